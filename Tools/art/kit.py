@@ -19,7 +19,7 @@ import numpy as np
 from mathutils import Euler, Matrix, Vector
 
 ASSETS = Path(__file__).resolve().parents[2] / "Assets"
-MATERIALS = ["Lit", "Character", "Metal", "Emissive", "Unlit", "Water", "Glass"]
+MATERIALS = ["Lit", "Character", "Metal", "Emissive", "Unlit", "Water", "Glass", "Foliage", "Ground", "Backdrop"]
 
 
 def rgb(colour):
