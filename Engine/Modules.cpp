@@ -1,0 +1,7 @@
+#include "Engine/Modules.h"
+
+namespace Kestrane {
+
+void RegisterEngine([[maybe_unused]] Registry& registry) {}
+
+}  // namespace Kestrane
