@@ -21,7 +21,8 @@ _SELF_LIT = ("Emissive", "Unlit")
 
 def render_icon(path, mesh, size=256, **view):
     """A transparent, outlined PNG; `view` is as for `photograph`."""
-    save_png(path, outlined(photograph(mesh, size, **view), size / 64))
+    image = photograph(mesh, size, **view)
+    save_png(path, outlined(image, image.width / 64))
 
 
 def render_preview(path, mesh, size=768, backdrop="#6F8FC0", **view):

@@ -1,0 +1,73 @@
+"""Writes the characters' models and pictures: Tools/art/run Tools/art/make_characters.py [JOB]...
+
+The jobs are rig, arms, skins, gear and portraits; without any, all are done. Docs/Characters.md describes the results.
+"""
+
+import sys
+
+from PIL import Image
+
+from characters import clips, first_person, weapons
+from characters.figure import default_rifle, figure
+from characters.gear import GEAR
+from characters.portraits import portrait
+from characters.rig import JOINTS, WEAPON_IN_PALM, placed, skeleton
+from characters.skins import DEFAULT_SKIN, SKINS, SLOTS
+from gltf import Node, export_glb
+from kit import ASSETS
+from studio import render_icon
+
+MODELS = ASSETS / "Models/Characters"
+PORTRAIT_COUNT = 128
+
+
+def skinned(parts):
+    return [Node(name, mesh, skinned=True) for name, mesh in parts.items()]
+
+
+def make_rig():
+    """The body with a renderer for every slot. Slots that the default skin leaves bare hold a speck inside the head."""
+    parts = DEFAULT_SKIN.parts()
+    speck = parts["Head"].where(lambda p: p.z < 1.31)
+    slots = {slot.lower(): parts.get(slot, speck) for slot in SLOTS}
+    weapon = Node("Weapon", default_rifle(), WEAPON_IN_PALM, [Node("Muzzle", matrix=placed(weapons.MUZZLE))])
+    export_glb(MODELS / "Character.glb", [skeleton([weapon]), *skinned(slots)], JOINTS, clips.body_clips())
+
+
+def make_arms():
+    export_glb(MODELS / "Arms.glb", first_person.nodes(), clips=first_person.clips())
+
+
+def make_skins():
+    for skin in SKINS:
+        parts = skin.parts()
+        named = {slot.lower(): mesh for slot, mesh in parts.items()}
+        export_glb(MODELS / f"Skins/{skin.key}.glb", [skeleton(), *skinned(named)], JOINTS)
+        bust = figure(parts, clips.AT_EASE.solve())
+        render_icon(
+            ASSETS / f"Icons/Skins/{skin.key}.png", bust, (240, 280), yaw=14, pitch=5, focus=((0, 0, 1.6), 0.98)
+        )
+
+
+def make_gear():
+    for gear in GEAR:
+        if gear.slot == "Weapon":
+            export_glb(MODELS / f"Gear/{gear.key}.glb", gear.meshes())
+        else:
+            export_glb(MODELS / f"Gear/{gear.key}.glb", [skeleton(), *skinned(gear.meshes())], JOINTS)
+        yaw = {"Weapon": 12, "Shoes": 40, "Hands": 0}.get(gear.slot, 24)
+        render_icon(ASSETS / f"Icons/Gear/{gear.key}.png", gear.showpiece(), yaw=yaw, pitch=12)
+
+
+def make_portraits():
+    folder = ASSETS / "BotsAvatars"
+    folder.mkdir(parents=True, exist_ok=True)
+    for number in range(PORTRAIT_COUNT):
+        picture = portrait(number).quantize(200, Image.Quantize.MAXCOVERAGE, kmeans=2, dither=Image.Dither.NONE)
+        picture.save(folder / f"Avatar_{number:04}.png", optimize=True)
+
+
+JOBS = {"rig": make_rig, "arms": make_arms, "skins": make_skins, "gear": make_gear, "portraits": make_portraits}
+
+for job in sys.argv[sys.argv.index("--") + 1 :] or JOBS:
+    JOBS[job]()
