@@ -1,0 +1,60 @@
+#include "Engine/platform/Device.h"
+
+#include <fmt/format.h>
+
+#include "Engine/core/AppOwned.h"
+#include "Engine/core/Log.h"
+#include "Engine/platform/Input.h"
+#include "Engine/platform/Preferences.h"
+
+namespace Kestrane {
+namespace {
+
+struct DeviceState {
+    bool focused = true;
+    bool paused = false;
+    bool quitting = false;
+    Event<bool> onFocusChanged;
+    Event<bool> onPauseChanged;
+    Event<HapticEffect> onVibrate;
+    Event<const std::string&> onOpenUrl;
+};
+
+DeviceState& State() { return AppOwned<DeviceState>(); }
+
+}  // namespace
+
+Event<bool>& Device::OnFocusChanged() { return State().onFocusChanged; }
+Event<bool>& Device::OnPauseChanged() { return State().onPauseChanged; }
+Event<HapticEffect>& Device::OnVibrate() { return State().onVibrate; }
+Event<const std::string&>& Device::OnOpenUrl() { return State().onOpenUrl; }
+bool Device::HasFocus() { return State().focused; }
+bool Device::IsPaused() { return State().paused; }
+void Device::Quit() { State().quitting = true; }
+bool Device::IsQuitting() { return State().quitting; }
+void Device::Vibrate(HapticEffect effect) { State().onVibrate(effect); }
+
+void Device::OpenUrl(const std::string& url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        Log::Warning(fmt::format("[Device] Not a web address: \"{}\"", url));
+        return;
+    }
+    Log::Info(fmt::format("[Device] Opening {}", url));
+    State().onOpenUrl(url);
+}
+
+void Device::SetFocus(bool focused) {
+    if (std::exchange(State().focused, focused) == focused) return;
+    if (!focused) InputFeed::ReleaseAll();
+    State().onFocusChanged(focused);
+}
+
+void Device::SetPaused(bool paused) {
+    if (std::exchange(State().paused, paused) == paused) return;
+    Preferences::BeginFrame();
+    State().onPauseChanged(paused);
+    Preferences::Save();
+    Preferences::EndFrame();
+}
+
+}  // namespace Kestrane

@@ -1,0 +1,133 @@
+#include "Engine/platform/Preferences.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "Engine/core/AppOwned.h"
+#include "Engine/core/Log.h"
+#include "Engine/platform/PreferenceFile.h"
+
+namespace Kestrane {
+namespace {
+
+/// Frames between two attempts at a commit that keeps failing.
+constexpr int RetryFrames = 60;
+
+struct PreferenceState {
+    PreferenceMap values;
+    PreferenceFile::Keys changed;  ///< Written or deleted since the last commit.
+    std::unique_ptr<PreferenceFile> file;
+    bool inFrame = false;
+    bool unsaved = false;
+    bool commitDue = false;
+    int retryIn = 0;  ///< Frames; above 0 only while commits are failing.
+
+    ~PreferenceState() { Commit(); }
+
+    void MarkChanged(std::string_view key) {
+        changed.emplace(key);
+        unsaved = true;
+    }
+
+    void Commit() {
+        commitDue = false;
+        try {
+            if (file && !changed.empty()) file->Commit(values, changed);
+            changed.clear();
+            retryIn = 0;
+        } catch (const std::exception& error) {
+            if (retryIn == 0) Log::Error(fmt::format("[Preferences] Progress could not be saved and will be tried again: {}", error.what()));
+            retryIn = RetryFrames;
+        }
+    }
+};
+
+PreferenceState& State() { return AppOwned<PreferenceState>(); }
+
+template <typename T>
+const T* Find(std::string_view key) {
+    const PreferenceMap& values = State().values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+}  // namespace
+
+void Preferences::Open(const std::filesystem::path& folder) {
+    Close();
+    auto file = std::make_unique<PreferenceFile>(folder);
+    State().values = file->Load();
+    State().file = std::move(file);
+}
+
+void Preferences::Close() {
+    PreferenceState& state = State();
+    state.Commit();
+    state.file.reset();
+    state.values.clear();
+    state.changed.clear();
+    state.unsaved = false;
+}
+
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    const int* value = Find<int>(key);
+    return value ? *value : defaultValue;
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    const float* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+bool Preferences::HasKey(std::string_view key) { return State().values.contains(key); }
+const PreferenceMap& Preferences::All() { return State().values; }
+bool Preferences::HasUnsavedWrites() { return State().unsaved; }
+
+void Preferences::Set(std::string_view key, PreferenceValue value) {
+    PreferenceState& state = State();
+    const auto found = state.values.find(key);
+    if (found != state.values.end() && found->second == value) return;
+    state.values.insert_or_assign(std::string(key), std::move(value));
+    state.MarkChanged(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    PreferenceState& state = State();
+    const auto found = state.values.find(key);
+    if (found == state.values.end()) return;
+    state.MarkChanged(key);
+    state.values.erase(found);
+}
+
+void Preferences::DeleteAll() {
+    PreferenceState& state = State();
+    for (const auto& [key, value] : state.values) state.MarkChanged(key);
+    state.values.clear();
+}
+
+void Preferences::Save() {
+    PreferenceState& state = State();
+    state.unsaved = false;
+    state.commitDue = true;
+    if (!state.inFrame) state.Commit();
+}
+
+void Preferences::BeginFrame() { State().inFrame = true; }
+
+void Preferences::EndFrame() {
+    PreferenceState& state = State();
+    state.inFrame = false;
+    if (state.commitDue || state.retryIn == 1) {
+        state.Commit();
+    } else if (state.retryIn > 1) {
+        --state.retryIn;
+    }
+}
+
+}  // namespace Kestrane

@@ -1,0 +1,57 @@
+#include "Engine/platform/Screen.h"
+
+#include <algorithm>
+
+#include "Engine/core/AppOwned.h"
+
+namespace Kestrane {
+namespace {
+
+struct ScreenState {
+    int width = Screen::DefaultWidth;
+    int height = Screen::DefaultHeight;
+    Screen::Insets insets;
+    std::vector<double> refreshRates{60};
+    int targetFrameRate = 0;
+    Event<> onResized;
+};
+
+ScreenState& State() { return AppOwned<ScreenState>(); }
+
+}  // namespace
+
+int Screen::Width() { return State().width; }
+int Screen::Height() { return State().height; }
+Vec2 Screen::Size() { return Vec2(Width(), Height()); }
+float Screen::Aspect() { return Size().x / Size().y; }
+Event<>& Screen::OnResized() { return State().onResized; }
+const std::vector<double>& Screen::RefreshRates() { return State().refreshRates; }
+int Screen::TargetFrameRate() { return State().targetFrameRate; }
+void Screen::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+void Screen::SetRefreshRates(std::vector<double> hertz) { State().refreshRates = std::move(hertz); }
+
+Rect Screen::SafeArea() {
+    const Insets& insets = State().insets;
+    const Vec2 corner(insets.left, insets.bottom);
+    const Vec2 size = Size() - corner - Vec2(insets.right, insets.top);
+    return Rect{corner.x, corner.y, size.x, size.y};
+}
+
+void Screen::Resize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    ScreenState& state = State();
+    if (width == state.width && height == state.height) return;
+    state.width = width;
+    state.height = height;
+    state.onResized();
+}
+
+void Screen::SetInsets(const Insets& insets) {
+    ScreenState& state = State();
+    if (insets == state.insets) return;
+    state.insets = insets;
+    state.onResized();
+}
+
+}  // namespace Kestrane
