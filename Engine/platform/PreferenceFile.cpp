@@ -147,7 +147,8 @@ void PreferenceFile::SetAside(const std::string& reason) const {
     const std::string log = _path.string() + "-wal";
     if (fs::exists(log)) fs::rename(log, name + "-wal");
     fs::rename(_path, name);
-    Log::Error(fmt::format("[Preferences] The saved progress cannot be read ({}). It is kept as {}, and the game starts fresh.", reason, name));
+    Log::Error(
+        fmt::format("[Preferences] The saved progress cannot be read ({}). It is kept as {}, and the game starts fresh.", reason, name));
 }
 
 void PreferenceFile::Commit(const PreferenceMap& values, const Keys& changed) {

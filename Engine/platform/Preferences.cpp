@@ -37,7 +37,8 @@ struct PreferenceState {
             changed.clear();
             retryIn = 0;
         } catch (const std::exception& error) {
-            if (retryIn == 0) Log::Error(fmt::format("[Preferences] Progress could not be saved and will be tried again: {}", error.what()));
+            if (retryIn == 0)
+                Log::Error(fmt::format("[Preferences] Progress could not be saved and will be tried again: {}", error.what()));
             retryIn = RetryFrames;
         }
     }

@@ -92,9 +92,7 @@ void SystemEvents::HandleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED: return Device::SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return Device::SetPaused(false);
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Device::SetPaused(false);
-            return Device::SetFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Device::SetPaused(false); return Device::SetFocus(true);
         default: return;
     }
 }

@@ -31,7 +31,8 @@ bool IsOffscreenDriver() {
 }
 
 [[noreturn]] void ThrowNoGraphics() {
-    throw std::runtime_error(std::string("This game needs OpenGL ES 3.1, which the graphics driver does not offer (") + SDL_GetError() + ").");
+    throw std::runtime_error(std::string("This game needs OpenGL ES 3.1, which the graphics driver does not offer (") + SDL_GetError() +
+                             ").");
 }
 
 void RequestContext() {

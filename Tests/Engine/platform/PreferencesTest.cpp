@@ -18,8 +18,6 @@ namespace {
 
 class PreferencesTest : public testing::Test {
 protected:
-
-
     void Open() { Preferences::Open(_folder.Path()); }
 
     /// Runs a game in another process, which dies without a chance to tidy up.
@@ -65,7 +63,7 @@ protected:
 };
 
 TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossLaunches) {
-    const PreferenceMap values{{"int", -7},   {"float", 0.1f}, {"whole float", 2.0f},
+    const PreferenceMap values{{"int", -7},      {"float", 0.1f}, {"whole float", 2.0f},
                                {"digits", "12"}, {"empty", ""},   {"'; --", std::string("a\0\xff", 3)}};
     Open();
     for (const auto& [key, value] : values) Preferences::Set(key, value);
