@@ -5,7 +5,7 @@ import random
 from kit import cone, join, lathe, loft, shade, sphere, torus, tube
 from world import FAR_EDGE, NEAR_EDGE
 from world.covers import BLOCK, LOW, TALL, WALL, badge, boarding, crate, masonry
-from world.nature import clouds, crown, hill, island, mountain, on_hill, ripples, rock, water
+from world.nature import clouds, crown, island, mountain, ripples, rock, settled_hill, water
 from world.shapes import (beam, block, blot, bunting, cells, disc, facing, gable, lattice, lettering, panel, patch,
                           paving, placed, polygon, post, signboard, spread, stripes, vary)
 
@@ -120,7 +120,7 @@ def quay():
 
 
 def ground():
-    sea = water(spread(8, FAR_EDGE + 1, 17), "#45D6CB", "#129BB5") + ripples(70, (-16, 16), (14, 43), "#C8F6F2")
+    sea = water(spread(8, FAR_EDGE + 1, 17), "#45D6CB", "#129BB5") + ripples(110, (-16, 16), (14, 43), "#C8F6F2")
     foam = join(blot(1, "#D8FAF5", 6).scale(1.3, 0.4, 1).at(x, FAR_EDGE - 0.1, 0.1) for x in spread(-24, 24, 26))
     return pier() + quay() + (sea + foam).at(z=SEA)
 
@@ -130,6 +130,7 @@ def moorings():
     tyres = placed(lambda: torus(0.34, 0.14, INK, 8, 4).rot(x=90), [(x, FAR_EDGE - 0.15, -0.7) for x in spread(-17.5, 17.5, 8)])
     boats = tug().rot(z=-25).at(-13, 35) + sailing_boat(ORANGE).rot(z=200).at(12.5, 34) + dinghy(ORANGE).rot(z=35).at(2.6, 24) + dinghy(BLUE).rot(z=170).at(-4, 41.5)
     buoys = buoy(YELLOW).at(-2.6, 21) + buoy(ORANGE).at(5, 35) + buoy(YELLOW).at(-5.5, 31)
+    buoys += placed(lambda: crate(0.8, 0.8, 0.8, WOOD, DARK_WOOD, 3).rot(18, 12, 35) + blot(0.85, "#BFF3EE").at(z=0.5), [(0.3, 19, -0.42), (-1.2, 29, -0.42)])
     rope = tube([(0.3 * (1 - n / 30) * dx, 0.3 * (1 - n / 30) * dy, 0.04) for n in range(17) for dx, dy in [_OCTAGON[n % 8]]], 0.04, "#E8D3A2", 4)
     clutter = rope.at(-1.4, 9.8) + rope.at(6, 10) + life_ring().at(2.4, 9.9, 0.08)
     return piles + tyres + (boats + buoys).at(z=SEA) + clutter + placed(bollard, [(x, FAR_EDGE + 0.6) for x in spread(-15, 15, 7)])
@@ -154,7 +155,7 @@ def stage():
 
 
 def headland(radius, height):
-    return hill(radius, height, "#6FBF5A") + on_hill(cottage, 14, radius, height) + on_hill(lambda: crown(3.6, "#3C9A4E").at(z=2), 12, radius, height)
+    return settled_hill(radius, height, "#6FBF5A", lambda: cottage() if random.random() < 0.55 else crown(3.6, "#3C9A4E").at(z=2), 30)
 
 
 def distance():

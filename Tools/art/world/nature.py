@@ -3,6 +3,8 @@
 import math
 import random
 
+from mathutils.bvhtree import BVHTree
+
 from kit import cone, from_faces, join, lathe, loft, mix, shade, sphere, tube
 from world.shapes import blot, capped, faceted, lump, polygon, post, spread, terrain, vary, widening
 
@@ -118,11 +120,14 @@ def hill(radius, height, colour):
     return crag([(radius * math.cos(a), height * math.sin(a) ** 1.4) for a in spread(0, math.pi / 2, 5)], [colour], 12, 0.05)
 
 
-def on_hill(make, count, radius, height):
-    """Things from make() on the viewer's side of a hill of that size."""
-    spots = [(random.uniform(0.25, 1.3), random.uniform(math.pi, math.tau)) for _ in range(count)]
-    return join(make().at(radius * math.cos(up) * math.cos(a), radius * math.cos(up) * math.sin(a), height * math.sin(up) ** 1.4 - 0.8)
-                for up, a in spots)
+def settled_hill(radius, height, colour, make, count):
+    """A hill with things from make() on the viewer's side."""
+    hill_mesh = hill(radius, height, colour)
+    spots = [(radius * random.uniform(0.15, 0.9), random.uniform(math.pi, math.tau)) for _ in range(count)]
+    slopes = hill_mesh.points.reshape(-1, 3).tolist()
+    surface = BVHTree.FromPolygons(slopes, [range(i, i + 3) for i in range(0, len(slopes), 3)])
+    feet = [surface.ray_cast((reach * math.cos(turn), reach * math.sin(turn), height * 2), (0, 0, -1))[0] for reach, turn in spots]
+    return hill_mesh + join(make().at(*foot).at(z=-0.8) for foot in feet if foot)
 
 
 def cliff(xs, depths, colours, rough=0.5, lean=0.15):
