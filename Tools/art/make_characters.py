@@ -3,6 +3,7 @@
 The jobs are rig, arms, skins, gear and portraits; without any, all are done. Docs/Characters.md describes the results.
 """
 
+import json
 import sys
 
 from PIL import Image
@@ -38,11 +39,23 @@ def make_arms():
     export_glb(MODELS / "Arms.glb", first_person.nodes(), clips=first_person.clips())
 
 
+def write_skin_config(skin, slots):
+    """Every skin carries the default rifle, since opponents wear no gear."""
+    meshes = {slot: f"Skins/{skin.key}.glb#{slot.lower()}" for slot in slots} | {"Weapon": "Character.glb#Weapon"}
+    holders = {slot: [{"ElementData": {"Mesh": f"Models/Characters/{mesh}"}}] for slot, mesh in meshes.items()}
+    parts = ",\n  ".join(json.dumps({"slot": s, "visualisation": {"holdersData": h}}) for s, h in holders.items())
+    sex = "Female" if skin.face.female else "Male"
+    path = ASSETS / f"Config/Skins/{skin.key}.json"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(f'// Written by Tools/art/make_characters.py.\n{{"Sex": "{sex}", "parts": [\n  {parts}\n]}}\n')
+
+
 def make_skins():
     for skin in SKINS:
         parts = skin.parts()
         named = {slot.lower(): mesh for slot, mesh in parts.items()}
         export_glb(MODELS / f"Skins/{skin.key}.glb", [skeleton(), *skinned(named)], JOINTS)
+        write_skin_config(skin, parts)
         bust = figure(parts, clips.AT_EASE.solve())
         render_icon(
             ASSETS / f"Icons/Skins/{skin.key}.png", bust, (240, 280), yaw=14, pitch=5, focus=((0, 0, 1.6), 0.98)
