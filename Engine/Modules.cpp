@@ -1,7 +1,9 @@
 #include "Engine/Modules.h"
 
+#include "Engine/render/RenderModule.h"
+
 namespace Kestrane {
 
-void RegisterEngine([[maybe_unused]] Registry& registry) {}
+void RegisterEngine(Registry& registry) {}
 
 }  // namespace Kestrane

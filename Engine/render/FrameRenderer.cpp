@@ -1,0 +1,63 @@
+#include "Engine/render/FrameRenderer.h"
+
+#include "Engine/platform/Screen.h"
+#include "Engine/platform/Window.h"
+#include "Engine/render/Camera.h"
+#include "Engine/render/gl/RenderTarget.h"
+#include "Engine/render/passes/PostPass.h"
+
+namespace Kestrane::FrameRenderer {
+namespace {
+
+struct State {
+    std::optional<bool> drawing;
+    std::optional<RenderTarget> world;
+    PostPass post;
+    Event<const Camera&, const Viewpoint&> onWorldDrawn;
+    Event<> onOverlay;
+};
+
+RenderTarget& WorldTarget() {
+    std::optional<RenderTarget>& world = AppOwned<State>().world;
+    if (!world || world->Width() != Screen::Width() || world->Height() != Screen::Height())
+        world.emplace(Screen::Width(), Screen::Height(), RenderTargetOptions{.samples = Samples});
+    return *world;
+}
+
+void BindClearScreen() {
+    RenderTarget::BindScreen(Screen::Width(), Screen::Height());
+    RenderTarget::Clear({0, 0, 0, 1});
+}
+
+void DrawWorld(const std::vector<Camera*>& cameras) {
+    RenderTarget& world = WorldTarget();
+    for (const Camera* camera : cameras) camera->Render(world);
+    world.Resolve();
+
+    BindClearScreen();
+    if (PostEffects::Current().IsActive()) return AppOwned<State>().post.Draw(*world.Picture(), PostEffects::Current());
+    world.BindForReading();
+    glBlitFramebuffer(0, 0, world.Width(), world.Height(), 0, 0, world.Width(), world.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
+bool IsDrawing() { return Window::IsOpen() && AppOwned<State>().drawing.value_or(Window::IsOnDesktop()); }
+void SetDrawing(bool drawing) { AppOwned<State>().drawing = drawing; }
+
+void Draw() {
+    for (Camera* camera : Camera::AllEnabled(CameraOutput::Picture)) camera->Render();
+    const std::vector<Camera*> cameras = Camera::AllEnabled(CameraOutput::Screen);
+    cameras.empty() ? BindClearScreen() : DrawWorld(cameras);
+    OnOverlay()();
+}
+
+Bitmap Capture() {
+    Draw();
+    return RenderTarget::ReadScreen(Screen::Width(), Screen::Height());
+}
+
+Event<const Camera&, const Viewpoint&>& OnWorldDrawn() { return AppOwned<State>().onWorldDrawn; }
+Event<>& OnOverlay() { return AppOwned<State>().onOverlay; }
+
+}  // namespace Kestrane::FrameRenderer

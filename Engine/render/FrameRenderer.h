@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/core/Event.h"
+#include "Engine/render/gl/Bitmap.h"
+
+namespace Kestrane {
+
+class Camera;
+struct Viewpoint;
+
+/// Draws the frame: picture cameras, screen cameras, the lens effects, then the overlays.
+namespace FrameRenderer {
+
+inline constexpr int Samples = 4;  ///< For each pixel, against jagged edges.
+
+/// Whether every frame is drawn: by default, only in a window that a person sees. Vision passes run regardless.
+bool IsDrawing();
+void SetDrawing(bool drawing);
+
+/// Draws the scene as it stands to the screen.
+void Draw();
+/// The same, and reads the screen back.
+Bitmap Capture();
+
+/// Raised after each camera has drawn the lit world, with its target bound and its depth still there: world-space canvases.
+Event<const Camera&, const Viewpoint&>& OnWorldDrawn();
+/// Raised last, with the screen bound and its stencil clear: the interface.
+Event<>& OnOverlay();
+
+}  // namespace FrameRenderer
+
+}  // namespace Kestrane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/render/Material.h"
+#include "Engine/scene/Assets.h"
+
+namespace Kestrane {
+
+class Texture;
+
+/// The shared material Materials/<name>.json.
+Asset<Material> MaterialNamed(std::string_view name);
+
+/// The image at a resource path, with straight alpha and mip levels, uploaded on first use. One that cannot be read is logged once
+/// and drawn white.
+const Texture& TextureAt(std::string_view path);
+
+}  // namespace Kestrane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/core/Enum.h"
+
+namespace Kestrane {
+
+/// How a drawn colour meets what is already there.
+KESTRANE_ENUM(BlendMode, Opaque, Alpha, Additive, Premultiplied);
+
+}  // namespace Kestrane

@@ -1,0 +1,43 @@
+#include "Engine/render/gl/Buffer.h"
+
+namespace Kestrane {
+
+GpuBuffer::GpuBuffer(GLenum target) : _target(target) {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    _name = decltype(_name)(name);
+}
+
+void GpuBuffer::Upload(const void* bytes, size_t size, GLenum usage) {
+    Bind();
+    glBufferData(_target, GLsizeiptr(size), bytes, usage);
+    _size = size;
+}
+
+VertexArray::VertexArray(size_t stride, std::initializer_list<VertexAttribute> attributes) {
+    GLuint name = 0;
+    glGenVertexArrays(1, &name);
+    _name = decltype(_name)(name);
+    glBindVertexArray(name);
+    _vertices.Bind();
+    _indices.Bind();
+
+    GLuint location = 0;
+    for (const auto& [components, type, offset] : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, components, type, type != GL_FLOAT, GLsizei(stride), reinterpret_cast<const void*>(offset));
+    }
+}
+
+void VertexArray::UploadBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage) {
+    glBindVertexArray(_name);
+    _vertices.Upload(vertices.data(), vertices.size(), usage);
+    _indices.Upload(indices.data(), indices.size_bytes(), usage);
+}
+
+void VertexArray::Draw(int count, int first) const {
+    glBindVertexArray(_name);
+    Gl::DrawTriangles(count, first);
+}
+
+}  // namespace Kestrane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "Engine/render/gl/Gl.h"
+
+namespace Kestrane {
+
+/// Bytes on the graphics processor.
+class GpuBuffer {
+public:
+    explicit GpuBuffer(GLenum target);
+
+    /// Replaces the storage; draws already issued keep the old. Without `bytes` the contents are undefined.
+    void Upload(const void* bytes, size_t size, GLenum usage);
+    void Bind() const { glBindBuffer(_target, _name); }
+
+    size_t Size() const { return _size; }
+    GLuint Name() const { return _name; }
+
+private:
+    GlName<Gl::DeleteBuffer> _name;
+    GLenum _target;
+    size_t _size = 0;
+};
+
+/// One input of a vertex shader; its location is its place in the list.
+struct VertexAttribute {
+    int components;
+    GLenum type;  ///< GL_FLOAT, or an integer type that the shader reads as 0..1.
+    size_t offset;
+};
+
+/// Interleaved vertices with 32-bit indices.
+class VertexArray {
+public:
+    VertexArray(size_t stride, std::initializer_list<VertexAttribute> attributes);
+
+    template <class Vertices>
+    void Upload(const Vertices& vertices, std::span<const uint32_t> indices, GLenum usage = GL_STREAM_DRAW) {
+        UploadBytes(std::as_bytes(std::span(vertices)), indices, usage);
+    }
+
+    /// Draws `count` indices as triangles, starting at index number `first`.
+    void Draw(int count, int first = 0) const;
+
+private:
+    void UploadBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage);
+
+    GlName<Gl::DeleteVertexArray> _name;
+    GpuBuffer _vertices{GL_ARRAY_BUFFER};
+    GpuBuffer _indices{GL_ELEMENT_ARRAY_BUFFER};
+};
+
+}  // namespace Kestrane

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Engine/render/Material.h"
+#include "Engine/render/Mesh.h"
+#include "Engine/render/Viewpoint.h"
+#include "Engine/render/passes/DrawPurpose.h"
+
+namespace Kestrane {
+
+/// Gathers what the renderers submit for one pass and merges it into few draw calls. Large meshes are drawn from their own
+/// buffers; small ones, skinned ones and generated geometry are moved to world space here and share one stream.
+class DrawQueue {
+public:
+    /// One draw call.
+    struct Batch {
+        const Material* material = nullptr;
+        RenderProperties properties;
+        const Mesh* mesh = nullptr;  ///< Null for the stream.
+        Mat4 model{1};
+        int firstIndex = 0;
+        int indexCount = 0;
+        float distance = 0;  ///< Metres from the viewpoint.
+    };
+
+    /// World-space triangles; indices count from the first of all the vertices.
+    struct Stream {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+    };
+
+    using Materials = std::span<const Material* const>;  ///< One for each sub-mesh.
+
+    DrawQueue();
+    ~DrawQueue();
+
+    void Begin(const Viewpoint& viewpoint, DrawPurpose purpose);
+    const Viewpoint& From() const { return _viewpoint; }
+    DrawPurpose Purpose() const { return _purpose; }
+
+    /// Sets what the geometry added next is drawn with.
+    void SetSource(const RenderProperties& properties, const Bounds& worldBounds);
+
+    // Meshes and materials must live until the batches are drawn.
+    void AddMesh(const Mesh& mesh, const Mat4& model, Materials materials);
+    void AddSkinnedMesh(const Mesh& mesh, std::span<const Mat4> meshToWorldByBone, Materials materials);
+
+    /// Lets `build(Stream&)` append triangles, unless this pass has no use for the material.
+    template <class Build>
+    void AddGeometry(const Material& material, Build&& build) {
+        if (!Wants(material)) return;
+        const int first = int(_stream.indices.size());
+        build(_stream);
+        Add(material, nullptr, Mat4(1), first, int(_stream.indices.size()) - first);
+    }
+
+    /// Sorts, merges and uploads. Opaque batches come first, near to far; then blended ones, far to near.
+    std::span<const Batch> Finish();
+    void Draw(const Batch& batch) const;
+
+private:
+    bool Wants(const Material& material) const;
+    bool WantsAny(Materials materials) const;
+    void Add(const Material& material, const Mesh* mesh, const Mat4& model, int firstIndex, int indexCount);
+    void AddStreamedTriangles(const Mesh& mesh, uint32_t firstVertex, Materials materials);
+    void MergeIntoBatches(const Batch& item);
+
+    Viewpoint _viewpoint;
+    DrawPurpose _purpose = DrawPurpose::Picture;
+    RenderProperties _properties;
+    float _distance = 0;
+    float _radius = 0;
+
+    Stream _stream;
+    std::vector<Batch> _opaque;
+    std::vector<Batch> _blended;
+    std::vector<Batch> _batches;
+    std::vector<uint32_t> _batchedIndices;
+    std::unique_ptr<VertexArray> _streamOnGpu;
+};
+
+}  // namespace Kestrane

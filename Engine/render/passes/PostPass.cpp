@@ -1,0 +1,49 @@
+#include "Engine/render/passes/PostPass.h"
+
+namespace Kestrane {
+namespace {
+
+constexpr const char* Fragment = R"(
+in vec2 vUv;
+out vec4 fragment;
+layout(binding = 0) uniform sampler2D uPicture;
+uniform vec2 uShape;  // scales an offset from the centre so that the corners lie at distance 1
+uniform float uDistortion, uAberration;
+uniform vec4 uVignette;
+
+void main() {
+    vec2 offset = vUv - 0.5;
+    float squaredRadius = dot(offset * uShape, offset * uShape);
+    vec2 bent = offset * (1.0 + uDistortion * squaredRadius) / (1.0 + max(uDistortion, 0.0));
+    vec3 color = texture(uPicture, 0.5 + bent).rgb;
+#ifdef ABERRATION
+    vec2 fringe = bent * uAberration * (0.25 + squaredRadius);
+    color.r = texture(uPicture, 0.5 + bent + fringe).r;
+    color.b = texture(uPicture, 0.5 + bent - fringe).b;
+#endif
+    float rim = smoothstep(0.05, 0.42, dot(offset, offset) * (0.4 + uVignette.a));
+    fragment = vec4(mix(color, uVignette.rgb, rim * min(uVignette.a * 1.6, 0.9)), 1.0);
+})";
+
+constexpr float FullDistortion = 0.3f;   ///< How much more the centre is magnified than the corners.
+constexpr float FullAberration = 0.035f;  ///< Share of its distance from the centre by which a colour is displaced.
+
+}  // namespace
+
+void PostPass::Draw(const Texture& picture, const PostEffects& effects) {
+    const bool aberration = effects.chromaticAberration > 0;
+    std::optional<Shader>& shader = _shaders[aberration];
+    if (!shader) shader.emplace("Post", Gl::FullScreenVertexShader, Fragment, aberration ? "#define ABERRATION" : "");
+
+    shader->Use();
+    shader->Set("uShape", 2.0f * glm::normalize(Vec2(picture.Width(), picture.Height())));
+    shader->Set("uDistortion", effects.lensDistortion * FullDistortion);
+    shader->Set("uAberration", effects.chromaticAberration * FullAberration);
+    shader->Set("uVignette", effects.vignetteColor.WithAlpha(Clamp01(effects.vignette)).ToVec4());
+    picture.Bind();
+    Gl::SetBlend(BlendMode::Opaque);
+    Gl::SetDepth(false, false);
+    Gl::DrawFullScreen();
+}
+
+}  // namespace Kestrane

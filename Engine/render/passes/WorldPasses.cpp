@@ -1,0 +1,159 @@
+#include "Engine/render/passes/WorldPasses.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "Engine/core/Time.h"
+#include "Engine/render/EnabledList.h"
+#include "Engine/render/Frustum.h"
+#include "Engine/render/RenderAssets.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/render/passes/SunView.h"
+
+namespace Kestrane {
+namespace {
+
+const Vec2i ShadowMapSize(1024, 1536);
+constexpr float ShadowNormalOffset = 1.2f;  ///< Texels by which a surface looks up its shadow outside itself.
+constexpr GLuint ObjectBitsBinding = 1;
+
+Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+Vec3 Linear(const Color& color) { return glm::pow(glm::max(Rgb(color), 0.0f), Vec3(2.2f)); }
+
+void SetBatchUniforms(const Shader& shader, const DrawQueue::Batch& batch, const Lighting& lighting) {
+    const Material& material = *batch.material;
+    shader.Set("uModel", batch.model);
+    shader.Set("uNormalMatrix", Mat4(glm::inverseTranspose(glm::mat3(batch.model))));
+    shader.Set("uColor", (material.color * batch.properties.color).ToVec4());
+    shader.Set("uEmission", Linear(material.emission) + Linear(batch.properties.emission));
+    shader.Set("uFinish", Vec3(material.rim, material.specular, material.glow));
+    shader.Set("uOffset", batch.properties.textureOffset);
+    shader.Set("uHeight", batch.properties.height);
+    const float hazeDepth = std::max(lighting.hazeRange.y - lighting.hazeRange.x, 0.01f);
+    shader.Set("uHaze", Vec3(lighting.hazeRange.x, 1 / hazeDepth, lighting.hazeStrength * material.haze));
+}
+
+}  // namespace
+
+std::span<const DrawQueue::Batch> WorldPasses::Gather(const Viewpoint& viewpoint, LayerMask layers, DrawPurpose purpose) {
+    _queue.Begin(viewpoint, purpose);
+    const Frustum frustum(viewpoint.ViewProjection());
+    for (Renderer* renderer : EnabledList<Renderer>::All()) {
+        if (!layers.Contains(renderer->Object().Layer()) || !renderer->DrawsFor(purpose)) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (!frustum.Touches(bounds)) continue;
+        _queue.SetSource(renderer->properties, bounds);
+        renderer->Submit(_queue);
+    }
+    return _queue.Finish();
+}
+
+const Shader& WorldPasses::UseForShapes(const Shader& shader) const {
+    shader.Use();
+    shader.Set("uViewProjection", _queue.From().ViewProjection());
+    Gl::SetBlend(BlendMode::Opaque);
+    Gl::SetDepth(true, true);
+    return shader;
+}
+
+void WorldPasses::PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting) {
+    _sunView = lighting.shadows ? FitSunView(viewpoint, lighting, ShadowMapSize) : std::nullopt;
+    const auto casters = _sunView ? Gather(*_sunView, layers, DrawPurpose::Shadow) : std::span<const Batch>();
+    if (casters.empty()) return _sunView.reset();
+
+    if (!_shadowMap) _shadowMap.emplace(ShadowMapSize.x, ShadowMapSize.y, RenderTargetOptions{.format = PixelFormat::Depth});
+    _shadowMap->Bind();
+    RenderTarget::Clear(Vec4(0));
+    const Shader& shader = UseForShapes(_shaders.Depth());
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    for (const Batch& batch : casters) {
+        shader.Set("uModel", batch.model);
+        _queue.Draw(batch);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldPasses::DrawPicture(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting, bool withSky) {
+    const auto batches = Gather(viewpoint, layers, DrawPurpose::Picture);
+    const auto firstBlended = std::ranges::find_if(batches, [](const Batch& batch) { return !batch.material->IsOpaque(); });
+    if (_sunView) _shadowMap->Picture()->Bind(1);
+    DrawSurfaces({batches.begin(), firstBlended}, lighting);
+    if (withSky) DrawSky(lighting);
+    DrawSurfaces({firstBlended, batches.end()}, lighting);
+}
+
+void WorldPasses::DrawSurfaces(std::span<const Batch> batches, const Lighting& lighting) {
+    const Shader* current = nullptr;
+    for (const Batch& batch : batches) {
+        const Material& material = *batch.material;
+        const Shader& shader = _shaders.For(material, _sunView.has_value());
+        if (std::exchange(current, &shader) != &shader) SetPassUniforms(shader, lighting);
+        SetBatchUniforms(shader, batch, lighting);
+        if (!material.texture.empty()) TextureAt(material.texture).Bind();
+        Gl::SetBlend(material.blend);
+        Gl::SetDepth(material.depthTest, material.IsOpaque());
+        _queue.Draw(batch);
+    }
+}
+
+void WorldPasses::SetPassUniforms(const Shader& shader, const Lighting& lighting) const {
+    shader.Use();
+    shader.Set("uViewProjection", _queue.From().ViewProjection());
+    shader.Set("uEye", _queue.From().position);
+    shader.Set("uTime", Time::Now());
+    shader.Set("uToSun", -lighting.SunDirection());
+    shader.Set("uSunLight", Linear(lighting.sunColor) * lighting.sunIntensity);
+    shader.Set("uSkyLight", Linear(lighting.skyLight));
+    shader.Set("uGroundLight", Linear(lighting.groundLight));
+    shader.Set("uRimLight", Linear(lighting.rimLight));
+    shader.Set("uHazeColor", Rgb(lighting.hazeColor));
+    if (!_sunView) return;
+
+    const Vec2 texelMetres = 2.0f / (Vec2(_sunView->projection[0][0], _sunView->projection[1][1]) * Vec2(ShadowMapSize));
+    shader.Set("uShadowMatrix", Trs(Vec3(0.5f), Quat(), Vec3(0.5f)) * _sunView->ViewProjection());
+    shader.Set("uShadow", Vec3(1.0f / Vec2(ShadowMapSize), ShadowNormalOffset * std::max(texelMetres.x, texelMetres.y)));
+}
+
+void WorldPasses::DrawSky(const Lighting& lighting) {
+    const Shader& shader = _shaders.Sky();
+    const Viewpoint& view = _queue.From();
+    SetPassUniforms(shader, lighting);
+    const Vec3 corner = view.PointAt({-1, -1}, 1);
+    shader.Set("uCorner", corner - view.position);
+    shader.Set("uAcross", view.PointAt({1, -1}, 1) - corner);
+    shader.Set("uUpward", view.PointAt({-1, 1}, 1) - corner);
+    shader.Set("uZenith", Rgb(lighting.zenithColor));
+    shader.Set("uHorizon", Rgb(lighting.horizonColor));
+    shader.Set("uSunGlow", Rgb(lighting.sunGlow) * lighting.sunGlow.a);
+    shader.Set("uGradientScale", 1 / std::sin(Clamp(lighting.zenithAngle, 1, 90) * DegToRad));
+    Gl::SetBlend(BlendMode::Opaque);
+    Gl::SetDepth(true, false);
+    Gl::DrawFullScreen();
+}
+
+void WorldPasses::DrawSilhouettes(const Viewpoint& viewpoint, LayerMask layers, bool white) {
+    const auto batches = Gather(viewpoint, layers, DrawPurpose::Vision);
+    const Shader& shader = UseForShapes(_shaders.Silhouette());
+    shader.Set("uValue", uint32_t(white));
+    for (const Batch& batch : batches) {
+        shader.Set("uModel", batch.model);
+        _queue.Draw(batch);
+    }
+}
+
+void WorldPasses::DrawObjectBits(const Viewpoint& viewpoint, LayerMask layers, const GpuBuffer& bits, int width) {
+    const auto batches = Gather(viewpoint, layers, DrawPurpose::Vision);
+    const Shader& shader = UseForShapes(_shaders.ObjectBits());
+    shader.Set("uMaskWidth", width);
+    Gl::SetDepth(false, false);
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, ObjectBitsBinding, bits.Name());
+    for (const Batch& batch : batches) {
+        shader.Set("uModel", batch.model);
+        shader.Set("uValue", batch.properties.objectBit);
+        _queue.Draw(batch);
+    }
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, ObjectBitsBinding, 0);
+    glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
+}
+
+}  // namespace Kestrane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/render/Lighting.h"
+#include "Engine/render/gl/Buffer.h"
+#include "Engine/render/gl/RenderTarget.h"
+#include "Engine/render/passes/DrawQueue.h"
+#include "Engine/render/passes/SurfaceShaders.h"
+#include "Engine/scene/Layers.h"
+
+namespace Kestrane {
+
+/// Draws the scene's renderers from a viewpoint into the bound target. Cameras use the application's one instance.
+class WorldPasses {
+public:
+    /// Draws the shadow map that the next `DrawPicture` uses. Leaves the bound target undefined.
+    void PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting);
+    void DrawPicture(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting, bool withSky);
+
+    /// Depth-tested flat shapes, white or black.
+    void DrawSilhouettes(const Viewpoint& viewpoint, LayerMask layers, bool white);
+    /// ORs each renderer's object bit into `bits`, one 32-bit word for each pixel of a target `width` wide.
+    void DrawObjectBits(const Viewpoint& viewpoint, LayerMask layers, const GpuBuffer& bits, int width);
+
+private:
+    using Batch = DrawQueue::Batch;
+
+    std::span<const Batch> Gather(const Viewpoint& viewpoint, LayerMask layers, DrawPurpose purpose);
+    const Shader& UseForShapes(const Shader& shader) const;
+    void DrawSurfaces(std::span<const Batch> batches, const Lighting& lighting);
+    void DrawSky(const Lighting& lighting);
+    void SetPassUniforms(const Shader& shader, const Lighting& lighting) const;
+
+    SurfaceShaders _shaders;
+    DrawQueue _queue;
+    std::optional<RenderTarget> _shadowMap;
+    std::optional<Viewpoint> _sunView;  ///< None when the picture has no shadows.
+};
+
+}  // namespace Kestrane
