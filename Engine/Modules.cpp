@@ -4,6 +4,6 @@
 
 namespace Kestrane {
 
-void RegisterEngine(Registry& registry) {}
+void RegisterEngine(Registry& registry) { RegisterRender(registry); }
 
 }  // namespace Kestrane

@@ -50,7 +50,9 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return {(picture * 0.5f + 0.5f) * OutputSize(), glm::dot(world - view.position, view.Forward())};
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return CurrentViewpoint().PointAt(Vec2(screen) / OutputSize() * 2.0f - 1.0f, screen.z); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return CurrentViewpoint().PointAt(Vec2(screen) / OutputSize() * 2.0f - 1.0f, screen.z);
+}
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     const Vec3 start = ScreenToWorldPoint({screen, nearClip});

@@ -31,7 +31,7 @@ public:
     float farClip = 1500;        ///< Metres.
     LayerMask layers = LayerMask::Everything();
     CameraOutput output = CameraOutput::Screen;
-    int order = 0;                 ///< Screen cameras draw from the lowest to the highest.
+    int order = 0;                ///< Screen cameras draw from the lowest to the highest.
     Vec2i pictureSize{256, 256};  ///< Pixels.
     CameraBackground background = CameraBackground::Sky;
     Color backgroundColor = Color::Clear;

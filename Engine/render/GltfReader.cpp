@@ -151,7 +151,8 @@ private:
         const std::string material = primitive.material >= 0 ? _file.materials.at(primitive.material).name : "";
         mesh.AddSubMesh(ReadTriangles(primitive, count, mesh.vertices.size()), material.empty() ? "Lit" : material);
         for (size_t i = 0; i < count; ++i)
-            mesh.vertices.push_back({Vec3(positions[i] * MirrorPoint), Vec3(normals[i] * MirrorPoint), PackLinear(colors[i]), Vec2(uvs[i])});
+            mesh.vertices.push_back(
+                {Vec3(positions[i] * MirrorPoint), Vec3(normals[i] * MirrorPoint), PackLinear(colors[i]), Vec2(uvs[i])});
         if (mesh.bones.empty()) return;
 
         const std::vector<Vec4> bones = ReadAttribute(primitive, "JOINTS_0", count, Vec4(0));
@@ -209,7 +210,8 @@ Model Model::Parse(std::string_view bytes, std::string_view fileName) {
         tinygltf::Model file;
         std::string error, warning;
         const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-        if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning, data, unsigned(bytes.size()))) throw std::runtime_error(error);
+        if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning, data, unsigned(bytes.size())))
+            throw std::runtime_error(error);
         return GltfReader(file).Read();
     } catch (const std::exception& problem) {
         throw AssetError(fmt::format("{}: not a readable model: {}", fileName, problem.what()));

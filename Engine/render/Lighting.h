@@ -15,8 +15,8 @@ struct Lighting {
 
     Color zenithColor{0.20f, 0.54f, 0.94f};
     Color horizonColor{0.68f, 0.89f, 0.99f};
-    float zenithAngle = 32;            ///< Degrees above the horizon at which the sky has its zenith colour.
-    Color sunGlow{1, 0.9f, 0.7f, 1};   ///< The sun's disc and halo in the sky; alpha is its strength.
+    float zenithAngle = 32;           ///< Degrees above the horizon at which the sky has its zenith colour.
+    Color sunGlow{1, 0.9f, 0.7f, 1};  ///< The sun's disc and halo in the sky; alpha is its strength.
 
     Color hazeColor{0.78f, 0.91f, 0.97f};  ///< Also the sky's colour at and below the horizon.
     Vec2 hazeRange{45, 420};               ///< Metres from the camera at which haze starts, and has its full strength.

@@ -12,9 +12,9 @@ namespace Kestrane {
 /// Base of the renderers that draw a ribbon which faces the camera. A texture's u runs along it and v across it.
 class RibbonRenderer : public Renderer {
 public:
-    Asset<Material> material;                  ///< "Materials/Streak.json" when none is set.
-    float width = 0.05f;                       ///< Metres.
-    float minScreenWidth = 0;                  ///< Share of the picture's height below which it never thins, however far away.
+    Asset<Material> material;               ///< "Materials/Streak.json" when none is set.
+    float width = 0.05f;                    ///< Metres.
+    float minScreenWidth = 0;               ///< Share of the picture's height below which it never thins, however far away.
     Curve widthAlong = Curve::Constant(1);  ///< Over 0..1, from the first point to the last.
     Gradient colorAlong;
 

@@ -12,8 +12,9 @@ constexpr float ShadeRange = 1.5f;  ///< Largest ratio of their brightnesses.
 
 void AddFace(Mesh& mesh, Vec3 centre, Vec3 right, Vec3 up) {
     const auto first = uint32_t(mesh.vertices.size());
-    for (const Vec2 uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)})
-        mesh.vertices.push_back({.position = centre + right * (uv.x - 0.5f) + up * (0.5f - uv.y), .normal = glm::cross(up, right), .uv = uv});
+    for (const Vec2& uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)})
+        mesh.vertices.push_back(
+            {.position = centre + right * (uv.x - 0.5f) + up * (0.5f - uv.y), .normal = glm::cross(up, right), .uv = uv});
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);
 }
 
@@ -74,7 +75,8 @@ std::shared_ptr<Mesh> Mesh::Sphere() {
             const Vec3 normal(std::cos(angle.x) * std::sin(angle.y), std::cos(angle.y), std::sin(angle.x) * std::sin(angle.y));
             const auto here = uint32_t(mesh->vertices.size()), below = here + Sides + 1;
             mesh->vertices.push_back({.position = normal * 0.5f, .normal = normal, .uv = uv});
-            if (ring < Rings && side < Sides) mesh->indices.insert(mesh->indices.end(), {here, here + 1, below + 1, here, below + 1, below});
+            if (ring < Rings && side < Sides)
+                mesh->indices.insert(mesh->indices.end(), {here, here + 1, below + 1, here, below + 1, below});
         }
     }
     mesh->Finish();

@@ -13,7 +13,8 @@ Json::Array ChildrenAsTemplates(const Model& model, int parent, const std::strin
         Json& object = children.emplace_back();
         object.Set("name", node.name).Set("position", ToJson(node.position)).Set("rotation", ToJson(node.rotation));
         object.Set("scale", ToJson(node.scale)).Set("children", ChildrenAsTemplates(model, index, path));
-        if (node.mesh) object.Set(node.mesh->bones.empty() ? "MeshRenderer" : "SkinnedMeshRenderer", Json().Set("mesh", path + "#" + node.name));
+        if (node.mesh)
+            object.Set(node.mesh->bones.empty() ? "MeshRenderer" : "SkinnedMeshRenderer", Json().Set("mesh", path + "#" + node.name));
     }
     return children;
 }
@@ -26,7 +27,8 @@ std::shared_ptr<Model> Model::Load(const std::string& path) {
 }
 
 std::shared_ptr<Mesh> Model::FindMesh(std::string_view nodeName) const {
-    const auto found = std::ranges::find_if(nodes, [&](const ModelNode& node) { return node.mesh && (nodeName.empty() || node.name == nodeName); });
+    const auto found =
+        std::ranges::find_if(nodes, [&](const ModelNode& node) { return node.mesh && (nodeName.empty() || node.name == nodeName); });
     return found == nodes.end() ? nullptr : found->mesh;
 }
 

@@ -71,7 +71,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::IsAlive(WithChildren children) const {
-    return std::ranges::any_of(Tree(children), [](const ParticleSystem* system) { return system->_emitting || system->ParticleCount() > 0; });
+    return std::ranges::any_of(Tree(children),
+                               [](const ParticleSystem* system) { return system->_emitting || system->ParticleCount() > 0; });
 }
 
 void ParticleSystem::Start() {

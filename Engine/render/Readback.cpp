@@ -62,9 +62,10 @@ void Request(Owner owner, const RenderTarget& target, int mipLevel, std::functio
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
 
     const bool redOnly = target.Options().format == PixelFormat::R8;
-    Queue().push_back({std::move(owner), std::move(copy), [=, onDone = std::move(onDone)](std::span<const uint32_t> rgba) {
-                           onDone(readable && !rgba.empty() ? Pixels{false, width, height, Channels(rgba, redOnly)} : Pixels{.failed = true});
-                       }});
+    Queue().push_back(
+        {std::move(owner), std::move(copy), [=, onDone = std::move(onDone)](std::span<const uint32_t> rgba) {
+             onDone(readable && !rgba.empty() ? Pixels{false, width, height, Channels(rgba, redOnly)} : Pixels{.failed = true});
+         }});
 }
 
 void Request(Owner owner, const MaskBuffer& mask, std::function<void(const Words&)> onDone) {

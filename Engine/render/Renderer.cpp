@@ -5,7 +5,8 @@
 namespace Kestrane {
 
 void Renderer::Describe(Fields& fields) {
-    fields("tint", properties.color)("emission", properties.emission)("textureOffset", properties.textureOffset)("height", properties.height);
+    fields("tint", properties.color)("emission", properties.emission)("textureOffset", properties.textureOffset)("height",
+                                                                                                                 properties.height);
 }
 
 void Renderer::OnEnable() { EnabledList<Renderer>::Add(this); }

@@ -11,7 +11,8 @@ void SkinnedMeshRenderer::FindBones() const {
     for (const SkinBone& bone : bones) _bones.emplace_back(rig->Find(bone.name));
 
     if (const auto missing = std::ranges::find_if(_bones, std::logical_not{}); missing != _bones.end())
-        Log::Error(fmt::format("{}: mesh \"{}\" finds no bone \"{}\"", Object().Path(), GetMesh()->name, bones[missing - _bones.begin()].name));
+        Log::Error(
+            fmt::format("{}: mesh \"{}\" finds no bone \"{}\"", Object().Path(), GetMesh()->name, bones[missing - _bones.begin()].name));
 }
 
 Mat4 SkinnedMeshRenderer::MeshToWorld(size_t bone) const {

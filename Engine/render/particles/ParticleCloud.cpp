@@ -30,7 +30,8 @@ Ray ParticleCloud::DrawStart() {
             const float tilt = _settings.angle * DegToRad * std::sqrt(depth);
             return {aim * inDisc, aim * (outwards * std::sin(tilt) + Axis::Forward * std::cos(tilt))};
         }
-        case EmitterShape::Box: return {(Vec3{_random.Value(), _random.Value(), _random.Value()} - 0.5f) * _settings.box, aim * Axis::Forward};
+        case EmitterShape::Box:
+            return {(Vec3{_random.Value(), _random.Value(), _random.Value()} - 0.5f) * _settings.box, aim * Axis::Forward};
         default: break;
     }
     Vec3 heading = _random.OnUnitSphere();
@@ -119,7 +120,7 @@ void ParticleCloud::AppendQuads(const Viewpoint& viewpoint, const Mat4& emitter,
         const PackedColor color = PackColor(particle.color * _settings.colorOverLife.Evaluate(AgeOf(particle) / particle.startLifetime));
         const auto [right, up] = QuadAxes(particle, viewpoint, emitter);
         for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(uint32_t(vertices.size()) + corner);
-        for (const Vec2 uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)})
+        for (const Vec2& uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)})
             vertices.push_back({.position = centre + right * (uv.x * 2 - 1) + up * (1 - uv.y * 2), .color = color, .uv = uv});
     }
 }

@@ -67,11 +67,11 @@ struct ParticleSettings {
     Gradient color;              ///< Each particle takes a random point of it.
 
     ParticleSpace space = ParticleSpace::World;
-    float gravity = 0;            ///< Units a second squared, downwards; negative rises.
-    Vec3 wind{0};                 ///< Units a second, added to every particle's motion.
-    float drag = 0;               ///< Rate, per second, at which speed decays.
-    float wander = 0;             ///< Units a second of swaying from side to side.
-    std::optional<float> floor;   ///< Height, in the particles' space, on which they bounce.
+    float gravity = 0;           ///< Units a second squared, downwards; negative rises.
+    Vec3 wind{0};                ///< Units a second, added to every particle's motion.
+    float drag = 0;              ///< Rate, per second, at which speed decays.
+    float wander = 0;            ///< Units a second of swaying from side to side.
+    std::optional<float> floor;  ///< Height, in the particles' space, on which they bounce.
     Curve sizeOverLife = Curve::Constant(1);
     Gradient colorOverLife;
 

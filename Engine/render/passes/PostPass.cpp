@@ -25,7 +25,7 @@ void main() {
     fragment = vec4(mix(color, uVignette.rgb, rim * min(uVignette.a * 1.6, 0.9)), 1.0);
 })";
 
-constexpr float FullDistortion = 0.3f;   ///< How much more the centre is magnified than the corners.
+constexpr float FullDistortion = 0.3f;    ///< How much more the centre is magnified than the corners.
 constexpr float FullAberration = 0.035f;  ///< Share of its distance from the centre by which a colour is displaced.
 
 }  // namespace

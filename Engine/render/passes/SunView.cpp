@@ -14,7 +14,7 @@ std::optional<Bounds> VisiblePart(const Viewpoint& camera, const Bounds& box) {
     const float middle = glm::dot(box.center - camera.position, forward), reach = glm::dot(glm::abs(forward), box.Extents());
     Vec3 low(Infinity), high(-Infinity);
     for (const float depth : {std::max(middle - reach, 0.0f), std::max(middle + reach, 0.0f)}) {
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
             low = glm::min(low, camera.PointAt(corner, depth));
             high = glm::max(high, camera.PointAt(corner, depth));
         }
