@@ -13,6 +13,7 @@ struct ScreenState {
     Screen::Insets insets;
     std::vector<double> refreshRates{60};
     int targetFrameRate = 0;
+    bool shown = true;
     Event<> onResized;
 };
 
@@ -25,6 +26,8 @@ int Screen::Height() { return State().height; }
 Vec2 Screen::Size() { return Vec2(Width(), Height()); }
 float Screen::Aspect() { return Size().x / Size().y; }
 Event<>& Screen::OnResized() { return State().onResized; }
+bool Screen::IsShown() { return State().shown; }
+void Screen::SetShown(bool shown) { State().shown = shown; }
 const std::vector<double>& Screen::RefreshRates() { return State().refreshRates; }
 int Screen::TargetFrameRate() { return State().targetFrameRate; }
 void Screen::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }

@@ -33,6 +33,10 @@ public:
     /// Raised, before the frame's updates, when the size or the safe area has changed.
     static Event<>& OnResized();
 
+    /// Whether anyone will see this frame. The driver plays without drawing; layout, touch and vision passes go on regardless.
+    static bool IsShown();
+    static void SetShown(bool shown);
+
     /// The refresh rate of every mode that the display offers, in hertz.
     static const std::vector<double>& RefreshRates();
     /// The most frames a second that the game shows; 0 or less leaves the pace to the display.
