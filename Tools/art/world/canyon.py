@@ -6,7 +6,7 @@ import random
 from kit import cone, join, lathe, mix, prism, shade, torus, tube
 from world import FAR_EDGE, NEAR_EDGE
 from world.covers import BLOCK, LOW, TALL, WALL, badge, boarding, crate, masonry
-from world.nature import cactus, cliff, clouds, crag, island, ripples, rock, rosette, tuft
+from world.nature import cactus, cliff, clouds, crag, island, rock, rosette, tuft
 from world.shapes import (beam, block, blot, bunting, cable, cells, disc, fence, hanging, lattice, panel, patch, placed,
                           polygon, post, signboard, spread, strew, terrain, vary, widening)
 
@@ -101,8 +101,8 @@ def ground():
         return vary(mix(SAND, "#DE9558", 0.5 + 0.5 * math.sin(point.x * 0.7 + point.y * 1.1)), 0.05)
 
     rims = terrain(xs, [-40, -12, *spread(-4, NEAR_EDGE, 11)], lambda x, y: 0, sand) + terrain(xs, [*spread(FAR_EDGE, 58, 5), 80, 140, 400], lambda x, y: 0, sand)
-    wall = cliff(xs, (0.5, 1.3, 2, 3.2, 3.8, 5, 6.2), STRATA, 0.7, 0.35).at(y=FAR_EDGE)
-    river = patch(260, 36, "#35B0B5").material("Water").at(0, 27) + ripples(40, (-16, 16), (22, 41), "#C8F6E8")
+    wall = cliff(xs, (0.25, 0.7, 1, 1.6, 2, 2.8, 3.2, 3.9, 5, 6.2), STRATA, 0.55, 0.35).at(y=FAR_EDGE)
+    river = patch(260, 36, "#35B0B5").material("Water").at(0, 27)
     pebbles = strew(lambda: blot(random.uniform(0.05, 0.14), vary(CLAY, 0.25), 5), 120, (-10, 10), (-1, 10.5), 0.012)
     grass = strew(lambda: tuft(0.25, DRY_GRASS), 36, (-10, 10), (7, 10.8)) + strew(lambda: tuft(0.3, DRY_GRASS), 30, (-14, 14), (44.2, 47))
     return rims + wall + river.at(z=RIVER) + pebbles + grass
@@ -111,7 +111,8 @@ def ground():
 def gorge():
     spires = [(-2.4, 21, 1, 4.9), (3.4, 26, 1.2, 5.2), (-5.8, 31, 1.3, 5.3), (0.4, 35, 0.8, 3.4), (7.6, 20, 1.2, 4.8), (-8.5, 18, 1.1, 4.6), (12.5, 35, 1.7, 9), (-13.5, 33, 1.8, 11)]
     rocks = join((hoodoo(r, h) + cactus(0.7).at(0.2, 0, h) + rosette(0.5, "#7DB58A").at(-0.4, -0.2, h)).at(x, y, RIVER) for x, y, r, h in spires)
-    return rocks + rope_bridge().at(6) + strew(lambda: rock(1.4, CLAY), 10, (-14, 14), (37, 41), RIVER)
+    ledges = join((rock(1.1, STRATA[0], SAND) + rosette(0.55, "#7DB58A").at(z=0.6)).at(x, FAR_EDGE - 0.5 - drop * 0.35, -drop) for x, drop in ((-7.5, 1.9), (-3, 3.1), (1.6, 1.7), (9.5, 2.6)))
+    return rocks + ledges + rope_bridge().at(6) + strew(lambda: rock(1.4, CLAY), 10, (-14, 14), (37, 41), RIVER)
 
 
 def stage():

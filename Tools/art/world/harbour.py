@@ -16,10 +16,10 @@ SEA = -1.3
 
 def container(colour, label=None):
     """Six metres long, side on."""
-    ribs = join(block(0.26, 0.07, 2.2, shade(colour, 1.12), taper=(1, 1)).at(x, -1.18, 0.2) for x in cells(-2.8, 2.8, 10))
+    ribs = join(block(0.26, 0.07, 2.2, colour).at(x, -1.18, 0.2) for x in cells(-2.8, 2.8, 10))
     ribs = ribs.where(lambda centre: 0.3 < centre.z < 2.3 and centre.y < -1.15)
     frame = join(block(6, 2.44, 0.18, shade(colour, 0.7)).at(z=z) for z in (0, 2.42)) + block(0.2, 2.46, 2.6, shade(colour, 0.7)).at(2.91).mirrored()
-    body = block(5.9, 2.3, 2.5, shade(colour, 0.85)) + ribs + frame
+    body = block(5.9, 2.3, 2.5, shade(colour, 0.62)) + ribs + frame
     if label:
         body += lettering(label, 0.75, CREAM).at(0, -1.25, 0.95)
     return body.graded(0.8, 1.05)
@@ -108,7 +108,7 @@ def cottage():
 
 
 def pier():
-    deck = paving(-8, NEAR_EDGE, -16, 16, (4.6, 0.5), lambda: vary("#C99A62", 0.13), "#5A3C26", 0.035).rot(z=90)
+    deck = paving(-8, NEAR_EDGE, -16, 16, (4.6, 0.5), lambda: vary("#B3865A", 0.13), "#5A3C26", 0.035).rot(z=90)
     kerb = block(32, 0.3, 0.1, DARK_WOOD).at(y=NEAR_EDGE - 0.1) + stripes(32, 0.3, 80, YELLOW, INK).rot(x=-90).at(0, NEAR_EDGE - 0.25, 0.105)
     return deck + kerb
 
@@ -120,7 +120,7 @@ def quay():
 
 
 def ground():
-    sea = water(spread(8, FAR_EDGE + 1, 17), "#45D6CB", "#129BB5") + ripples(110, (-16, 16), (14, 43), "#C8F6F2")
+    sea = water(spread(8, FAR_EDGE + 1, 17), "#45DCD2", "#14AEC6")
     foam = join(blot(1, "#D8FAF5", 6).scale(1.3, 0.4, 1).at(x, FAR_EDGE - 0.1, 0.1) for x in spread(-24, 24, 26))
     return pier() + quay() + (sea + foam).at(z=SEA)
 
@@ -162,7 +162,7 @@ def distance():
     sea = patch(900, 330, "#17A3BC").material("Water").at(0, 245, SEA) + patch(900, 200, "#17A3BC").material("Water").at(0, -20, SEA - 0.3)
     light = (rock(13, "#8E999E", "#6FBF5A") + lighthouse().at(z=6)).at(24, 135, SEA)
     land = headland(70, 34).at(-42, 230, SEA) + headland(60, 26).at(75, 220, SEA)
-    peaks = join(mountain(r, h, "#5C9CB0").at(x, 360) for x, r, h in ((-150, 110, 60), (10, 110, 78), (140, 100, 58)))
+    peaks = join(mountain(r, h, "#2F6F9E").at(x, 360) for x, r, h in ((-150, 110, 60), (10, 110, 78), (140, 100, 58)))
     sky = clouds([(-42, 250, 78, 26), (38, 270, 104, 30), (-8, 300, 150, 24), (95, 260, 66, 24), (-110, 280, 96, 30)])
     return sea + crane(ORANGE).at(-8, 72) + crane(YELLOW).scale(-1, 1, 1).at(40, 78) + freighter().at(-22, 104, SEA) + light + land + peaks + sky
 

@@ -109,11 +109,11 @@ def crag(profile, colours, sides=9, rough=0.16):
 
 
 def mountain(radius, height, colour, peak=None):
-    profile = [(radius, 0), (radius * 0.66, height * 0.3), (radius * 0.42, height * 0.58), (radius * 0.2, height * 0.8), (0, height)]
-    slopes = crag(profile, [colour], 11, 0.2).warp(lambda p: (p.x, p.y, p.z * (1 + 0.14 * math.sin(p.x * 9 / radius) * math.cos(p.y * 7 / radius))))
+    profile = [(radius * (1 - t) ** 1.1, height * t) for t in spread(0, 1, 8)]
+    slopes = crag(profile, [colour], 17, 0.17).warp(lambda p: (p.x, p.y, p.z * (1 + 0.14 * math.sin(p.x * 9 / radius) * math.cos(p.y * 7 / radius))))
     if peak:
-        slopes = slopes.paint(peak, lambda centre: centre.z > height * random.uniform(0.42, 0.62))
-    return faceted(slopes, 0.03)
+        slopes = slopes.paint(peak, lambda centre: centre.z > height * random.uniform(0.5, 0.75))
+    return faceted(slopes, 0.12)
 
 
 def hill(radius, height, colour):

@@ -6,7 +6,7 @@ import random
 from kit import cone, join, lathe, mix, shade, sphere
 from world import FAR_EDGE, NEAR_EDGE
 from world.covers import BLOCK, LOW, TALL, WALL, badge, crate, masonry
-from world.nature import cliff, clouds, crag, far_pine, island, mountain, pine, ripples, rock, settled_hill, water
+from world.nature import cliff, clouds, crag, far_pine, island, mountain, pine, rock, settled_hill, water
 from world.shapes import (beam, block, blot, cable, disc, faceted, lattice, lump, panel, patch, placed,
                           post, signboard, spread, strew, stripes, terrain, vary, widening)
 
@@ -87,7 +87,7 @@ def ground():
         return mix(SNOW, BLUE_SNOW, random.random() * 0.6)
 
     shores = terrain(xs, [-40, -12, *spread(-4, NEAR_EDGE, 11)], drifts, snow) + terrain(xs, [*spread(FAR_EDGE, 58, 5), 80, 140, 400], drifts, snow)
-    lake = water(spread(8, FAR_EDGE + 1, 13), "#4FB4E8", "#1F64B5") + ripples(40, (-14, 14), (14, 43), "#BFE8FF")
+    lake = water(spread(8, FAR_EDGE + 1, 13), "#4FB4E8", "#2479CF")
     treads = join(patch(0.14, 0.42, "#B4CBEE").at(x, y + math.sin(x * 0.3) * 0.5, 0.01) for x in spread(-12, 12, 70) for y in (8.2, 9.5))
     prints = join(blot(0.09, "#B4CBEE", 6, 0).scale(1, 1.8, 1).at(math.sin(y * 0.8) + n % 2 * 0.3 + 0.6, y, 0.01) for n, y in enumerate(spread(-3, 7, 20)))
     return shores + cliff(xs, (0.3, 0.7, 1.3), (SNOW, ICE, DEEP_ICE), 0.35, 0.2).at(y=FAR_EDGE) + lake.at(z=LAKE) + treads + prints
@@ -114,7 +114,7 @@ def distance():
     woods = strew(lambda: far_pine(random.uniform(8, 13), FIR).tint(SNOW, lambda point: point.z / 30), 80, (-60, 60), (76, 108))
     dome = faceted(sphere(6, SNOW, 10, 6)).at(z=8) + post(4.5, 4, SLATE, 10)
     slopes = join(settled_hill(r, h, BLUE_SNOW, lambda: far_pine(7, FIR), 44).at(x, y) for x, y, r, h in ((-52, 170, 60, 30), (34, 170, 50, 29))) + dome.at(28, 165, 26)
-    peaks = join(mountain(r, h, "#5673AE", SNOW).at(x, y) for x, y, r, h in ((-30, 320, 85, 104), (62, 335, 85, 86), (-120, 300, 85, 80), (170, 300, 90, 84), (-200, 310, 90, 80)))
+    peaks = join(mountain(r, h, "#2F4C94", SNOW).at(x, y) for x, y, r, h in ((-30, 320, 85, 104), (62, 335, 85, 86), (-120, 300, 85, 80), (170, 300, 90, 84), (-200, 310, 90, 80)))
     return woods + slopes + peaks + clouds([(46, 250, 112, 26), (-52, 240, 96, 24), (0, 290, 172, 30), (-120, 260, 120, 28)], "#FFFFFF", "#B4C8EE")
 
 

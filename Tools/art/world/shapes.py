@@ -92,7 +92,7 @@ def gable(width, depth, height, colour):
 def lettering(text, height, colour):
     """Flat capitals facing the viewer."""
     curve = bpy.data.curves.new("Lettering", "FONT")
-    curve.body, curve.align_x, curve.resolution_u = text, "CENTER", 2
+    curve.body, curve.align_x, curve.resolution_u = text, "CENTER", 3
     curve.font = bpy.data.fonts.load(FONT, check_existing=True)
     holder = bpy.data.objects.new("Lettering", curve)
     flat = holder.to_mesh()

@@ -3,14 +3,14 @@
 import math
 import random
 
-from kit import cone, hull, join, lathe, shade, tube
+from kit import cone, hull, join, lathe, shade
 from world import FAR_EDGE, NEAR_EDGE
 from world.covers import BLOCK, LOW, TALL, WALL, badge, masonry
-from world.nature import bush, cloud, crag, crown, island, palm, ripples, rock, rosette, tuft, water
+from world.nature import bush, cloud, crag, crown, island, palm, rock, rosette, tuft, water
 from world.shapes import (block, blot, cable, cells, disc, facing, faceted, panel, patch, paving, placed, polygon, post,
                           spread, strew, vary)
 
-STONE, DARK_STONE, PALE, MOSS, LEAF, DARK_LEAF = "#A9B5A0", "#66807A", "#EBDDAE", "#6FB544", "#3FAE4E", "#22804C"
+STONE, DARK_STONE, PALE, MOSS, LEAF, DARK_LEAF = "#869486", "#526B68", "#F2D391", "#5AA53C", "#3FAE4E", "#22804C"
 GOLD, JADE, SHADOW, PINK = "#FFC531", "#27C79A", "#16292E", "#FF8FC0"
 POND = -0.9
 
@@ -77,22 +77,22 @@ def waterfall(width, height):
     streams = [panel(width / 7 + 0.05, height, vary("#8FE6F0", 0.14)).tint("#FFFFFF", lambda point: 1 - point.z / height * 1.4).at(x, random.uniform(-0.3, 0))
                for x in cells(-width / 2, width / 2, 7)]
     glints = [panel(width * 0.04, height * random.uniform(0.08, 0.2), "#FFFFFF").at(random.uniform(-0.45, 0.45) * width, -0.4, random.uniform(0.1, 0.8) * height) for _ in range(22)]
-    return join(streams + glints).material("Unlit") + cloud(width * 0.9, "#FFFFFF", "#D2F2F0").at(y=-1)
+    return join(streams).material("Water") + join(glints).material("Unlit") + cloud(width * 0.9, "#FFFFFF", "#D2F2F0").at(y=-1)
 
 
 def karst(radius, height):
     shape = ((1.25, 0), (1.05, 0.25), (1, 0.5), (0.92, 0.7), (0.8, 0.86), (0.5, 0.97), (0, 1))
-    pillar = crag([(radius * r, height * z) for r, z in shape], ("#5F8078", "#6C8E80", "#58786F", "#6C8E80", LEAF, LEAF), 9, 0.12)
+    pillar = crag([(radius * r, height * z) for r, z in shape], ("#3F6662", "#4A7268", "#385C5A", "#4A7268", DARK_LEAF, DARK_LEAF), 9, 0.12)
     ledges = [(random.uniform(math.pi, math.tau), random.choice(shape[1:])) for _ in range(9)]
-    return pillar + join(crown(radius * 0.3, DARK_LEAF).at(radius * r * math.cos(a), radius * r * math.sin(a), height * z) for a, (r, z) in ledges)
+    return pillar + join(crown(radius * 0.36, DARK_LEAF).scale(1, 1, 0.6).at(0.75 * radius * r * math.cos(a), 0.75 * radius * r * math.sin(a), height * z * 0.97) for a, (r, z) in ledges)
 
 
 def ground():
-    near = paving(-15, 15, -7, NEAR_EDGE, (1.5, 1.2), lambda: vary("#B4B896", 0.14), "#4A8A3C", 0.09)
-    far = paving(-24, 24, FAR_EDGE, 58, (2.4, 2), lambda: mossy("#B4B896", 0.1), "#4A8A3C", 0.14) + patch(400, 260, DARK_LEAF).at(0, FAR_EDGE + 130, -0.05)
+    near = paving(-15, 15, -7, NEAR_EDGE, (1.5, 1.2), lambda: vary("#9A9C82", 0.14), "#4A8A3C", 0.09)
+    far = paving(-24, 24, FAR_EDGE, 58, (2.4, 2), lambda: mossy("#9A9C82", 0.1), "#4A8A3C", 0.14) + patch(400, 260, DARK_LEAF).at(0, FAR_EDGE + 130, -0.05)
     wall = facing(48, 1.2, (1.5, 0.4), lambda: mossy(STONE), SHADOW).at(0, FAR_EDGE - 0.05, -1.2)
     moss = join(blot(random.uniform(0.2, 0.55), vary(MOSS), 9, 0.3).at(random.uniform(-10, 10), random.uniform(-2, 10.4), 0.008 + n * 0.0002) for n in range(46))
-    pond = water(spread(8, FAR_EDGE + 1, 15), "#46C9A0", "#178F86") + ripples(36, (-12, 12), (14, 43), "#B5F2DC") + strew(lily, 90, (-10, 10), (13, 42))
+    pond = water(spread(8, FAR_EDGE + 1, 15), "#46C9A0", "#1AA396") + strew(lily, 90, (-10, 10), (13, 42))
     grass = strew(lambda: tuft(0.22, MOSS), 50, (-10, 10), (0, 10.8)) + strew(lambda: tuft(0.3, MOSS), 30, (-14, 14), (44.2, 47))
     return near + far + wall + moss + pond.at(z=POND) + grass + patch(120, 50, DARK_LEAF).at(0, NEAR_EDGE - 25, -0.05)
 
@@ -114,10 +114,10 @@ def stage():
 
 def distance():
     canopy = placed(lambda: crown(random.uniform(4.5, 7), random.choice((LEAF, DARK_LEAF))), [(side * random.uniform(15, 50), random.uniform(64, 95), random.uniform(1, 7)) for side in (-1, 1) for _ in range(16)])
-    falls = karst(11, 50).at(-31, 122) + karst(7, 41).at(-10, 126) + waterfall(7, 38).at(-19, 114) + block(16, 8, 38, "#4F6E68").at(-19, 120)
+    falls = karst(11, 50).at(-31, 122) + karst(7, 41).at(-10, 126) + waterfall(7, 38).at(-19, 114) + block(16, 8, 38, "#385C5A").at(-19, 120)
     peaks = join(karst(r, h).at(x, y) for x, y, r, h in ((30, 150, 12, 46), (66, 190, 18, 64), (18, 290, 19, 84), (-70, 210, 22, 84), (110, 240, 26, 80), (-125, 250, 26, 76)))
     mist = join(cloud(size, "#F2FFF6", "#BFE6D6").scale(1, 1, 0.5).at(x, y, z) for x, y, z, size in ((24, 130, 30, 16), (-20, 260, 112, 30), (40, 280, 140, 30), (-58, 180, 52, 24), (60, 165, 40, 22)))
-    return canopy + falls + peaks + mist + tube([(-9, 120, 41), (-19, 117, 38.5), (-29, 116, 42)], 1.6, LEAF, 5, smooth=0)
+    return canopy + falls + peaks + mist + placed(lambda: crown(3.4, DARK_LEAF), [(x, 117, 38) for x in (-26, -23.5, -14.5, -12)])
 
 
 def glyph(size):
@@ -131,7 +131,7 @@ def totem_face(width):
 
 
 def covers():
-    sandstone = (PALE, "#E0CE96", "#D6CB9A")
+    sandstone = (PALE, "#E8C078", "#DDBB80")
     return {
         "Wall": masonry(*WALL, 2, 4, sandstone, "#4F6A38", 0.05) + badge(glyph(1), WALL[1], z=1.08),
         "Low": masonry(*LOW, 3, 2, sandstone, "#4F6A38", 0.05) + block(2.1, 0.52, 0.04, MOSS).at(z=LOW[2] - 0.01),

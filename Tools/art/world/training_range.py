@@ -10,7 +10,7 @@ from world.props import target, target_stand
 from world.shapes import (beam, block, blot, bunting, cells, disc, fence, gable, lattice, panel, patch, placed, polygon,
                           post, signboard, spread, strew, terrain, vary, widening)
 
-GRASS, MOWN, DIRT, STRAW, WOOD, DARK_WOOD = "#74C247", "#8FD455", "#D6B277", "#F2C94C", "#C98A4B", "#80542F"
+GRASS, MOWN, DIRT, STRAW, WOOD, DARK_WOOD = "#5BA83C", "#72BA45", "#D6B277", "#F2C94C", "#C98A4B", "#80542F"
 WHITE, BARN, GREEN, BLUE = "#FFF8EA", "#C8553D", "#2F7D4F", "#2E9BFF"
 
 
@@ -64,7 +64,7 @@ def ground():
     meadow = terrain(widening(12, 2, 130), [-60, -20, *spread(-8, 64, 37), 74, 90, 120, 170], height, colour, 0.18)
     earth = [blot(2.4, DIRT, 14, 0.1).at(x, y, 0.01) for y in (4.6, 50.5) for x in spread(-9, 9, 7)]
     earth.append(strew(lambda: blot(random.uniform(0.04, 0.12), vary("#B08A55", 0.2), 5), 70, (-9, 9), (2.8, 6.4), 0.02))
-    path = [blot(0.42, vary("#D9D2BE"), 6).at(1.6 * math.sin(y * 0.22) + random.uniform(-0.2, 0.2), y, 0.015) for y in spread(8, 47, 32)]
+    path = [blot(0.42, vary("#BDB49C"), 6).at(1.6 * math.sin(y * 0.22) + random.uniform(-0.2, 0.2), y, 0.015) for y in spread(8, 47, 32)]
     tufts = strew(lambda: tuft(0.22, MOWN), 120, (-9, 9), (7.5, 30)) + strew(lambda: tuft(0.3, MOWN), 50, (-12, 12), (30, 47)) + strew(lambda: tuft(0.2, MOWN), 30, (-9, 9), (-1, 2))
     return meadow + join(earth + path) + tufts + strew(lambda: flower(random.choice((WHITE, "#FF9ED2", "#FFE14D"))), 110, (-8, 8), (7.5, 30))
 
@@ -88,8 +88,8 @@ def stage():
 
 def distance():
     woods = strew(lambda: far_pine(random.uniform(9, 15), "#2E8552"), 90, (-60, 60), (82, 112), z=1) + placed(lambda: tree(9, "#6CC24A"), [(14, 76), (-22, 78), (24, 70)])
-    hills = join(settled_hill(r, h, "#6DBE5C", lambda: far_pine(8, "#357F5A"), 50).at(x, y) for x, y, r, h in ((-55, 190, 75, 36), (60, 200, 80, 42)))
-    peaks = join(mountain(r, h, "#6E8FB8", "#FFFFFF").at(x, y) for x, y, r, h in ((-24, 340, 100, 100), (85, 360, 90, 84), (-140, 350, 100, 88)))
+    hills = join(settled_hill(r, h, "#4FA24C", lambda: far_pine(8, "#357F5A"), 50).at(x, y) for x, y, r, h in ((-55, 190, 75, 36), (60, 200, 80, 42)))
+    peaks = join(mountain(r, h, "#3F62A0", "#FFFFFF").at(x, y) for x, y, r, h in ((-24, 340, 100, 100), (85, 360, 90, 84), (-140, 350, 100, 88)))
     return woods + hills + peaks + clouds([(38, 260, 108, 26), (-48, 250, 128, 24), (10, 300, 170, 26), (110, 280, 90, 26), (-115, 270, 96, 24)])
 
 
