@@ -56,7 +56,8 @@ std::vector<uint8_t> Channels(std::span<const uint32_t> rgba, bool redOnly) {
 void Request(Owner owner, const RenderTarget& target, int mipLevel, std::function<void(const Pixels&)> onDone) {
     const int width = std::max(target.Width() >> mipLevel, 1), height = std::max(target.Height() >> mipLevel, 1);
     target.BindForReading(mipLevel);
-    const bool readable = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const bool readable =
+        (mipLevel == 0 || target.Options().mipmaps) && glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     GpuBuffer copy = BindNewCopy(GL_PIXEL_PACK_BUFFER, size_t(width) * height);
     if (readable) glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);

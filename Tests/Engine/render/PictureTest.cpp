@@ -1,0 +1,85 @@
+#include "Engine/render/Camera.h"
+#include "Engine/render/FrameRenderer.h"
+#include "Engine/render/MeshRenderer.h"
+#include "Engine/render/PostEffects.h"
+#include "Engine/render/gl/Gl.h"
+#include "Tests/support/GraphicsTest.h"
+
+namespace Kestrane {
+namespace {
+
+class PictureTest : public GraphicsTest {
+protected:
+    glm::ivec3 ColorAt(const Bitmap& picture, Vec3 world) const {
+        const Vec3 point = camera.WorldToScreenPoint(world);
+        const uint8_t* pixel = picture.At(int(point.x), picture.height - 1 - int(point.y));
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    int DrawCalls() {
+        Gl::Stats() = {};
+        FrameRenderer::Draw();
+        return Gl::Stats().drawCalls;
+    }
+
+    Camera& camera = Spawn<Camera>(R"({"position": [0, 20, 10], "rotation": [90, 0, 0], "Camera": {"background": "Color"}})");
+};
+
+TEST_F(PictureTest, TheSunCastsAShadowAwayFromItself) {
+    Spawn(R"({"Environment": {"sunAngles": [45, 90]}, "children": [
+        {"position": [0, -0.5, 10], "scale": [20, 1, 20], "MeshRenderer": {"mesh": "Cube", "tint": "#A0A0A0"}},
+        {"position": [0, 2, 10], "MeshRenderer": {"mesh": "Sphere"}}]})");
+    const Bitmap picture = FrameRenderer::Capture();
+    EXPECT_LT(ColorAt(picture, {2, 0, 10}).r, ColorAt(picture, {-2, 0, 10}).r - 30);
+    EXPECT_NEAR(ColorAt(picture, {2, 0, 13}).r, ColorAt(picture, {-2, 0, 10}).r, 8);
+}
+
+TEST_F(PictureTest, BlendedSurfacesAreDrawnFarToNear) {
+    Spawn(R"({"rotation": [90, 0, 0], "position": [0, 0, 10], "children": [
+        {"position": [0, 0, -2], "MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Transparent"], "tint": "#FF000080"}},
+        {"MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Transparent"], "tint": "#0000FF"}}]})");
+    EXPECT_EQ(ColorAt(FrameRenderer::Capture(), {0, 0, 10}), glm::ivec3(128, 0, 127));
+}
+
+TEST_F(PictureTest, HundredsOfSmallMeshesShareADrawCallInEachPass) {
+    for (int i = 0; i < 300; ++i) {
+        auto& chunk = Spawn<MeshRenderer>(R"({"MeshRenderer": {}})");
+        chunk.SetMesh(Mesh::Cube());
+        chunk.SetMaterials({Asset<Material>::Load(i % 2 ? "Materials/Lit" : "Materials/Metal")});
+        chunk.Object().SetPosition({0, 0, 5 + i * 0.03f});
+    }
+    EXPECT_EQ(DrawCalls(), 3) << "one for the shadows and one for each material";
+}
+
+TEST_F(PictureTest, NothingIsDrawnUnlessItIsShown) {
+    Spawn(R"({"position": [300, 0, 10], "MeshRenderer": {"mesh": "Cube"}})");
+    EXPECT_EQ(DrawCalls(), 0);
+    PostEffects::Current().vignette = 0.5f;
+    EXPECT_EQ(DrawCalls(), 1);
+
+    Gl::Stats() = {};
+    RunFrames(3);
+    EXPECT_EQ(Gl::Stats().drawCalls, 0);
+}
+
+TEST_F(PictureTest, AMissingTextureIsNamedOnce) {
+    Spawn(R"({"position": [0, 0, 10], "ParticleSystem": {"burst": 1, "texture": "Nothing"}})");
+    RunFrames();
+    FrameRenderer::Draw();
+    EXPECT_NE(TakeErrors().find("Effects/Textures/Nothing.png"), std::string::npos);
+    FrameRenderer::Draw();
+}
+
+TEST_F(PictureTest, ScreenPointsAndRaysAgree) {
+    const Vec3 world(2, 1, 13);
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec3 screen = camera.WorldToScreenPoint(world);
+        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), world), 1e-3f);
+        const Ray ray = camera.ScreenPointToRay(Vec2(screen));
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, world)), world), 1e-3f);
+    }
+}
+
+}  // namespace
+}  // namespace Kestrane
