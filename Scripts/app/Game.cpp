@@ -1,0 +1,92 @@
+#include "Scripts/app/Game.h"
+
+#include "Engine/Modules.h"
+#include "Engine/core/Random.h"
+#include "Engine/platform/Device.h"
+#include "Engine/platform/Files.h"
+#include "Engine/platform/FrameLimiter.h"
+#include "Engine/platform/Input.h"
+#include "Scripts/app/Features.h"
+#include "generated/BuildConfig.h"
+
+namespace Kestrane {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* LogFileName = "kestrane.log";
+
+/// An installed game has its assets beside it; one run from the build tree reads the sources, so that an edit needs no build.
+void FindAssets() {
+    std::error_code error;
+    const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path() / KESTRANE_ASSETS_FROM_PROGRAM;
+    if (fs::is_directory(installed, error)) {
+        Assets::AddFolder(installed.lexically_normal());
+    } else {
+        Assets::AddFolder(KESTRANE_BUILT_ASSETS);
+        Assets::AddFolder(KESTRANE_SOURCE_ASSETS);
+    }
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : _stepsWallClock(options.now.has_value()) {
+    BuildSettings::Current() = options.build;
+    if (options.seed) Random::Seed(*options.seed);
+    if (options.now) WallClock::Set(*options.now);
+    FindAssets();
+    OpenWindow(options.window);
+    OpenDataFolder(options);
+
+    Registry& registry = _application.GetRegistry();
+    RegisterEngine(registry);
+    RegisterFeatures(registry, options);
+    registry.On(Phase::Commit, Preferences::EndFrame).On(Phase::Present, [this] { _window->Present(); });
+
+    Preferences::BeginFrame();
+    _application.Start(options.firstScene);
+    Preferences::EndFrame();
+}
+
+Game::~Game() {
+    Preferences::BeginFrame();
+    _application.Stop();
+    Preferences::Close();
+    Log::SetFile({});
+}
+
+void Game::OpenWindow(WindowOptions options) {
+    options.title = "Kestrane";
+    options.icon = Assets::DiskPath("Icons/app_icon.svg");
+    _window = std::make_unique<Window>(options);
+}
+
+void Game::OpenDataFolder(const GameOptions& options) {
+    if (!options.dataFolder.empty()) {
+        Files::SetDataFolder(options.dataFolder);
+        Log::SetFile(Files::DataFolder() / LogFileName);
+        Preferences::Open(Files::DataFolder());
+    }
+    for (const auto& [key, value] : options.stored) Preferences::Set(key, value);
+    Preferences::Save();
+}
+
+void Game::Run() {
+    FrameLimiter limiter;
+    auto previous = FrameLimiter::Clock::now();
+    while (!Device::IsQuitting()) {
+        _window->PumpEvents();
+        if (Device::IsPaused()) continue;
+        const auto now = FrameLimiter::Clock::now();
+        RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+        limiter.Wait(Screen::TargetFrameRate());
+    }
+}
+
+void Game::RunFrame(double realSeconds) {
+    if (_stepsWallClock) WallClock::Advance(TimeSpan::FromSeconds(realSeconds));
+    InputFeed::BeginFrame();
+    Preferences::BeginFrame();
+    _application.RunFrame(realSeconds);
+}
+
+}  // namespace Kestrane

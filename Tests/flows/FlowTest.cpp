@@ -1,0 +1,26 @@
+#include "Tests/flows/FlowTest.h"
+
+namespace Kestrane {
+
+FlowTest::FlowTest()
+    : _listener([this](LogLevel level, std::string_view text) {
+          if (level == LogLevel::Error) _errors.append(text).append("\n");
+      }) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    options.dataFolder = _saveFolder.Path();
+    options.now = DateTime(2027, 1, 4, 12);
+    options.ads = AdPlayback::Watch;
+}
+
+FlowTest::~FlowTest() {
+    _driver.reset();
+    EXPECT_EQ(_errors, "") << "errors were logged";
+}
+
+void FlowTest::Launch() {
+    if (_driver) options.now = WallClock::UtcNow();
+    _driver.emplace(options);
+    options.stored.clear();
+}
+
+}  // namespace Kestrane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Engine/platform/Files.h"
+#include "Tools/drive/Driver.h"
+
+namespace Kestrane {
+
+/// Plays the whole game through the driver, on a fresh save and a fixed date. A test fails when a command does, or when it leaves a
+/// logged error untaken.
+///
+///     options.stored["_lvl"] = 12;
+///     Launch();
+///     Do("tap Play");
+///     EXPECT_EQ(Do("state")["state"], Json("Menu"));
+class FlowTest : public testing::Test {
+protected:
+    FlowTest();
+    ~FlowTest() override;
+
+    /// Starts the game with `options`. Called again, it quits and starts anew on the same save and clock; `options.stored` is used once.
+    void Launch();
+    Driver& Player() { return _driver.value(); }
+    /// Runs one driver command and returns its answer.
+    Json Do(std::string_view command) { return Player().Run(command); }
+
+    /// The errors logged since the last call, one a line.
+    std::string TakeErrors() { return std::exchange(_errors, {}); }
+
+    GameOptions options;
+
+private:
+    TemporaryFolder _saveFolder;
+    std::string _errors;
+    Log::Listener _listener;
+    std::optional<Driver> _driver;
+};
+
+}  // namespace Kestrane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Engine/core/Json.h"
+
+namespace Kestrane {
+
+/// Measures frames. `work_ms` is the main thread's processor time up to the end of draw submission, which leaves out the software
+/// rasteriser's threads and other programs; `frame_ms` is real time until the picture is finished.
+class FrameStats {
+public:
+    void Measure(const std::function<void()>& runFrame);
+    /// The figures since the last call.
+    Json Take();
+
+private:
+    std::vector<float> _workMilliseconds, _frameMilliseconds;
+    int _drawCalls = 0, _triangles = 0;
+};
+
+}  // namespace Kestrane

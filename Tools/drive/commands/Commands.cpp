@@ -1,0 +1,18 @@
+#include "Tools/drive/commands/Commands.h"
+
+namespace Kestrane {
+
+const CommandTable& AllCommands() {
+    static const CommandTable commands = [] {
+        CommandTable table;
+        AddSessionCommands(table);
+        AddTouchCommands(table);
+        AddScreenCommands(table);
+        AddInspectionCommands(table);
+        AddMonkeyCommands(table);
+        return table;
+    }();
+    return commands;
+}
+
+}  // namespace Kestrane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Tools/drive/Driver.h"
+
+namespace Kestrane {
+
+/// Every group below, in one table.
+const CommandTable& AllCommands();
+
+void AddSessionCommands(CommandTable& table);
+void AddTouchCommands(CommandTable& table);
+void AddScreenCommands(CommandTable& table);
+void AddInspectionCommands(CommandTable& table);
+void AddMonkeyCommands(CommandTable& table);
+
+}  // namespace Kestrane

@@ -1,0 +1,6 @@
+# cmake --install build/release [--prefix DIR] gives a game that runs from anywhere, with its launcher entry.
+install(TARGETS kestrane)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/Assets/ DESTINATION ${KESTRANE_INSTALLED_ASSETS} OPTIONAL)
+install(DIRECTORY Assets/ DESTINATION ${KESTRANE_INSTALLED_ASSETS})
+install(FILES Scripts/app/kestrane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES Assets/Icons/app_icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME kestrane.svg)
