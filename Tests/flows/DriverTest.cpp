@@ -23,7 +23,8 @@ TEST(SplitWordsTest, SplitsAsAShellDoes) {
 TEST_F(DriverTest, ABadCommandIsAnsweredWithAnErrorAndRunsNoFrame) {
     Launch();
     const int64_t frame = Time::Frame();
-    for (const char* line : {"", "fly", "wait", "wait -1", "wait soon", "wait 1 2", "draw maybe", "up 3", "key 4000", "type 'open", "show Nothing"}) {
+    for (const char* line :
+         {"", "fly", "wait", "wait -1", "wait soon", "wait 1 2", "draw maybe", "up 3", "key 4000", "type 'open", "show Nothing"}) {
         const Json answer = Player().Answer(line);
         EXPECT_EQ(answer["ok"], Json(false)) << line;
         EXPECT_TRUE(answer["error"].IsString()) << line;

@@ -6,7 +6,7 @@ namespace Kestrane {
 namespace {
 
 constexpr uint64_t DefaultSeed = 1;
-constexpr int TapFrames = 3;            ///< How long a tap's finger stays down.
+constexpr int TapFrames = 3;             ///< How long a tap's finger stays down.
 constexpr size_t MaxLogLines = 100'000;  ///< Beyond this many untaken lines, the plain ones among them are dropped.
 
 GameOptions Repeatable(GameOptions options) {

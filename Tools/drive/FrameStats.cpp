@@ -22,7 +22,9 @@ double ToHundredths(double value) { return std::round(value * 100) / 100; }
 
 Json Percentiles(std::vector<float>& samples) {
     std::ranges::sort(samples);
-    const auto at = [&](double share) { return samples.empty() ? 0 : ToHundredths(samples[size_t(std::ceil(share * samples.size())) - 1]); };
+    const auto at = [&](double share) {
+        return samples.empty() ? 0 : ToHundredths(samples[size_t(std::ceil(share * samples.size())) - 1]);
+    };
     return Json::Object{{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}};
 }
 

@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
     using namespace Kestrane;
 
     GameOptions options{.ads = AdPlayback::Watch};
-    CLI::App commandLine("Plays Kestrane with no display: a command a line in, a line of JSON out. Try the command help.", "kestrane-drive");
+    CLI::App commandLine("Plays Kestrane with no display: a command a line in, a line of JSON out. Try the command help.",
+                         "kestrane-drive");
     DeclareOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
     Log::SetConsoleLevel(LogLevel::Warning);

@@ -9,7 +9,8 @@ constexpr int DefaultTreeDepth = 3;
 
 Json Store(Driver&, const CommandArguments&) {
     Json::Object values;
-    for (const auto& [key, value] : Preferences::All()) values.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
+    for (const auto& [key, value] : Preferences::All())
+        values.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
     return Json::Object{{"values", std::move(values)}};
 }
 
