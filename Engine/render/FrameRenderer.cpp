@@ -1,7 +1,6 @@
 #include "Engine/render/FrameRenderer.h"
 
 #include "Engine/platform/Screen.h"
-#include "Engine/platform/Window.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/gl/RenderTarget.h"
 #include "Engine/render/passes/PostPass.h"
@@ -10,7 +9,6 @@ namespace Kestrane::FrameRenderer {
 namespace {
 
 struct State {
-    std::optional<bool> drawing;
     std::optional<RenderTarget> world;
     PostPass post;
     Event<const Camera&, const Viewpoint&> onWorldDrawn;
@@ -41,9 +39,6 @@ void DrawWorld(const std::vector<Camera*>& cameras) {
 }
 
 }  // namespace
-
-bool IsDrawing() { return Window::IsOpen() && AppOwned<State>().drawing.value_or(Window::IsOnDesktop()); }
-void SetDrawing(bool drawing) { AppOwned<State>().drawing = drawing; }
 
 void Draw() {
     for (Camera* camera : Camera::AllEnabled(CameraOutput::Picture)) camera->Render();

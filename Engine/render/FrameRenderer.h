@@ -13,10 +13,6 @@ namespace FrameRenderer {
 
 inline constexpr int Samples = 4;  ///< For each pixel, against jagged edges.
 
-/// Whether every frame is drawn: by default, only in a window that a person sees. Vision passes run regardless.
-bool IsDrawing();
-void SetDrawing(bool drawing);
-
 /// Draws the scene as it stands to the screen.
 void Draw();
 /// The same, and reads the screen back.

@@ -1,5 +1,7 @@
 #include "Engine/render/RenderModule.h"
 
+#include "Engine/platform/Screen.h"
+#include "Engine/platform/Window.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/EnabledList.h"
 #include "Engine/render/Environment.h"
@@ -22,7 +24,7 @@ void RegisterRender(Registry& registry) {
         for (TrailRenderer* trail : EnabledList<TrailRenderer>::All()) trail->Follow();
     });
     registry.On(Phase::Draw, [] {
-        if (FrameRenderer::IsDrawing()) FrameRenderer::Draw();
+        if (Window::IsOpen() && Screen::IsShown()) FrameRenderer::Draw();
     });
 }
 
