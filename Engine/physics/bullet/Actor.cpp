@@ -2,7 +2,7 @@
 
 #include <LinearMath/btTransformUtil.h>
 
-#include "Engine/physics/Physics.h"
+#include "Engine/physics/Collider.h"
 #include "Engine/physics/bullet/BulletMath.h"
 #include "Engine/physics/bullet/Simulation.h"
 
@@ -63,6 +63,8 @@ void Actor::Configure(const BodySettings& settings) {
 }
 
 void Actor::SetParts(std::vector<Part> parts) {
+    const auto isSame = [](const Part& a, const Part& b) { return a.shape == b.shape && a.collider == b.collider && a.local.IsNear(b.local); };
+    if (std::ranges::equal(parts, _parts, isSame)) return;
     const bool present = IsPresent();
     SetPresent(false);
     _parts = std::move(parts);

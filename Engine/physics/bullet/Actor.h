@@ -51,7 +51,6 @@ public:
     void Teleport(const RigidPose& pose);
     /// Carries a kinematic actor there during the next step, pushing and pulling what it meets.
     void Drive(const RigidPose& target) { _target = target; }
-    const std::optional<RigidPose>& Target() const { return _target; }
 
     Vec3 Velocity() const;
     Vec3 Spin() const;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Kestrane {
+
+class Registry;
+
+void RegisterAudio(Registry& registry);
+
+}  // namespace Kestrane
