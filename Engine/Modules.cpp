@@ -1,9 +1,15 @@
 #include "Engine/Modules.h"
 
+#include "Engine/audio/AudioModule.h"
+#include "Engine/physics/PhysicsModule.h"
 #include "Engine/render/RenderModule.h"
 
 namespace Kestrane {
 
-void RegisterEngine(Registry& registry) { RegisterRender(registry); }
+void RegisterEngine(Registry& registry) {
+    RegisterRender(registry);
+    RegisterPhysics(registry);
+    RegisterAudio(registry);
+}
 
 }  // namespace Kestrane

@@ -170,7 +170,8 @@ bool AudioDevice::Open() {
 }
 
 bool AudioDevice::OpenForCapture() {
-    constexpr ALCint Format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, CaptureRate, 0};
+    constexpr ALCint Format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, CaptureRate, 0};
     if (!_output) _output = Output::Over(alcLoopbackOpenDeviceSOFT(nullptr), Format);
     return IsOpen();
 }

@@ -17,9 +17,9 @@ public:
     float pitch = 1;
     bool loop = false;
     bool playOnEnable = false;
-    float spatialBlend = 0;   ///< 0 is heard the same everywhere; 1 comes from the object.
-    float minDistance = 10;   ///< Metres: full volume within, then inversely with distance.
-    float maxDistance = 50;   ///< Metres: no quieter beyond.
+    float spatialBlend = 0;  ///< 0 is heard the same everywhere; 1 comes from the object.
+    float minDistance = 10;  ///< Metres: full volume within, then inversely with distance.
+    float maxDistance = 50;  ///< Metres: no quieter beyond.
 
     void Describe(Fields& fields) override;
     void DescribeActions(Actions& actions) override { actions("Play", this, &AudioSource::Play)("Stop", this, &AudioSource::Stop); }

@@ -23,7 +23,8 @@ OggReader::OggReader(std::shared_ptr<const std::string> bytes) : _bytes(std::mov
         return 0;
     };
     const auto tell = [](void* source) { return static_cast<long>(static_cast<OggReader*>(source)->_cursor); };
-    if (ov_open_callbacks(this, _file.get(), nullptr, 0, {read, seek, nullptr, tell}) != 0) throw std::runtime_error("not an Ogg Vorbis file");
+    if (ov_open_callbacks(this, _file.get(), nullptr, 0, {read, seek, nullptr, tell}) != 0)
+        throw std::runtime_error("not an Ogg Vorbis file");
 
     const vorbis_info& info = *ov_info(_file.get(), -1);
     _channels = info.channels;

@@ -54,7 +54,8 @@ void ContactReporter::ObserveTriggers(const PhysicsWorld& world) {
             if (SetsOff(*trigger, *other, layers)) _overlapping.push_back({trigger, other});
     }
     for (const Pair& pair : before)
-        if (pair.a && pair.b && std::ranges::find(_overlapping, pair) == _overlapping.end()) NoteTrigger(pair, &ITriggerListener::OnTriggerExit);
+        if (pair.a && pair.b && std::ranges::find(_overlapping, pair) == _overlapping.end())
+            NoteTrigger(pair, &ITriggerListener::OnTriggerExit);
     for (const Pair& pair : _overlapping)
         if (std::ranges::find(before, pair) == before.end()) NoteTrigger(pair, &ITriggerListener::OnTriggerEnter);
 }

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <tuple>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "Engine/physics/bullet/BulletMath.h"
@@ -18,8 +18,8 @@
 namespace Kestrane {
 namespace {
 
-constexpr float Skin = 0.02f;           ///< Metres of rounding on simulated corners; contacts shallower than this are cheap to find.
-constexpr float Clearance = 0.002f;     ///< Metres by which a simulated hull is too small, so that chunks cut from one mesh do not press.
+constexpr float Skin = 0.02f;            ///< Metres of rounding on simulated corners; contacts shallower than this are cheap to find.
+constexpr float Clearance = 0.002f;      ///< Metres by which a simulated hull is too small, so that chunks cut from one mesh do not press.
 constexpr float TouchTolerance = 1e-4f;  ///< Metres.
 constexpr int MaxSweepSteps = 32;
 

@@ -61,7 +61,8 @@ void Joint::BeforeStep() {
         PhysicsWorld& world = PhysicsWorld::Get();
         const Freedom freedom = AngularFreedom();
         _link = std::make_shared<Link>(world.GetSimulation(), Link::End{own->_actor, _frame},
-                                       Link::End{other ? other->_actor : world.MakeActor({}), _connectedFrame}, freedom.low, freedom.high);
+                                       Link::End{other ? other->_actor : world.MakeActor({}), _connectedFrame}, freedom.low, freedom.high,
+                                       freedom.friction);
     }
     _link->BeforeStep();
 }
@@ -71,14 +72,17 @@ bool Joint::IsOverloaded() const { return _link && (_link->Force() > breakForce 
 void CharacterJoint::Describe(Fields& fields) {
     Joint::Describe(fields);
     fields("axis", _axis)("swingAxis", _swingAxis)("lowTwistLimit", _lowTwistLimit)("highTwistLimit", _highTwistLimit);
-    fields("swing1Limit", _swing1Limit)("swing2Limit", _swing2Limit);
+    fields("swing1Limit", _swing1Limit)("swing2Limit", _swing2Limit)("friction", _friction);
 }
 
 Joint::Freedom CharacterJoint::AngularFreedom() const {
     constexpr float MaxSwing1 = 80;  // at a right angle the other two axes coincide
     const float swing1 = std::min(_swing1Limit, MaxSwing1);
     const Vec3 third = glm::cross(_axis, _swingAxis);
-    return {LookRotation(third, glm::cross(third, _axis)), {_lowTwistLimit, -swing1, -_swing2Limit}, {_highTwistLimit, swing1, _swing2Limit}};
+    return {LookRotation(third, glm::cross(third, _axis)),
+            {_lowTwistLimit, -swing1, -_swing2Limit},
+            {_highTwistLimit, swing1, _swing2Limit},
+            _friction};
 }
 
 }  // namespace Kestrane

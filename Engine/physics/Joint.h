@@ -30,8 +30,9 @@ public:
 
 protected:
     struct Freedom {
-        Quat frame;                ///< The axes of the angles, in this object's space.
-        Vec3 low{0}, high{0};      ///< Degrees.
+        Quat frame;            ///< The axes of the angles, in this object's space.
+        Vec3 low{0}, high{0};  ///< Degrees.
+        float friction = 0;
     };
     virtual Freedom AngularFreedom() const = 0;
 
@@ -77,6 +78,7 @@ private:
     float _highTwistLimit = 70;
     float _swing1Limit = 40;  ///< Degrees either way about `_swingAxis`, at most 80.
     float _swing2Limit = 40;  ///< Degrees either way about the third axis.
+    float _friction = 0.5f;   ///< Newton-metres of stiffness, which lets limbs settle.
 };
 
 }  // namespace Kestrane

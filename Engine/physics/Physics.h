@@ -29,8 +29,10 @@ namespace Physics {
 
 inline constexpr Vec3 Gravity{0, -9.81f, 0};  ///< Metres per second squared.
 
-int SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask, std::span<RaycastHit> hits, Triggers triggers = Triggers::Include);
-std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask, Triggers triggers = Triggers::Include);
+int SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask, std::span<RaycastHit> hits,
+               Triggers triggers = Triggers::Include);
+std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                     Triggers triggers = Triggers::Include);
 int Raycast(const Ray& ray, float maxDistance, LayerMask mask, std::span<RaycastHit> hits, Triggers triggers = Triggers::Include);
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask, Triggers triggers = Triggers::Include);
 

@@ -67,7 +67,8 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::Interpolate(float fraction) {
-    if (!autoSimulation || std::ranges::none_of(_bodies, [](const Rigidbody* body) { return body->interpolate && body->_stepMoved; })) return;
+    if (!autoSimulation || std::ranges::none_of(_bodies, [](const Rigidbody* body) { return body->interpolate && body->_stepMoved; }))
+        return;
     for (Rigidbody* body : _bodies) body->_actor ? body->AdoptObjectPose() : void(body->Synced());
     Show(fraction);
 }

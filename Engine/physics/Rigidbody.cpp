@@ -30,7 +30,7 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
     PhysicsWorld::Get().Remove(*this);
-    while (!_parts.empty()) _parts.back().collider->Detach();
+    while (!_parts.empty()) _parts.back().collider->Reattach();
     if (!_actor) return;
     _actor->SetPresent(false);
     _actor->SetVelocity(Vec3(0), Vec3(0));

@@ -22,7 +22,7 @@ public:
     bool isKinematic = false;
     bool interpolate = false;  ///< Shows the object between its last two steps: smooth, and up to one step late.
     RigidbodyConstraints constraints = RigidbodyConstraints::None;  ///< About the world's axes.
-    LayerMask passesBodiesOn;  ///< Layers on which only static colliders stop this body.
+    LayerMask passesBodiesOn;                                       ///< Layers on which only static colliders stop this body.
 
     void Describe(Fields& fields) override;
     int ExecutionOrder() const override { return -910; }
@@ -80,9 +80,9 @@ private:
     std::shared_ptr<Actor> _actor;
     std::vector<Part> _parts;
     bool _partsChanged = false;
-    RigidPose _previous;       ///< Before the last step.
-    bool _stepMoved = false;   ///< The last step did, not a parent.
-    RigidPose _shown;          ///< The object's, as last written or read; any other means that someone has moved it.
+    RigidPose _previous;      ///< Before the last step.
+    bool _stepMoved = false;  ///< The last step did, not a parent.
+    RigidPose _shown;         ///< The object's, as last written or read; any other means that someone has moved it.
     unsigned _poseVersion = 0;
 };
 

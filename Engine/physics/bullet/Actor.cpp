@@ -31,7 +31,8 @@ RigidPose CentreOf(const std::vector<Actor::Part>& parts) {
 
 }  // namespace
 
-Actor::Actor(std::shared_ptr<Simulation> simulation, const RigidPose& pose) : _simulation(std::move(simulation)), _body(0, nullptr, &_nothing) {
+Actor::Actor(std::shared_ptr<Simulation> simulation, const RigidPose& pose)
+    : _simulation(std::move(simulation)), _body(0, nullptr, &_nothing) {
     _body.setUserPointer(this);
     _body.setFriction(Friction);
     _body.setSleepingThresholds(RestSpeed, RestSpin);
@@ -63,7 +64,9 @@ void Actor::Configure(const BodySettings& settings) {
 }
 
 void Actor::SetParts(std::vector<Part> parts) {
-    const auto isSame = [](const Part& a, const Part& b) { return a.shape == b.shape && a.collider == b.collider && a.local.IsNear(b.local); };
+    const auto isSame = [](const Part& a, const Part& b) {
+        return a.shape == b.shape && a.collider == b.collider && a.local.IsNear(b.local);
+    };
     if (std::ranges::equal(parts, _parts, isSame)) return;
     const bool present = IsPresent();
     SetPresent(false);

@@ -10,7 +10,7 @@ btTransform PinOn(const Link::End& end) { return ToBullet(end.actor->MassFrame()
 
 }  // namespace
 
-Link::Link(std::shared_ptr<Simulation> simulation, End a, End b, Vec3 lowAngles, Vec3 highAngles)
+Link::Link(std::shared_ptr<Simulation> simulation, End a, End b, Vec3 lowAngles, Vec3 highAngles, float friction)
     : _simulation(std::move(simulation)),
       _a(std::move(a)),
       _b(std::move(b)),
@@ -21,6 +21,10 @@ Link::Link(std::shared_ptr<Simulation> simulation, End a, End b, Vec3 lowAngles,
     _constraint.setLinearUpperLimit({0, 0, 0});
     _constraint.setAngularLowerLimit(ToBullet(lowAngles * DegToRad));
     _constraint.setAngularUpperLimit(ToBullet(highAngles * DegToRad));
+    for (int axis = 3; axis < 6 && friction > 0; ++axis) {  // a motor that aims to stand still
+        _constraint.enableMotor(axis, true);
+        _constraint.setMaxMotorForce(axis, friction);
+    }
     _constraint.setJointFeedback(&_feedback);
     _simulation->Add(_constraint);
 }

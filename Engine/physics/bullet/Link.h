@@ -9,7 +9,7 @@
 namespace Kestrane {
 
 /// A joint in Bullet's world. It pins a frame on one actor to a frame on another, and lets the first turn against the second between
-/// `lowAngles` and `highAngles` (degrees about the frame's axes; about y within a right angle).
+/// `lowAngles` and `highAngles` (degrees about the frame's axes; about y within a right angle), against `friction` newton-metres.
 class Link {
 public:
     struct End {
@@ -17,7 +17,7 @@ public:
         RigidPose frame;  ///< Relative to the actor's pose.
     };
 
-    Link(std::shared_ptr<Simulation> simulation, End a, End b, Vec3 lowAngles, Vec3 highAngles);
+    Link(std::shared_ptr<Simulation> simulation, End a, End b, Vec3 lowAngles, Vec3 highAngles, float friction);
     ~Link();
     Link(const Link&) = delete;
 

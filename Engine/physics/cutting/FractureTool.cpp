@@ -38,7 +38,8 @@ glm::dvec3 Bumps(glm::dvec3 position, const SlicingConfiguration& configuration)
     glm::dvec3 sum(0);
     double scale = 1;
     for (int octave = 0; octave < configuration.octaveNumber; ++octave, scale *= 2)
-        for (int axis = 0; axis < 3; ++axis) sum[axis] += glm::perlin(position * (configuration.frequency * scale) + 17.3 * (axis + 1)) / scale;
+        for (int axis = 0; axis < 3; ++axis)
+            sum[axis] += glm::perlin(position * (configuration.frequency * scale) + 17.3 * (axis + 1)) / scale;
     return sum * static_cast<double>(configuration.amplitude);
 }
 

@@ -110,7 +110,8 @@ std::vector<Outline> FillOutlines(const Points& points, std::vector<Outline> out
     std::ranges::stable_sort(holes, std::greater{}, [&](const Outline& hole) { return points[hole.front()].x; });
     std::ranges::stable_sort(outers, {}, [&](const Outline& outer) { return Area(points, outer); });
     for (const Outline& hole : holes) {
-        const auto around = std::ranges::find_if(outers, [&](const Outline& outer) { return Encloses(points, outer, points[hole.front()]); });
+        const auto around =
+            std::ranges::find_if(outers, [&](const Outline& outer) { return Encloses(points, outer, points[hole.front()]); });
         if (around != outers.end()) Bridge(points, *around, hole);
     }
 

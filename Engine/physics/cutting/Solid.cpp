@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -103,7 +102,8 @@ std::vector<Outline> ChainLoops(Rim rim, std::vector<Corner>& corners) {
 void Cap(const CutPlane& plane, Rim rim, Shell& shell) {
     std::vector<Corner> corners;
     std::vector<Outline> loops = ChainLoops(std::move(rim), corners);
-    const glm::dvec3 u = glm::normalize(glm::cross(plane.normal, std::abs(plane.normal.x) < 0.6 ? glm::dvec3(1, 0, 0) : glm::dvec3(0, 1, 0)));
+    const glm::dvec3 u =
+        glm::normalize(glm::cross(plane.normal, std::abs(plane.normal.x) < 0.6 ? glm::dvec3(1, 0, 0) : glm::dvec3(0, 1, 0)));
     const glm::dvec3 v = glm::cross(plane.normal, u);
 
     std::vector<glm::dvec2> points;
@@ -159,7 +159,8 @@ Solid::Solid(const CutMesh& mesh) : _reversed(mesh.SignedVolume() < 0) {
             Face face{{}, indices == &mesh.inside};
             for (size_t k = 0; k < 3; ++k) {
                 const CutVertex& vertex = mesh.vertices[(*indices)[i + (_reversed ? 2 - k : k)]];
-                face.corners.push_back({glm::round(glm::dvec3(vertex.position) / WeldGrid) * WeldGrid, vertex.normal, vertex.uv, vertex.color});
+                face.corners.push_back(
+                    {glm::round(glm::dvec3(vertex.position) / WeldGrid) * WeldGrid, vertex.normal, vertex.uv, vertex.color});
             }
             faces.push_back(std::move(face));
         }
@@ -201,7 +202,8 @@ bool Solid::Contains(glm::dvec3 point) const {
     ForEachTriangle(_shells, [&](const Face&, const Corner& p, const Corner& q, const Corner& r) {
         const glm::dvec3 a = p.position - point, b = q.position - point, c = r.position - point;
         const double la = glm::length(a), lb = glm::length(b), lc = glm::length(c);
-        halfSolidAngle += std::atan2(glm::dot(a, glm::cross(b, c)), la * lb * lc + glm::dot(a, b) * lc + glm::dot(b, c) * la + glm::dot(c, a) * lb);
+        halfSolidAngle +=
+            std::atan2(glm::dot(a, glm::cross(b, c)), la * lb * lc + glm::dot(a, b) * lc + glm::dot(b, c) * la + glm::dot(c, a) * lb);
     });
     return halfSolidAngle > std::numbers::pi;
 }
@@ -227,11 +229,12 @@ std::pair<glm::dvec3, glm::dvec3> Solid::MinMax() const {
 
 CutMesh Solid::ToMesh() const {
     CutMesh mesh;
-    using VertexKey = std::array<uint32_t, sizeof(CutVertex) / sizeof(uint32_t)>;
-    std::map<VertexKey, uint32_t> known;
+    std::map<std::array<float, 12>, uint32_t> known;
     const auto indexOf = [&](const Corner& corner) {
         const CutVertex vertex{Vec3(corner.position), corner.normal, corner.uv, corner.color};
-        const auto [entry, isNew] = known.try_emplace(std::bit_cast<VertexKey>(vertex), static_cast<uint32_t>(mesh.vertices.size()));
+        const auto& [p, n, uv, c] = vertex;
+        const auto [entry, isNew] =
+            known.try_emplace({p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a}, static_cast<uint32_t>(mesh.vertices.size()));
         if (isNew) mesh.vertices.push_back(vertex);
         return entry->second;
     };
