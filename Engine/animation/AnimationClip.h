@@ -45,7 +45,7 @@ struct AnimationTrack {
 struct AnimationEvent {
     float time = 0;  ///< Seconds.
     std::string name;
-    float argument = 0;
+    Json argument;
 };
 
 struct AnimationClip {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Kestrane {
+
+class Registry;
+
+void RegisterAnimation(Registry& registry);
+
+}  // namespace Kestrane
