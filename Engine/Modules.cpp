@@ -2,6 +2,7 @@
 
 #include "Engine/audio/AudioModule.h"
 #include "Engine/physics/PhysicsModule.h"
+#include "Engine/animation/AnimationModule.h"
 #include "Engine/render/RenderModule.h"
 
 namespace Kestrane {
@@ -10,6 +11,7 @@ void RegisterEngine(Registry& registry) {
     RegisterRender(registry);
     RegisterPhysics(registry);
     RegisterAudio(registry);
+    RegisterAnimation(registry);
 }
 
 }  // namespace Kestrane

@@ -14,7 +14,8 @@ void Animator::DescribeActions(Actions& actions) {
 }
 
 void Animator::OnEnable() {
-    _ticking = OnPhase(Phase::Animation).Subscribe(this, [this] { Evaluate((_unscaled ? Time::UnscaledDelta() : Time::Delta()) * _speed); });
+    _ticking =
+        OnPhase(Phase::Animation).Subscribe(this, [this] { Evaluate((_unscaled ? Time::UnscaledDelta() : Time::Delta()) * _speed); });
 }
 
 void Animator::OnDisable() {
@@ -144,7 +145,8 @@ void Animator::FollowTransition(int layer) {
     for (const AnimatorTransition& transition : current.state->transitions) {
         const AnimatorState& target = _graph->layers[layer].states[transition.target];
         if (current.progress < transition.exitProgress || (&target == current.state && !transition.mayRestart)) continue;
-        if (!std::ranges::all_of(transition.conditions, [&](const AnimatorCondition& condition) { return condition.Holds(_values); })) continue;
+        if (!std::ranges::all_of(transition.conditions, [&](const AnimatorCondition& condition) { return condition.Holds(_values); }))
+            continue;
 
         for (const AnimatorCondition& condition : transition.conditions) {
             if (_graph->parameters[condition.parameter].isTrigger) _values[condition.parameter] = 0;

@@ -119,7 +119,8 @@ private:
     AnimatorCondition ReadCondition(const std::string& text) const {
         using enum AnimatorCondition::Test;
         if (text.find(' ') == std::string::npos) {
-            return text.starts_with('!') ? AnimatorCondition{Parameter(text.substr(1)), Equal} : AnimatorCondition{Parameter(text), NotEqual};
+            return text.starts_with('!') ? AnimatorCondition{Parameter(text.substr(1)), Equal}
+                                         : AnimatorCondition{Parameter(text), NotEqual};
         }
         static const OrderedMap<std::string, AnimatorCondition::Test> tests{{"!=", NotEqual}, {"==", Equal}, {"<", Less}, {">", Greater}};
         std::string name, test;
@@ -183,7 +184,8 @@ private:
         property.object = channel.node;
         property.kind = std::array{Position, Orientation, Scale}[size_t(channel.property)];
         AnimationTrack track{Property(property), property.kind == Orientation, {}};
-        for (size_t i = 0; i < channel.times.size(); ++i) track.keys.push_back({channel.times[i], channel.values[i], Ease::Linear, channel.stepped});
+        for (size_t i = 0; i < channel.times.size(); ++i)
+            track.keys.push_back({channel.times[i], channel.values[i], Ease::Linear, channel.stepped});
         return track;
     }
 

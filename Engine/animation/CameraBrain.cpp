@@ -28,7 +28,8 @@ void CameraBrain::Direct() {
     if (_blend) _blend->elapsed += Time::Delta();
     if (_blend && (_blend->to != foremost || _blend->elapsed >= _blend->settings.duration)) _blend.reset();
     _shown = foremost->Shot();
-    if (_blend) _shown = CameraShot::Mix(_blend->from, *_shown, Evaluate(_blend->settings.ease, _blend->elapsed / _blend->settings.duration));
+    if (_blend)
+        _shown = CameraShot::Mix(_blend->from, *_shown, Evaluate(_blend->settings.ease, _blend->elapsed / _blend->settings.duration));
 
     const Vec3 shake = AdvanceImpulses() * ViewSharePerMetre * _shown->fieldOfView;
     Object().SetPositionAndRotation(_shown->position, _shown->rotation * Euler(shake));

@@ -39,7 +39,8 @@ PropertyBinding::PropertyBinding(const AnimatedProperty& property, SceneObject& 
     if (!_object) {
         Log::Error(fmt::format("Animator on {}: no object '{}'", root.Path(), property.object));
     } else if (_kind == Kind::Field && !FindField(property)) {
-        Log::Error(fmt::format("Animator on {}: '{}' has no {}.{} to animate", root.Path(), _object->Name(), property.component, property.field));
+        Log::Error(
+            fmt::format("Animator on {}: '{}' has no {}.{} to animate", root.Path(), _object->Name(), property.component, property.field));
         _object = nullptr;
     } else {
         _rest = _axis < 0 ? Read() : Vec4(Read()[_axis]);
