@@ -1,6 +1,8 @@
 #include "Engine/platform/Device.h"
 
 #include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include "Engine/core/AppOwned.h"
 #include "Engine/core/Log.h"
@@ -33,6 +35,16 @@ bool Device::IsPaused() { return State().paused; }
 void Device::Quit() { State().quitting = true; }
 bool Device::IsQuitting() { return State().quitting; }
 void Device::Vibrate(HapticEffect effect) { State().onVibrate(effect); }
+
+bool Device::IsOnline() {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return false;
+    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> addresses(first, freeifaddrs);
+    for (const ifaddrs* address = first; address; address = address->ifa_next) {
+        if ((address->ifa_flags & IFF_RUNNING) && !(address->ifa_flags & IFF_LOOPBACK)) return true;
+    }
+    return false;
+}
 
 void Device::OpenUrl(const std::string& url) {
     if (!url.starts_with("https://") && !url.starts_with("http://")) {

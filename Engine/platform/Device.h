@@ -23,6 +23,9 @@ public:
     static void Quit();
     static bool IsQuitting();
 
+    /// Whether the device is on a network, which says nothing of what can be reached through it.
+    static bool IsOnline();
+
     static void Vibrate(HapticEffect effect);
     /// Shows a web page in the system's browser. Anything but an http or https address is refused with a warning.
     static void OpenUrl(const std::string& url);

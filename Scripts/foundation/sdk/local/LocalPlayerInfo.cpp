@@ -1,0 +1,103 @@
+#include "Scripts/foundation/sdk/local/LocalPlayerInfo.h"
+
+#include "Scripts/foundation/sdk/QVKAnalytics.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
+
+namespace Kestrane {
+namespace {
+
+constexpr size_t MaxRecentTimes = 200;  ///< Far more than a day holds, which is as far back as anyone asks.
+
+/// Times are Unix seconds.
+struct PlayerHistory {
+    int64_t sessions = 0;
+    int64_t firstStart = 0;
+    std::vector<int64_t> recentStarts;  ///< Oldest first.
+    int videosWatched = 0;
+    std::vector<int64_t> recentVideos;
+    int missionId = 0;
+    int failedStreak = 0;
+
+    void Describe(Fields& fields) {
+        fields("sessions", sessions)("firstStart", firstStart)("recentStarts", recentStarts);
+        fields("videosWatched", videosWatched)("recentVideos", recentVideos)("missionId", missionId)("failedStreak", failedStreak);
+    }
+};
+
+PlayerHistory Load() { return LocalStorage::GetJson<PlayerHistory>(LocalPlayerInfo::StorageKey).value_or(PlayerHistory{}); }
+
+void Change(const std::function<void(PlayerHistory&)>& change) {
+    PlayerHistory history = Load();
+    change(history);
+    LocalStorage::SetJson(LocalPlayerInfo::StorageKey, history);
+}
+
+void AppendNow(std::vector<int64_t>& times) {
+    if (times.size() >= MaxRecentTimes) times.erase(times.begin());
+    times.push_back(WallClock::UnixSeconds());
+}
+
+int CountIf(const std::vector<int64_t>& times, const std::function<bool(DateTime)>& counts) {
+    return static_cast<int>(std::ranges::count_if(times, counts, DateTime::FromUnixSeconds));
+}
+
+int HoursSince(int64_t time) { return std::max(FloorToInt((WallClock::UtcNow() - DateTime::FromUnixSeconds(time)).TotalHours()), 0); }
+
+}  // namespace
+
+void LocalPlayerInfo::RecordSessionStart() {
+    Change([](PlayerHistory& history) {
+        if (++history.sessions == 1) history.firstStart = WallClock::UnixSeconds();
+        AppendNow(history.recentStarts);
+    });
+}
+
+void LocalPlayerInfo::RecordVideoWatched() {
+    Change([](PlayerHistory& history) {
+        ++history.videosWatched;
+        AppendNow(history.recentVideos);
+    });
+}
+
+void LocalPlayerInfo::RecordEvent(const AnalyticsEvent& event) {
+    if (event.name == QVKGameProgression::MissionStartedEvent) {
+        Change([&](PlayerHistory& history) { history.missionId = FromJson<int>(event.parameters.GetOr("missionID", 0)); });
+    } else if (event.name == QVKGameProgression::MiniLevelFailedEvent) {
+        Change([](PlayerHistory& history) { ++history.failedStreak; });
+    } else if (event.name == QVKGameProgression::MiniLevelCompletedEvent || event.name == QVKGameProgression::MissionCompletedEvent) {
+        Change([](PlayerHistory& history) { history.failedStreak = 0; });
+    }
+}
+
+OrderedMap<std::string, int> LocalPlayerInfo::GetTotalIAPPurchaseCount(const std::vector<std::string>& productIds,
+                                                                       std::optional<int64_t>) const {
+    OrderedMap<std::string, int> counts;
+    for (const std::string& id : productIds) counts[id] = 0;
+    return counts;
+}
+
+int LocalPlayerInfo::GetTotalRvsWatchedCount(std::optional<int64_t> timeInHours) const {
+    if (!timeInHours) return Load().videosWatched;
+    const DateTime since = WallClock::UtcNow().AddHours(-static_cast<double>(*timeInHours));
+    return CountIf(Load().recentVideos, [since](DateTime time) { return time > since; });
+}
+
+int LocalPlayerInfo::GetTimeSincePreviousAppStart() const {
+    const std::vector<int64_t> starts = Load().recentStarts;
+    return starts.size() < 2 ? 0 : HoursSince(starts[starts.size() - 2]);
+}
+
+int LocalPlayerInfo::GetTimeSinceFirstAppStart() const {
+    const PlayerHistory history = Load();
+    return history.sessions == 0 ? 0 : HoursSince(history.firstStart);
+}
+
+int LocalPlayerInfo::CountSessionStartsToday() const {
+    return CountIf(Load().recentStarts, [today = WallClock::Today()](DateTime time) { return time.ToLocal().Date() == today; });
+}
+
+int64_t LocalPlayerInfo::GetSessionNumber() const { return Load().sessions; }
+int LocalPlayerInfo::GetCurrentMissionID() const { return Load().missionId; }
+int LocalPlayerInfo::GetMissionFailedStreak() const { return Load().failedStreak; }
+
+}  // namespace Kestrane
