@@ -48,7 +48,12 @@ struct Codec<E> {
 
 template <Described T>
 struct Codec<T> {
-    static void Read(T& value, const Json& json, JsonReader& reader) { RecordRef(value).Read(json, reader); }
+    static void Read(T& value, const Json& json, JsonReader& reader) {
+        if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<T>) {
+            if (reader.renewRecords && json.IsObject()) value = T();
+        }
+        RecordRef(value).Read(json, reader);
+    }
     static Json Write(const T& value, JsonForm form) { return RecordRef(const_cast<T&>(value)).Write(form); }
 };
 

@@ -49,6 +49,7 @@ struct JsonReader {
     JsonForm form = JsonForm::Stored;
     std::string place;             ///< "steps[2].reward"
     SceneObject* scope = nullptr;  ///< While a template is read: the object that references start from.
+    bool renewRecords = false;     ///< A nested record starts from its defaults, not from its present values.
 };
 
 /// Reads and writes one type. `Read` throws `JsonError`; `Write` is needed only for what is ever saved.

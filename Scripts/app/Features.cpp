@@ -1,11 +1,18 @@
 #include "Scripts/app/Features.h"
 
 #include "Engine/scene/Registry.h"
+#include "Scripts/app/GameplayInstaller.h"
+#include "Scripts/foundation/FoundationServices.h"
+#include "Scripts/foundation/sdk/QVKCore.h"
+#include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
 
 namespace Kestrane {
 
-void RegisterFeatures([[maybe_unused]] Registry& registry, [[maybe_unused]] const GameOptions& options) {
+void RegisterFeatures(Registry& registry, const GameOptions& options) {
     // Foundation
+    QVKCore::Install(std::make_unique<LocalPublisherSdk>(options.remoteConfigFolder, options.ads));
+    registry.Components<GameplayInstaller>();
+    RegisterFoundationServices(registry);
 
     // Match
 

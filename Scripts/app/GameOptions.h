@@ -7,12 +7,10 @@
 #include "Engine/core/DateTime.h"
 #include "Engine/platform/Preferences.h"
 #include "Engine/platform/Window.h"
+#include "Scripts/foundation/sdk/local/PlaceholderAd.h"
 #include "Scripts/foundation/settings/BuildSettings.h"
 
 namespace Kestrane {
-
-/// How simulated ads end.
-KESTRANE_ENUM(AdPlayback, ByPlayer, Watch, Decline, None);
 
 /// Everything that can differ between two launches. The defaults are a first launch on no display, offline, that keeps nothing.
 struct GameOptions {

@@ -30,7 +30,7 @@ void QVKAnalyticsHelper::SendCurrencyTransaction(Text source, int delta, int fin
 void QVKAnalyticsHelper::SendCurrencyTransactionDetails(int delta, Text transactionType, Text source, Text currency, Text location,
                                                         OptionalText sourceType, int sourceLevel, OptionalText sourceDetails,
                                                         const std::optional<Acquisition>& acquisition) {
-    EventParams parameters{{"amount", delta}, {"transaction_type", transactionType}, {"source", source}, {"currency", currency},
+    EventParams parameters{{"amount", delta},      {"transaction_type", transactionType}, {"source", source}, {"currency", currency},
                            {"location", location}, {"source_level", sourceLevel}};
     if (sourceDetails) parameters["source_details"] = *sourceDetails;
     if (sourceType) parameters["source_type"] = *sourceType;
@@ -45,7 +45,9 @@ void QVKAnalyticsHelper::SkinPurchase(int skinIndex, Text skinName) {
 }
 
 void QVKAnalyticsHelper::SkinAction(int skinIndex, Text skinName, int previousSkinIndex, Text previousSkinName) {
-    SendSkinEvent("skinAction", {{"skinIndex", skinIndex}, {"skinName", skinName}, {"previous_skinIndex", previousSkinIndex},
+    SendSkinEvent("skinAction", {{"skinIndex", skinIndex},
+                                 {"skinName", skinName},
+                                 {"previous_skinIndex", previousSkinIndex},
                                  {"previous_skinName", previousSkinName}});
 }
 

@@ -17,8 +17,12 @@ void LegacyAnalytics::LevelCompleted() {
 
 void LegacyAnalytics::LevelFail() { QVKAnalyticsHelper::Instance()->MiniLevelFailed(); }
 
-void LegacyAnalytics::TutorialStageStart(int stage, std::string_view stepName) { QVKAnalyticsHelper::Instance()->TutorialStep(stage, stepName); }
+void LegacyAnalytics::TutorialStageStart(int stage, std::string_view stepName) {
+    QVKAnalyticsHelper::Instance()->TutorialStep(stage, stepName);
+}
 
-void LegacyAnalytics::TutorialShot(int shotCounter) { QVKAnalyticsHelper::Instance()->SendEvent("TUTORIAL_SHOT", {{"shoot_number", shotCounter}}); }
+void LegacyAnalytics::TutorialShot(int shotCounter) {
+    QVKAnalyticsHelper::Instance()->SendEvent("TUTORIAL_SHOT", {{"shoot_number", shotCounter}});
+}
 
 }  // namespace Kestrane

@@ -107,8 +107,8 @@ void QVKAnalyticsHelper::ReportMiniLevelDetails(const EndedBattle& ended) {
 
 void QVKAnalyticsHelper::MissionCompleted(int completedMissionId) {
     const MissionLaunchesData mission = MissionLaunchesCounter::Get(completedMissionId + 1);
-    EventParams parameters{{"missionID", mission.MissionId},    {"mini_missions_played", mission.Launches},
-                           {"mini_missions_won", mission.Wins}, {"areaName", _blocks.GetAreaName()},
+    EventParams parameters{{"missionID", mission.MissionId},     {"mini_missions_played", mission.Launches},
+                           {"mini_missions_won", mission.Wins},  {"areaName", _blocks.GetAreaName()},
                            {"headShots", mission.Headshots > 0}, {"headshotsAmount", mission.Headshots}};
     _blocks.AddPlayerProgressionSnapshotParameters(parameters);
     QVKGameProgression::FirebaseEvents::MissionComplete(std::move(parameters));
@@ -121,14 +121,20 @@ void QVKAnalyticsHelper::ArenaSwitch(int previousMissionId, int currentMissionId
 }
 
 void QVKAnalyticsHelper::MilestoneProgression(int missionId, int milestoneReached, int missionBegin, int missionGoal, int milestoneGoal) {
-    EventParams parameters{{"missionID", missionId}, {"milestone_reached", milestoneReached}, {"mission_begin", missionBegin},
-                           {"mission_goal", missionGoal}, {"milestone_goal", milestoneGoal}};
+    EventParams parameters{{"missionID", missionId},
+                           {"milestone_reached", milestoneReached},
+                           {"mission_begin", missionBegin},
+                           {"mission_goal", missionGoal},
+                           {"milestone_goal", milestoneGoal}};
     _blocks.AddPlayerProgressionSnapshotParameters(parameters);
     SendEvent("milestoneProgression", std::move(parameters));
 }
 
 void QVKAnalyticsHelper::TutorialStep(int stepId, Text stepName) {
-    SendEvent("tutorialStep", {{"missionID", 0}, {"tutorialName", "firstTimeTutorial"}, {"stepID", stepId + 1}, {"stepName", stepName},
+    SendEvent("tutorialStep", {{"missionID", 0},
+                               {"tutorialName", "firstTimeTutorial"},
+                               {"stepID", stepId + 1},
+                               {"stepName", stepName},
                                {"stepStatus", "completed"}});
 }
 

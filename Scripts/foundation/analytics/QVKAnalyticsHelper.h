@@ -105,13 +105,14 @@ public:
                             int stepsTotal, int checkpointsTotal);
     void VictoryPathBattle(int vrRunId, Text battleUuid, Text result, bool counted, int step, int hearts);
     void VictoryPathOutOfHearts(int vrRunId, int step, Text choice, bool rvAvailable);
-    void WeeklyMissionStarted(int weeklyMissionId, int timeRemainingSeconds, int missionsTotal, int milestonesTotal, int pointsAvailableTotal,
-                              int pointsMilestoneMax);
+    void WeeklyMissionStarted(int weeklyMissionId, int timeRemainingSeconds, int missionsTotal, int milestonesTotal,
+                              int pointsAvailableTotal, int pointsMilestoneMax);
     void WeeklyMissionClaimed(int weeklyMissionId, WeeklyMissionGoalType goalType, int goalQuantity, int missionPoints, int pointsTotal);
     void WeeklyMissionCompleted(int weeklyMissionId, int timeToComplete, int milestonesTotal, int missionsClaimedCount, int missionsTotal,
                                 int pointsTotal, int pointsMilestoneMax);
-    void WeeklyMissionMilestoneClaimed(int weeklyMissionId, int milestoneIndex, int milestonePointsRequired, int pointsTotal, Text rewardType,
-                                       int rewardQuantity, Text rewardId, bool isTopMilestone, int milestonesCollectedCount);
+    void WeeklyMissionMilestoneClaimed(int weeklyMissionId, int milestoneIndex, int milestonePointsRequired, int pointsTotal,
+                                       Text rewardType, int rewardQuantity, Text rewardId, bool isTopMilestone,
+                                       int milestonesCollectedCount);
 
 private:
     struct EndedBattle {

@@ -10,8 +10,8 @@ void QVKAnalyticsHelper::PopupShown(Text popupId, Text popupType) {
 void QVKAnalyticsHelper::ShopEntered() { SendEvent("shopEntered", WithPlayer({})); }
 
 void QVKAnalyticsHelper::BoosterPopupResult(Text popupResult, Text boosterName, int chestsLeft, bool isTutorialOpen) {
-    SendLoadoutPopupResult("boosterPopupResult", {{"booster_name", boosterName}, {"popup_result", popupResult}, {"chests_left", chestsLeft}},
-                           isTutorialOpen);
+    SendLoadoutPopupResult("boosterPopupResult",
+                           {{"booster_name", boosterName}, {"popup_result", popupResult}, {"chests_left", chestsLeft}}, isTutorialOpen);
 }
 
 void QVKAnalyticsHelper::AmmoPopupResult(Text popupResult, Text ammoName, bool isTutorialOpen) {

@@ -88,12 +88,13 @@ public:
     /// A drop-down of an enumeration, and a number.
     template <NamedEnum E, class Number>
     Cheats& Command(std::string label, std::string parameter, std::function<void(E, Number)> action) {
-        return Add(CheatRow::Kind::Command, label, {Describe<E>("type"), Describe<Number>(std::move(parameter))}, [label, action](auto texts) {
-            const auto choice = Parse<E>(texts[0], label);
-            const auto number = Parse<Number>(texts[1], label);
-            if (choice && number) action(*choice, *number);
-            return choice && number;
-        });
+        return Add(CheatRow::Kind::Command, label, {Describe<E>("type"), Describe<Number>(std::move(parameter))},
+                   [label, action](auto texts) {
+                       const auto choice = Parse<E>(texts[0], label);
+                       const auto number = Parse<Number>(texts[1], label);
+                       if (choice && number) action(*choice, *number);
+                       return choice && number;
+                   });
     }
 
     Cheats& Toggle(std::string label, std::function<bool()> get, std::function<void(bool)> set);

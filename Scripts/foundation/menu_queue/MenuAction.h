@@ -41,7 +41,11 @@ class DelegateMenuAction final : public Tracked, public IMenuActionProvider {
 public:
     DelegateMenuAction(MenuActionId id, std::function<bool(MenuContext)> wantsToRun, std::function<void(MenuContext, MenuActionDone)> run,
                        std::function<bool()> isReady = {}, std::function<void(MenuContext)> onDropped = {})
-        : _id(id), _wantsToRun(std::move(wantsToRun)), _run(std::move(run)), _isReady(std::move(isReady)), _onDropped(std::move(onDropped)) {}
+        : _id(id),
+          _wantsToRun(std::move(wantsToRun)),
+          _run(std::move(run)),
+          _isReady(std::move(isReady)),
+          _onDropped(std::move(onDropped)) {}
 
     MenuActionId Id() const override { return _id; }
     bool IsReady() const override { return !_isReady || _isReady(); }

@@ -144,7 +144,8 @@ void MenuActionQueue::ReportCandidates() {
     const Candidate* previous = nullptr;
     for (const Candidate& candidate : _pending) {
         if (previous && previous->priority == candidate.priority) {
-            Warn("{0} {1} and {2} share priority {3} in {4}, fix it in the config", previous->id, candidate.id, candidate.priority, _context);
+            Warn("{0} {1} and {2} share priority {3} in {4}, fix it in the config", previous->id, candidate.id, candidate.priority,
+                 _context);
         }
         order += Format("{0}(p{1} c{2}) ", candidate.id, candidate.priority, candidate.cost);
         previous = &candidate;
@@ -257,7 +258,8 @@ void MenuActionQueue::DumpLastRun() const { Log::Info(Format("{0} last run\n{1}"
 
 void MenuActionQueue::BlockQueue() {
     if (_cheatBlocker) return;
-    _cheatBlocker.emplace(MenuActionId::CheatBlocker, [](MenuContext) { return true; }, [](MenuContext, MenuActionDone) {});
+    _cheatBlocker.emplace(
+        MenuActionId::CheatBlocker, [](MenuContext) { return true; }, [](MenuContext, MenuActionDone) {});
     Register(&*_cheatBlocker);
 }
 

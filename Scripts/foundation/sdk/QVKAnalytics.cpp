@@ -50,7 +50,8 @@ void QVKAnalytics::LogEvent(int64_t targets, std::string_view eventName, EventPa
     Log::Info(Format("QVKAnalytics::LogEvent:eventName={0} {1}", eventName, event.ParametersAsJson().Dump()));
     if (eventName == "ad_impression") {
         return Log::Warning(
-            "QVKAnalytics::LogEvent: eventName is ad_impression. This is a reserved event name and should not be used. It will not be sent.");
+            "QVKAnalytics::LogEvent: eventName is ad_impression. This is a reserved event name and should not be used. It will not be "
+            "sent.");
     }
     if (!QVKCore::Sdk()) return;
     QVKCore::Sdk()->LogEvent(event);
@@ -71,6 +72,8 @@ void QVKGameProgression::FirebaseEvents::MissionStarted(int missionID, EventPara
     ReportProgression(MissionStartedEvent, std::move(params));
 }
 
-void QVKGameProgression::FirebaseEvents::MissionComplete(EventParams params) { ReportProgression(MissionCompletedEvent, std::move(params)); }
+void QVKGameProgression::FirebaseEvents::MissionComplete(EventParams params) {
+    ReportProgression(MissionCompletedEvent, std::move(params));
+}
 
 }  // namespace Kestrane

@@ -24,7 +24,8 @@ void QVKCore::Install(std::unique_ptr<IPublisherSdk> sdk) { AppOwned<InstalledSd
 IPublisherSdk* QVKCore::Sdk() { return AppOwned<InstalledSdk>().sdk.get(); }
 
 void QVKCore::Setup() {
-    if (std::exchange(AppOwned<InstalledSdk>().isSetUp, true)) return Log::Warning("QVKCore::Setup:: was called already in this lifecycle.");
+    if (std::exchange(AppOwned<InstalledSdk>().isSetUp, true))
+        return Log::Warning("QVKCore::Setup:: was called already in this lifecycle.");
     Log::Info("QVKCore::Setup");
     if (!Sdk()) return Log::Error("QVKCore::Impl: failed to create native impl");
     Sdk()->Setup(AnnounceRemoteConfig);

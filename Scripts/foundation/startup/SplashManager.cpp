@@ -57,7 +57,8 @@ Routine SplashManager::FillBar() {
         const float configShare = wait ? (_remoteConfigApplied + AreOffersReady()) / 2.f : 1;
         if (loadShare == 1 && !std::exchange(loaded, true)) Note("Game scene preload ready (0.9)");
         if (configShare == 1 && !std::exchange(configured, true)) {
-            Note(Format("Remote config wait done (waited={0}, applied={1}, offerApiReady={2})", wait, _remoteConfigApplied, AreOffersReady()));
+            Note(Format("Remote config wait done (waited={0}, applied={1}, offerApiReady={2})", wait, _remoteConfigApplied,
+                        AreOffersReady()));
         }
         ShowSteps((loadShare + configShare) / 2);
         if (loaded && configured) break;

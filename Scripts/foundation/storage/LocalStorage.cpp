@@ -43,7 +43,9 @@ void LocalStorage::SetString(std::string_view key, std::string_view value) {
 
 int LocalStorage::GetInt(std::string_view key, int defaultValue) { return Preferences::GetInt(key, defaultValue); }
 float LocalStorage::GetFloat(std::string_view key, float defaultValue) { return Preferences::GetFloat(key, defaultValue); }
-std::string LocalStorage::GetString(std::string_view key, std::string_view defaultValue) { return Preferences::GetString(key, defaultValue); }
+std::string LocalStorage::GetString(std::string_view key, std::string_view defaultValue) {
+    return Preferences::GetString(key, defaultValue);
+}
 
 void LocalStorage::SetVector2(std::string_view key, Vec2 value) {
     SetFloat(Suffixed(key, "_x"), value.x);
@@ -102,7 +104,8 @@ bool LocalStorage::ReadRecord(std::string_view key, FieldRef record) {
 
 void LocalStorage::SetAside(std::string_view key, std::string_view reason) {
     const std::string copyKey = Suffixed(key, UnreadableSuffix);
-    Log::Error(Format("[LocalStorage] The record '{0}' cannot be read and starts anew; its text is kept as '{1}'. {2}", key, copyKey, reason));
+    Log::Error(
+        Format("[LocalStorage] The record '{0}' cannot be read and starts anew; its text is kept as '{1}'. {2}", key, copyKey, reason));
     const std::string text = GetString(key);
     DeleteKey(key);
     SetString(copyKey, text);
@@ -110,13 +113,16 @@ void LocalStorage::SetAside(std::string_view key, std::string_view reason) {
 
 void LocalStorage::WarnIfIncomplete(std::string_view key, size_t keys, size_t values, size_t pairsRead) {
     if (pairsRead == keys && pairsRead == values) return;
-    Log::Warning(Format("[LocalStorage] The dictionary '{0}' has {1} keys and {2} values; {3} pairs were read.", key, keys, values, pairsRead));
+    Log::Warning(
+        Format("[LocalStorage] The dictionary '{0}' has {1} keys and {2} values; {3} pairs were read.", key, keys, values, pairsRead));
 }
 
 int LocalStorage::GetLevel() { return GetInt(LevelKey); }
 void LocalStorage::SetLevel(int battles) { SetInt(LevelKey, battles); }
 
-std::optional<DateTime> LocalStorage::TryGetFirstInstallLocalDay() { return DateTime::ParseExact(GetString(FirstInstallLocalKey), DayPattern); }
+std::optional<DateTime> LocalStorage::TryGetFirstInstallLocalDay() {
+    return DateTime::ParseExact(GetString(FirstInstallLocalKey), DayPattern);
+}
 
 void LocalStorage::RecordAppLaunch() {
     const bool first = !HasKey(FirstInstallLocalKey);

@@ -15,7 +15,8 @@ public:
     void RecordEvent(const AnalyticsEvent& event);
 
     float GetTotalIAPRevenue(std::optional<int64_t>) const override { return 0; }
-    OrderedMap<std::string, int> GetTotalIAPPurchaseCount(const std::vector<std::string>& productIds, std::optional<int64_t>) const override;
+    OrderedMap<std::string, int> GetTotalIAPPurchaseCount(const std::vector<std::string>& productIds,
+                                                          std::optional<int64_t>) const override;
     std::optional<DateTime> GetLastPurchaseDate(bool) const override { return std::nullopt; }
     int GetTotalRvsWatchedCount(std::optional<int64_t> timeInHours) const override;
     int GetTimeSincePreviousAppStart() const override;
