@@ -47,7 +47,9 @@ def write_skin_config(skin, slots):
     sex = "Female" if skin.face.female else "Male"
     path = ASSETS / f"Config/Skins/{skin.key}.json"
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(f'// Written by Tools/art/make_characters.py.\n{{"Sex": "{sex}", "parts": [\n  {parts}\n]}}\n')
+    path.write_text(
+        f'// Written by Tools/art/make_characters.py.\n{{"type": "SkinConfig", "Sex": "{sex}", "parts": [\n  {parts}\n]}}\n'
+    )
 
 
 def make_skins():

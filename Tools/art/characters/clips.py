@@ -28,8 +28,8 @@ PRONE = Pose(
     hips=(0, 0.14, 0.17),
     chest_turn=(83, 0, 0),
     head_turn=(16, 0, 0),
-    left_foot=(0.22, 0.77, 0.2),
-    right_foot=(-0.22, 0.79, 0.2),
+    left_foot=(0.22, 0.62, 0.2),
+    right_foot=(-0.22, 0.66, 0.2),
     left_foot_turn=(100, 0, 20),
     right_foot_turn=(100, 0, -20),
     knees=(1, -0.3, -0.45),
@@ -148,8 +148,8 @@ class Gait:
         pose = self.pose.nudged(
             hips=(0.02 * wave(phase), 0, self.bob * wave(phase, 2)),
             chest_turn=(0, 0, 6 * wave(phase)),
-            left_foot=(0, right - 0.13, right_lift),
-            right_foot=(0, left - 0.15, left_lift),
+            left_foot=(0, right + 0.02, right_lift),
+            right_foot=(0, left - 0.02, left_lift),
             left_fist=(0, left + 0.06, left_lift),
         )
         grip = self.pose.chest() @ Vector(self.pose.rifle) + Vector((0, right + 0.06, right_lift))
