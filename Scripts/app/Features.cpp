@@ -5,6 +5,7 @@
 #include "Scripts/foundation/FoundationServices.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
+#include "Scripts/match/bots/BotsFeature.h"
 
 namespace Kestrane {
 
@@ -15,6 +16,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     RegisterFoundationServices(registry);
 
     // Match
+    RegisterBots(registry);
 
     // Progression
 

@@ -1,0 +1,15 @@
+#include "Scripts/match/bots/BotsFeature.h"
+
+#include "Engine/scene/Registry.h"
+#include "Scripts/match/bots/BotConfigs.h"
+#include "Scripts/match/bots/vision/BotVisionCamera.h"
+#include "Scripts/match/collectibles/LevelVision.h"
+
+namespace Kestrane {
+
+void RegisterBots(Registry& registry) {
+    registry.Components<BotVisionCamera, LevelVision>();
+    registry.DataAssets<BotHidingConfig, PanicModeConfig, WallHackConfig, BotBarrelShootingFixConfig, BotAimForwardConfig>();
+}
+
+}  // namespace Kestrane

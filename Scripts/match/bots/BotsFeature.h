@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Kestrane {
+
+class Registry;
+
+void RegisterBots(Registry& registry);
+
+}  // namespace Kestrane
