@@ -1,0 +1,129 @@
+#include "Engine/ui/Layouts.h"
+
+namespace Kestrane {
+
+std::vector<RectTransform*> LayoutGroup::Items() const {
+    std::vector<RectTransform*> items;
+    for (int i = 0; i < Object().ChildCount(); ++i) {
+        SceneObject& child = Object().Child(i);
+        if (!child.IsActiveSelf()) continue;
+        if (RectTransform& item = RectTransform::Of(child); !item.IgnoresLayout()) items.push_back(&item);
+    }
+    return items;
+}
+
+void LayoutGroup::OnDisable() {
+    if (IsEnabled()) return;  // Only hidden with its object.
+    for (RectTransform* item : Items()) item->SetSlot(std::nullopt);
+}
+
+void LinearLayout::Describe(Fields& fields) {
+    LayoutGroup::Describe(fields);
+    fields("spacing", _spacing)("reverse", _reverse);
+}
+
+/// Without `room` these are the lengths that the items would like.
+template <class Preferred>
+LinearLayout::Lengths LinearLayout::LengthsOn(int axis, const std::vector<RectTransform*>& items, std::optional<float> room,
+                                              Preferred preferred) const {
+    Lengths lengths(items.size()), shares(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const bool gives = room && (axis == _axis ? items[i]->Flex() > 0 : items[i]->Fills(axis));
+        if (const std::optional<float> length = gives ? std::nullopt : preferred(i)) {
+            lengths[i] = *length;
+        } else {
+            shares[i] = items[i]->Flex() > 0 ? items[i]->Flex() : 1;
+        }
+    }
+    if (!room) return lengths;
+    const float perShare = std::max(*room - Extent(axis, lengths), 0.0f) / std::accumulate(shares.begin(), shares.end(), 0.0f);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (shares[i] > 0) lengths[i] = axis == _axis ? shares[i] * perShare : *room;
+    }
+    return lengths;
+}
+
+LinearLayout::Lengths LinearLayout::Widths(const std::vector<RectTransform*>& items, std::optional<float> room) const {
+    return LengthsOn(0, items, room, [&](size_t i) { return items[i]->PreferredWidth(); });
+}
+
+LinearLayout::Lengths LinearLayout::Heights(const std::vector<RectTransform*>& items, const Lengths& widths, std::optional<float> room) const {
+    return LengthsOn(1, items, room, [&](size_t i) { return items[i]->PreferredHeight(widths[i]); });
+}
+
+float LinearLayout::Extent(int axis, const Lengths& lengths) const {
+    if (lengths.empty()) return 0;
+    if (axis != _axis) return std::ranges::max(lengths);
+    return std::accumulate(lengths.begin(), lengths.end(), _spacing * float(lengths.size() - 1));
+}
+
+float LinearLayout::PreferredWidth() { return Extent(0, Widths(Items(), std::nullopt)) + Padding().Total().x; }
+
+float LinearLayout::PreferredHeight(float width) {
+    const std::vector<RectTransform*> items = Items();
+    return Extent(1, Heights(items, Widths(items, width - Padding().Total().x), std::nullopt)) + Padding().Total().y;
+}
+
+void LinearLayout::Arrange() {
+    std::vector<RectTransform*> items = Items();
+    if (_reverse) std::ranges::reverse(items);
+    const Rect inner = InnerRect();
+    const Lengths widths = Widths(items, inner.width);
+    const Lengths heights = Heights(items, widths, inner.height);
+    const Rect block = Aligned(inner, {Extent(0, widths), Extent(1, heights)}, AlignPoint());
+    float offset = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        Rect slot = Aligned(inner, {widths[i], heights[i]}, AlignPoint());
+        if (_axis == 0) slot.x = block.x + offset;
+        if (_axis == 1) slot.y = block.Max().y - offset - slot.height;
+        items[i]->SetSlot(slot);
+        offset += slot.Size()[_axis] + _spacing;
+    }
+}
+
+void GridLayout::Describe(Fields& fields) {
+    LayoutGroup::Describe(fields);
+    fields("cell", _cell)("spacing", _spacing)("columns", _columns)("alignLastRow", _alignLastRow);
+}
+
+int GridLayout::ColumnsAt(float innerWidth) const {
+    return _columns > 0 ? _columns : Clamp(FloorToInt((innerWidth + _spacing.x + 0.01f) / (_cell.x + _spacing.x)), 1, 1000);
+}
+
+Vec2 GridLayout::Extent(int columns, int items) const {
+    const Vec2 cells(columns, (items + columns - 1) / columns);
+    return glm::max(cells * (_cell + _spacing) - _spacing, 0.0f);
+}
+
+float GridLayout::PreferredWidth() {
+    const int count = int(Items().size());
+    return Extent(_columns > 0 ? _columns : std::max(count, 1), count).x + Padding().Total().x;
+}
+
+float GridLayout::PreferredHeight(float width) {
+    return Extent(ColumnsAt(width - Padding().Total().x), int(Items().size())).y + Padding().Total().y;
+}
+
+void GridLayout::Arrange() {
+    const std::vector<RectTransform*> items = Items();
+    const int count = int(items.size());
+    const int columns = ColumnsAt(InnerRect().width);
+    const Rect block = Aligned(InnerRect(), Extent(columns, count), AlignPoint());
+    const Vec2 step = _cell + _spacing;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int emptyCells = _alignLastRow ? std::max((row + 1) * columns - count, 0) : 0;
+        const float x = block.x + (float(i % columns) + float(emptyCells) * AlignPoint().x) * step.x;
+        items[i]->SetSlot(Rect{x, block.Max().y - float(row) * step.y - _cell.y, _cell.x, _cell.y});
+    }
+}
+
+void AspectRatioFitter::Constrain(RectTransform::Placement& placement) {
+    if (!(_ratio > 0)) return;
+    Vec2& size = placement.size;
+    const bool tooWide = size.x > size.y * _ratio;
+    const bool keepWidth = _mode == AspectMode::WidthControlsHeight || _mode == (tooWide ? AspectMode::EnvelopeParent : AspectMode::FitInParent);
+    size = keepWidth ? Vec2(size.x, size.x / _ratio) : Vec2(size.y * _ratio, size.y);
+}
+
+}  // namespace Kestrane

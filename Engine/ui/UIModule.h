@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Kestrane {
+
+class Registry;
+
+void RegisterUI(Registry& registry);
+
+}  // namespace Kestrane

@@ -1,0 +1,114 @@
+#include "Engine/ui/draw/Atlas.h"
+
+#include "Engine/render/gl/Bitmap.h"
+#include "Engine/render/gl/Texture.h"
+#include "Engine/ui/Sprite.h"
+#include "Engine/ui/text/Font.h"
+
+namespace Kestrane {
+namespace {
+
+constexpr int PageSide = 2048;
+constexpr int LargestShared = 768;  ///< A picture with a longer side gets a texture of its own.
+constexpr int64_t SmallestBudget = int64_t{2} * PageSide * PageSide;
+
+// A raster serves for sizes around its own, so that an animated image is not rasterised again every frame.
+constexpr float MostMagnified = 0.95f;
+constexpr float MostMinified = 1.6f;
+constexpr float GrowthStep = 1.35f;
+
+/// The picture with its outermost texels repeated once, so that filtering never reaches a neighbour.
+Bitmap WithMargin(const Bitmap& picture) {
+    Bitmap padded(picture.width + 2, picture.height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        const int row = Clamp(y - 1, 0, picture.height - 1);
+        std::copy_n(picture.At(0, row), 4, padded.At(0, y));
+        std::copy_n(picture.At(0, row), picture.width * 4, padded.At(1, y));
+        std::copy_n(picture.At(picture.width - 1, row), 4, padded.At(padded.width - 1, y));
+    }
+    return padded;
+}
+
+}  // namespace
+
+Atlas::Atlas() { Reset(); }
+Atlas::~Atlas() = default;
+
+void Atlas::BeginFrame() {
+    if (std::exchange(_fresh, false)) _budget = std::max(SmallestBudget, _texels) + PageSide * PageSide;
+    if (_texels > _budget) Reset();
+}
+
+void Atlas::Reset() {
+    _sprites.clear();
+    _glyphs.clear();
+    _shelves.clear();
+    _textures.clear();
+    _texels = 0;
+    _fresh = true;
+
+    Bitmap white(1, 1);
+    std::ranges::fill(white.pixels, 255);
+    _white = Add(white);
+}
+
+AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
+    const float finest = sprite.FinestDensity();
+    const float wanted = std::min(density, finest);
+    std::vector<Raster>& rasters = _sprites[sprite.Id()];
+    const Raster* best = nullptr;
+    float next = wanted;
+    for (const Raster& raster : rasters) {
+        const float ratio = raster.density / wanted;
+        if (ratio < MostMagnified) next = std::max(next, raster.density * GrowthStep);
+        if (ratio >= MostMagnified && ratio <= MostMinified && (!best || raster.density < best->density)) best = &raster;
+    }
+    if (best) return best->region;
+    next = std::min(next, finest);
+    return rasters.emplace_back(Raster{next, Add(sprite.Rasterise(next))}).region;
+}
+
+const AtlasGlyph& Atlas::Find(const Typeface& face, uint32_t glyph) {
+    const auto [entry, isNew] = _glyphs.try_emplace({&face, glyph});
+    if (!isNew) return entry->second;
+    const GlyphField field = face.Rasterise(glyph);
+    if (field.texels.empty()) return entry->second;
+
+    Bitmap bitmap(field.width, field.height);
+    for (size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = field.texels[i / 4];
+    const Vec2 size = Vec2(field.width, field.height) / float{GlyphField::TexelsPerEm};
+    return entry->second = {Add(bitmap), {field.topLeft.x, field.topLeft.y - size.y, size.x, size.y}};
+}
+
+AtlasRegion Atlas::Add(const Bitmap& bitmap) {
+    if (std::max(bitmap.width, bitmap.height) > LargestShared) {
+        Texture& own = AddTexture(bitmap.width, bitmap.height);
+        own.Upload(0, 0, bitmap.width, bitmap.height, bitmap.pixels.data());
+        return {&own, {0, 1, 1, -1}};
+    }
+    const Bitmap padded = WithMargin(bitmap);
+    Shelf& shelf = ShelfFor(padded.width, padded.height);
+    shelf.page->Upload(shelf.used, shelf.top, padded.width, padded.height, padded.pixels.data());
+    const Vec2 topLeft = Vec2(shelf.used + 1, shelf.top + 1) / float{PageSide};
+    const Vec2 size = Vec2(bitmap.width, bitmap.height) / float{PageSide};
+    shelf.used += padded.width;
+    return {shelf.page, {topLeft.x, topLeft.y + size.y, size.x, -size.y}};
+}
+
+Texture& Atlas::AddTexture(int width, int height) {
+    _texels += int64_t{width} * height;
+    return *_textures.emplace_back(std::make_unique<Texture>(width, height));
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+    constexpr int Step = 16;  // Shelves come in steps of height, so that similar pictures share one.
+    for (Shelf& shelf : _shelves) {
+        if (shelf.height >= height && shelf.height <= height * 3 / 2 + Step && shelf.used + width <= PageSide) return shelf;
+    }
+    const int shelfHeight = (height + Step - 1) / Step * Step;
+    const int top = _shelves.empty() ? PageSide : _shelves.back().top + _shelves.back().height;
+    if (top + shelfHeight <= PageSide) return _shelves.emplace_back(Shelf{_shelves.back().page, top, shelfHeight, 0});
+    return _shelves.emplace_back(Shelf{&AddTexture(PageSide, PageSide), 0, shelfHeight, 0});
+}
+
+}  // namespace Kestrane

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/core/Math.h"
+
+namespace Kestrane {
+
+struct Bitmap;
+class Sprite;
+class Texture;
+class Typeface;
+
+/// Where a picture lies on a texture.
+struct AtlasRegion {
+    const Texture* texture = nullptr;
+    Rect uv;  ///< From the picture's bottom left corner to its top right; a bitmap's height is therefore negative.
+};
+
+struct AtlasGlyph {
+    AtlasRegion region;  ///< Without a texture for a blank.
+    Rect box;            ///< Ems from the pen.
+};
+
+/// Keeps sprites, at the sizes at which they are shown, and glyphs on a few large textures, so that a screen is a few draw calls.
+/// Texels are premultiplied; a glyph has its distance in all four channels. Regions are valid until the next `BeginFrame`.
+class Atlas {
+public:
+    Atlas();
+    ~Atlas();
+
+    /// Starts afresh once more has piled up than the screens in use can need.
+    void BeginFrame();
+
+    const AtlasRegion& White() const { return _white; }
+    /// `density` is texels per unit of the sprite's own size.
+    AtlasRegion Find(const Sprite& sprite, float density);
+    const AtlasGlyph& Find(const Typeface& face, uint32_t glyph);
+
+private:
+    struct Shelf {
+        Texture* page;
+        int top, height, used;
+    };
+    struct Raster {
+        float density;
+        AtlasRegion region;
+    };
+
+    void Reset();
+    AtlasRegion Add(const Bitmap& bitmap);
+    Texture& AddTexture(int width, int height);
+    Shelf& ShelfFor(int width, int height);
+
+    std::vector<std::unique_ptr<Texture>> _textures;
+    std::vector<Shelf> _shelves;
+    int64_t _texels = 0;
+    int64_t _budget = 0;
+    bool _fresh = true;  ///< Holds only what the last frame drew.
+
+    AtlasRegion _white;
+    std::unordered_map<uint64_t, std::vector<Raster>> _sprites;
+    std::map<std::pair<const Typeface*, uint32_t>, AtlasGlyph> _glyphs;
+};
+
+}  // namespace Kestrane

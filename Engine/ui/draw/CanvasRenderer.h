@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/ui/Painter.h"
+
+namespace Kestrane {
+
+class Canvas;
+class RectTransform;
+
+/// Turns the canvases into triangles and draws them.
+namespace CanvasRenderer {
+
+/// Draws every canvas into the bound target, which is as large as the screen.
+void Draw();
+
+/// The state in which a canvas's own object is entered: it inherits its ancestors' fades and effects, but not their masks.
+PaintState StateAbove(Canvas& canvas);
+/// Takes `state` from the parent of `rectangle` to the rectangle itself. False when nothing at or below it can be seen.
+bool Enter(RectTransform& rectangle, PaintState& state);
+/// The rectangle of a child that is drawn and touched with its parent; null for an inactive one or a sorting override.
+RectTransform* BranchAt(const RectTransform& parent, int index);
+
+}  // namespace CanvasRenderer
+
+}  // namespace Kestrane

@@ -1,0 +1,167 @@
+#include "Engine/ui/draw/DrawList.h"
+
+#include "Engine/core/AppOwned.h"
+#include "Engine/render/gl/Buffer.h"
+#include "Engine/render/gl/Shader.h"
+#include "Engine/render/gl/Texture.h"
+
+namespace Kestrane {
+namespace {
+
+constexpr std::string_view VertexSource = R"(
+layout(location = 0) in vec4 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aShading;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec3 vShading;
+
+void main() {
+    gl_Position = aPosition;
+    vUv = aUv;
+    vColor = aColor;
+    vShading = aShading;
+})";
+
+constexpr std::string_view FragmentSource = R"(
+layout(binding = 0) uniform sampler2D uPicture;
+in vec2 vUv;
+in vec4 vColor;
+flat in vec3 vShading;
+out vec4 oColor;
+
+uniform vec4 uArea;
+uniform vec4 uUvBounds;
+uniform vec4 uEdgeColor;
+uniform float uShine;
+uniform float uDissolve;
+uniform float uBlur;
+
+vec4 Blurred() {
+    const int Taps = 16;
+    mat2 reach = mat2(dFdx(vUv), dFdy(vUv)) * uBlur;
+    vec4 sum = vec4(0.0);
+    for (int i = 0; i < Taps; ++i) {
+        float goldenAngle = float(i) * 2.39996;
+        vec2 offset = vec2(cos(goldenAngle), sin(goldenAngle)) * sqrt((float(i) + 0.5) / float(Taps));
+        sum += texture(uPicture, clamp(vUv + reach * offset, uUvBounds.xy, uUvBounds.zw));
+    }
+    return sum / float(Taps);
+}
+
+float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453); }
+
+float Noise(vec2 p) {
+    vec2 cell = floor(p), t = smoothstep(0.0, 1.0, fract(p));
+    return mix(mix(Hash(cell), Hash(cell + vec2(1, 0)), t.x), mix(Hash(cell + vec2(0, 1)), Hash(cell + 1.0), t.x), t.y);
+}
+
+vec4 Swept(vec4 color) {
+    vec2 p = (gl_FragCoord.xy - uArea.xy) / max(uArea.z, uArea.w);
+    float along = (p.x + p.y * 0.5) * max(uArea.z, uArea.w) / (uArea.z + uArea.w * 0.5);
+    float band = 1.0 - smoothstep(0.04, 0.14, abs(along - mix(-0.15, 1.15, uShine)));
+    color.rgb = mix(color.rgb, vec3(color.a), band * 0.6);
+
+    float left = Noise(p * 7.0) * 0.7 + Noise(p * 19.0) * 0.3 - mix(-0.12, 1.0, uDissolve);
+    color.rgb = mix(uEdgeColor.rgb * color.a, color.rgb, smoothstep(0.04, 0.12, left));
+    return color * smoothstep(0.0, 0.02, left);
+}
+
+void main() {
+#ifdef BLUR
+    vec4 texel = Blurred();
+#else
+    vec4 texel = texture(uPicture, vUv);
+#endif
+    texel = clamp(texel * vShading.x + vShading.y, 0.0, 1.0);
+#ifdef MASK
+    if (texel.a < 0.5) discard;
+#endif
+    oColor = texel * vColor;
+    oColor.rgb = mix(oColor.rgb, vec3(dot(oColor.rgb, vec3(0.299, 0.587, 0.114))), vShading.z);
+#ifdef SWEEP
+    oColor = Swept(oColor);
+#endif
+})";
+
+/// Shaders are built when first needed: most runs never blur or dissolve.
+class InterfacePipeline {
+public:
+    VertexArray geometry{sizeof(DrawVertex),
+                         {{4, GL_FLOAT, offsetof(DrawVertex, position)},
+                          {2, GL_FLOAT, offsetof(DrawVertex, uv)},
+                          {4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color)},
+                          {3, GL_FLOAT, offsetof(DrawVertex, shading)}}};
+
+    const Shader& ShaderFor(const DrawState& state) {
+        if (state.stencil == StencilUse::Raise || state.stencil == StencilUse::Lower) return Variant("#define MASK");
+        if (state.effect.blur > 0) return Variant("#define BLUR\n#define SWEEP");
+        return Variant(state.effect.IsActive() ? "#define SWEEP" : "");
+    }
+
+private:
+    const Shader& Variant(std::string_view defines) {
+        return _variants.try_emplace(defines, "Interface", VertexSource, FragmentSource, defines).first->second;
+    }
+
+    std::map<std::string_view, Shader> _variants;
+};
+
+void SetEffect(const Shader& shader, const DrawEffect& effect) {
+    const Rect& uv = effect.uvBounds;
+    shader.Set("uArea", Vec4(effect.area.Min(), effect.area.Size()));
+    shader.Set("uUvBounds", Vec4(glm::min(uv.Min(), uv.Max()), glm::max(uv.Min(), uv.Max())));
+    shader.Set("uEdgeColor", effect.edgeColor.ToVec4());
+    shader.Set("uShine", effect.shine);
+    shader.Set("uDissolve", effect.dissolve);
+    shader.Set("uBlur", effect.blur);
+}
+
+void SetStencil(const DrawState& state) {
+    const bool writes = state.stencil == StencilUse::Raise || state.stencil == StencilUse::Lower;
+    Gl::Set(GL_STENCIL_TEST, writes || state.maskDepth > 0);
+    glStencilFunc(state.stencil == StencilUse::Outside ? GL_NOTEQUAL : GL_EQUAL, state.maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, !writes ? GL_KEEP : state.stencil == StencilUse::Raise ? GL_INCR : GL_DECR);
+    glColorMask(!writes, !writes, !writes, !writes);
+}
+
+void SetClip(const Rect& clip) {
+    const Vec2i min = glm::round(clip.Min());
+    const Vec2i size = glm::max(Vec2i(glm::round(clip.Max())) - min, 0);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+void DrawList::Submit(Vec2 size) const {
+    if (batches.empty()) return;
+    InterfacePipeline& pipeline = AppOwned<InterfacePipeline>();
+    pipeline.geometry.Upload(vertices, indices);
+    glViewport(0, 0, int(size.x), int(size.y));
+    Gl::SetBlend(BlendMode::Premultiplied);
+    Gl::SetDepth(false, false);
+    Gl::Set(GL_CULL_FACE, false);
+    if (std::ranges::any_of(batches, [](const Batch& batch) { return batch.state.maskDepth > 0; })) glClear(GL_STENCIL_BUFFER_BIT);
+
+    Gl::Set(GL_SCISSOR_TEST, true);
+    for (const auto& [state, first, count] : batches) {
+        const Shader& shader = pipeline.ShaderFor(state);
+        shader.Use();
+        if (state.effect.IsActive()) SetEffect(shader, state.effect);
+        SetStencil(state);
+        SetClip(state.clip);
+        state.texture->Bind();
+        pipeline.geometry.Draw(count, first);
+    }
+    SetStencil({});
+    Gl::Set(GL_SCISSOR_TEST, false);
+}
+
+}  // namespace Kestrane
