@@ -1,9 +1,10 @@
 #include "Engine/Modules.h"
 
+#include "Engine/animation/AnimationModule.h"
 #include "Engine/audio/AudioModule.h"
 #include "Engine/physics/PhysicsModule.h"
-#include "Engine/animation/AnimationModule.h"
 #include "Engine/render/RenderModule.h"
+#include "Engine/ui/UIModule.h"
 
 namespace Kestrane {
 
@@ -12,6 +13,7 @@ void RegisterEngine(Registry& registry) {
     RegisterPhysics(registry);
     RegisterAudio(registry);
     RegisterAnimation(registry);
+    RegisterUI(registry);
 }
 
 }  // namespace Kestrane

@@ -66,7 +66,7 @@ public:
         if (_areas.empty()) return _painter.Quad(rect, ColorAt(rect.Max().y), ColorAt(rect.y), uv);
         for (const ConvexArea& area : _areas) {
             std::vector<UIVertex> polygon;
-            for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
                 const Vec2 position = rect.Min() + corner * rect.Size();
                 polygon.push_back({position, uv.Min() + corner * uv.Size(), ColorAt(position.y)});
             }

@@ -47,7 +47,8 @@ LinearLayout::Lengths LinearLayout::Widths(const std::vector<RectTransform*>& it
     return LengthsOn(0, items, room, [&](size_t i) { return items[i]->PreferredWidth(); });
 }
 
-LinearLayout::Lengths LinearLayout::Heights(const std::vector<RectTransform*>& items, const Lengths& widths, std::optional<float> room) const {
+LinearLayout::Lengths LinearLayout::Heights(const std::vector<RectTransform*>& items, const Lengths& widths,
+                                            std::optional<float> room) const {
     return LengthsOn(1, items, room, [&](size_t i) { return items[i]->PreferredHeight(widths[i]); });
 }
 
@@ -122,7 +123,8 @@ void AspectRatioFitter::Constrain(RectTransform::Placement& placement) {
     if (!(_ratio > 0)) return;
     Vec2& size = placement.size;
     const bool tooWide = size.x > size.y * _ratio;
-    const bool keepWidth = _mode == AspectMode::WidthControlsHeight || _mode == (tooWide ? AspectMode::EnvelopeParent : AspectMode::FitInParent);
+    const bool keepWidth =
+        _mode == AspectMode::WidthControlsHeight || _mode == (tooWide ? AspectMode::EnvelopeParent : AspectMode::FitInParent);
     size = keepWidth ? Vec2(size.x, size.x / _ratio) : Vec2(size.y * _ratio, size.y);
 }
 

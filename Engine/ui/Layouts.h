@@ -91,9 +91,9 @@ private:
     int ColumnsAt(float innerWidth) const;
     Vec2 Extent(int columns, int items) const;
 
-    Vec2 _cell{200};              ///< Canvas units.
-    Vec2 _spacing{0};             ///< Canvas units.
-    int _columns = 0;             ///< 0: as many as fit.
+    Vec2 _cell{200};             ///< Canvas units.
+    Vec2 _spacing{0};            ///< Canvas units.
+    int _columns = 0;            ///< 0: as many as fit.
     bool _alignLastRow = false;  ///< A row that is not full is aligned by itself instead of starting at the left.
 };
 

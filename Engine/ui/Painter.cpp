@@ -41,7 +41,9 @@ void Painter::UseSprite(const Sprite* sprite, float scale) {
     Use(sprite ? _atlas.Find(*sprite, std::max(scale * _rasterDensity, 1e-3f)) : _atlas.White());
 }
 
-void Painter::UseTexture(const Texture& texture, bool firstRowAtBottom) { Use({&texture, firstRowAtBottom ? WholePicture : Rect{0, 1, 1, -1}}); }
+void Painter::UseTexture(const Texture& texture, bool firstRowAtBottom) {
+    Use({&texture, firstRowAtBottom ? WholePicture : Rect{0, 1, 1, -1}});
+}
 
 void Painter::Quad(const Rect& rect, Color top, Color bottom, const Rect& uv) {
     if (rect.width <= 0 || rect.height <= 0) return;
@@ -117,7 +119,8 @@ DrawVertex Painter::Convert(const UIVertex& vertex) const {
 }
 
 DrawList::Batch& Painter::CurrentBatch() {
-    if (_list.batches.empty() || _list.batches.back().state != _state.draw) _list.batches.push_back({_state.draw, int(_list.indices.size())});
+    if (_list.batches.empty() || _list.batches.back().state != _state.draw)
+        _list.batches.push_back({_state.draw, int(_list.indices.size())});
     return _list.batches.back();
 }
 

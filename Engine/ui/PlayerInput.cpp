@@ -10,15 +10,9 @@ float Held(const std::vector<Key>& keys) {
 
 }  // namespace
 
-void Codec<Key>::Read(Key& value, const Json& json, JsonReader&) {
-    const std::optional<Key> key = KeyFromName(json.AsString());
-    if (!key) throw JsonError(fmt::format("no key is named \"{}\"", json.AsString()));
-    value = *key;
+void InputAction::Describe(Fields& fields) {
+    fields("keys", _keys)("up", _up)("down", _down)("left", _left)("right", _right)("scale", _scale);
 }
-
-Json Codec<Key>::Write(const Key& value, JsonForm) { return int(value); }
-
-void InputAction::Describe(Fields& fields) { fields("keys", _keys)("up", _up)("down", _down)("left", _left)("right", _right)("scale", _scale); }
 
 void InputAction::Poll(bool listening) {
     const Vec2 direction(Held(_keys) + Held(_right) - Held(_left), Held(_up) - Held(_down));
@@ -34,7 +28,8 @@ InputAction& PlayerInput::Action(const std::string& name) {
 }
 
 void PlayerInput::Update() {
-    for (auto& [name, action] : _actions) action->Poll(_enabledMaps.contains(name.substr(0, name.find('/'))) && !Input::IsTextEntryActive());
+    for (auto& [name, action] : _actions)
+        action->Poll(_enabledMaps.contains(name.substr(0, name.find('/'))) && !Input::IsTextEntryActive());
 }
 
 }  // namespace Kestrane

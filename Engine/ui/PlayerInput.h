@@ -9,8 +9,6 @@
 
 namespace Kestrane {
 
-KESTRANE_DECLARE_CODEC(Key);
-
 /// Something that the player does with keys: a button (`keys`), or a direction (`up`, `down`, `left`, `right`).
 class InputAction {
 public:

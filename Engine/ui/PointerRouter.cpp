@@ -27,7 +27,8 @@ std::vector<Handler*> HandlersOn(const SceneObject* object) {
     std::vector<Handler*> handlers;
     if (!object) return handlers;
     for (const auto& component : object->Components()) {
-        if (auto* handler = component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component.get()) : nullptr) handlers.push_back(handler);
+        if (auto* handler = component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component.get()) : nullptr)
+            handlers.push_back(handler);
     }
     return handlers;
 }
@@ -113,7 +114,8 @@ void End(const Press& press, bool lifted) {
 void Route(const Touch& touch) {
     std::map<int, Press>& presses = AppOwned<State>().presses;
     Press& press = presses[touch.finger];
-    press.event = {touch.finger, touch.position, touch.delta, touch.phase == TouchPhase::Began ? touch.position : press.event.pressPosition};
+    press.event = {touch.finger, touch.position, touch.delta,
+                   touch.phase == TouchPhase::Began ? touch.position : press.event.pressPosition};
     if (touch.phase == TouchPhase::Began) return Begin(press);
     if (touch.phase == TouchPhase::Moved) return Move(press);
     End(press, touch.phase == TouchPhase::Ended);
@@ -122,7 +124,9 @@ void Route(const Touch& touch) {
 
 }  // namespace
 
-bool TakesTouches(const SceneObject& object) { return !HandlersOn<IPointerHandler>(&object).empty() || !HandlersOn<IDragHandler>(&object).empty(); }
+bool TakesTouches(const SceneObject& object) {
+    return !HandlersOn<IPointerHandler>(&object).empty() || !HandlersOn<IDragHandler>(&object).empty();
+}
 
 SceneObject* HitTest(Vec2 screen) {
     const std::vector<Canvas*> canvases = Canvas::Sorted();
@@ -137,7 +141,8 @@ Event<SceneObject*>& OnAnyPress() { return AppOwned<State>().onAnyPress; }
 
 void Dispatch() {
     for (const Touch& touch : Input::Touches()) Route(touch);
-    if (Input::Wheel() != Vec2(0)) Send(NearestWith<IWheelHandler>(HitTest(Input::PointerPosition())), &IWheelHandler::OnWheel, Input::Wheel());
+    if (Input::Wheel() != Vec2(0))
+        Send(NearestWith<IWheelHandler>(HitTest(Input::PointerPosition())), &IWheelHandler::OnWheel, Input::Wheel());
 }
 
 }  // namespace Kestrane::PointerRouter

@@ -2,6 +2,7 @@
 
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Layouts.h"
+#include "Engine/ui/UIParticles.h"
 #include "Engine/ui/draw/Projection.h"
 
 namespace Kestrane {
@@ -132,6 +133,7 @@ void RectTransform::LayOut() {
 const std::vector<Ref<UIComponent>>& RectTransform::Parts() {
     const auto& components = Object().Components();
     if (components.size() == _componentCount && std::ranges::all_of(_parts, [](const auto& part) { return bool(part); })) return _parts;
+    UIParticles::Adopt(Object());
     _componentCount = components.size();
     _parts.clear();
     _content = nullptr;

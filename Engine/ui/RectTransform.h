@@ -15,8 +15,8 @@ class UIComponent;
 
 /// Named anchors, which also set the pivot. "TopStretch" runs along the top edge, "LeftStretch" along the left one; "Screen" is
 /// "Stretch" reaching past the safe area, for backdrops and blockers.
-KESTRANE_ENUM(Anchor, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight, TopStretch, MiddleStretch, BottomStretch,
-              LeftStretch, CenterStretch, RightStretch, Stretch, Screen);
+KESTRANE_ENUM(Anchor, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight, TopStretch, MiddleStretch,
+              BottomStretch, LeftStretch, CenterStretch, RightStretch, Stretch, Screen);
 
 /// The rectangle of an object under a canvas, in canvas units with y up. An object that has none is given one that fills its parent.
 ///

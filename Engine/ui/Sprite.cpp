@@ -8,7 +8,7 @@
 namespace Kestrane {
 namespace {
 
-constexpr float LongestSide = 2048;     ///< Texels.
+constexpr float LongestSide = 2048;    ///< Texels.
 constexpr float LargestArea = 1.5e6f;  ///< Texels.
 
 /// The numbers in an attribute of the tag; none when it is absent.

@@ -113,7 +113,8 @@ std::vector<Text::PlacedGlyph> Text::PlaceGlyphs() {
             const Vec2 middle = Vec2(block.x, block.Max().y) + (glyph.pen + toMiddle) * shrink;
             const float scale = shrink * std::max(CharacterScale(int(i)), 0.0f);
             const Vec2 half = Vec2(glyph.advance, glyph.size) * scale / 2.0f;
-            placed.push_back({&glyph, middle + (glyph.offset - toMiddle) * scale, glyph.size * scale, Rect::FromMinMax(middle - half, middle + half)});
+            placed.push_back(
+                {&glyph, middle + (glyph.offset - toMiddle) * scale, glyph.size * scale, Rect::FromMinMax(middle - half, middle + half)});
         }
     }
     return placed;
@@ -165,7 +166,9 @@ void Text::PaintSprite(Painter& painter, const PlacedGlyph& placed) const {
     const TextSpan& span = *placed.glyph->span;
     const std::optional<int> index = ParseInt(span.sprite);
     if (!index && !_cache->icons.contains(span.sprite)) _cache->icons[span.sprite] = Asset<Sprite>::TryLoad("Icons/" + span.sprite);
-    const Asset<Sprite> sprite = !index ? _cache->icons[span.sprite] : size_t(*index) < _sprites.size() ? _sprites[*index] : Asset<Sprite>{};
+    const Asset<Sprite> sprite = !index                             ? _cache->icons[span.sprite]
+                                 : size_t(*index) < _sprites.size() ? _sprites[*index]
+                                                                    : Asset<Sprite>{};
     if (!sprite || placed.size <= 0) return;
 
     const float scale = placed.cell.width / std::max(sprite->Size().x, sprite->Size().y);

@@ -61,8 +61,8 @@ private:
 
     std::string _text;
     FontName _font = FontName::Display;
-    float _size = 48;       ///< Canvas units to the em.
-    float _shrink = 0.5f;   ///< The smallest share of its size at which it is shown; 1 never shrinks.
+    float _size = 48;      ///< Canvas units to the em.
+    float _shrink = 0.5f;  ///< The smallest share of its size at which it is shown; 1 never shrinks.
     bool _wrap = true;
     bool _capitals = false;
     bool _rich = true;

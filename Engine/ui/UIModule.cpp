@@ -17,13 +17,14 @@
 #include "Engine/ui/Text.h"
 #include "Engine/ui/Toggle.h"
 #include "Engine/ui/UIEffect.h"
+#include "Engine/ui/UIParticles.h"
 #include "Engine/ui/draw/CanvasRenderer.h"
 
 namespace Kestrane {
 
 void RegisterUI(Registry& registry) {
     registry.Components<RectTransform, Canvas, CanvasGroup, RowLayout, ColumnLayout, GridLayout, AspectRatioFitter>();
-    registry.Components<Image, RawImage, Text, RectMask, Mask, UIEffect>();
+    registry.Components<Image, RawImage, Text, UIParticles, RectMask, Mask, UIEffect>();
     registry.Components<Blocker, Button, Toggle, ScrollView, InputField, Dropdown, PlayerInput>();
     registry.On(Phase::Input, PointerRouter::Dispatch);
     registry.On(Phase::Layout, [] {

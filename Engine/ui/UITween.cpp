@@ -24,13 +24,17 @@ Tween Fade(CanvasGroup& group, float alpha, float duration) {
     return Tween::Property(&group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, duration);
 }
 
-Tween Fade(Graphic& graphic, float alpha, float duration) { return Tween::Property(&graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, duration); }
+Tween Fade(Graphic& graphic, float alpha, float duration) {
+    return Tween::Property(&graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, duration);
+}
 
 Tween Tint(Graphic& graphic, Color color, float duration) {
     return Tween::Property(&graphic, &Graphic::GetColor, &Graphic::SetColor, color, duration);
 }
 
-Tween Fill(Image& image, float amount, float duration) { return Tween::Property(&image, &Image::FillAmount, &Image::SetFillAmount, amount, duration); }
+Tween Fill(Image& image, float amount, float duration) {
+    return Tween::Property(&image, &Image::FillAmount, &Image::SetFillAmount, amount, duration);
+}
 
 Tween CharacterScale(Text& text, int character, float scale, float duration) {
     const auto get = [&text, character] { return text.CharacterScale(character); };
@@ -39,7 +43,8 @@ Tween CharacterScale(Text& text, int character, float scale, float duration) {
 }
 
 Tween ScrollVertically(ScrollView& view, float normalizedPosition, float duration) {
-    return Tween::Property(&view, &ScrollView::VerticalNormalizedPosition, &ScrollView::SetVerticalNormalizedPosition, normalizedPosition, duration);
+    return Tween::Property(&view, &ScrollView::VerticalNormalizedPosition, &ScrollView::SetVerticalNormalizedPosition, normalizedPosition,
+                           duration);
 }
 
 Tween AnchoredPosition(RectTransform& rectangle, Vec2 position, float duration) {

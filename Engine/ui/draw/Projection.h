@@ -16,7 +16,7 @@ Rect ProjectedBox(const Mat4& toClip, const Rect& local);
 template <class Map>
 Rect MappedBox(const Rect& rect, Map map) {
     Vec2 min(Infinity), max(-Infinity);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 point = map(rect.Min() + corner * rect.Size());
         min = glm::min(min, point);
         max = glm::max(max, point);

@@ -23,7 +23,9 @@ public:
     }
 
 private:
-    float Crossing(int a, int b) const { return (_heights[a] - _heights[b] + static_cast<float>(a * a - b * b)) / static_cast<float>(2 * (a - b)); }
+    float Crossing(int a, int b) const {
+        return (_heights[a] - _heights[b] + static_cast<float>(a * a - b * b)) / static_cast<float>(2 * (a - b));
+    }
 
     void BuildEnvelope(int count) {
         _roots[0] = 0;

@@ -107,7 +107,8 @@ GlyphField Typeface::Rasterise(uint32_t glyph) const {
     GlyphField field;
     field.width = (static_cast<int>(bitmap.width) + 2 * Margin) / Oversampling + 1;
     field.height = (static_cast<int>(bitmap.rows) + 2 * Margin) / Oversampling + 1;
-    field.topLeft = Vec2(face->glyph->bitmap_left - Margin, face->glyph->bitmap_top + Margin) / float{GlyphField::TexelsPerEm * Oversampling};
+    field.topLeft =
+        Vec2(face->glyph->bitmap_left - Margin, face->glyph->bitmap_top + Margin) / float{GlyphField::TexelsPerEm * Oversampling};
     const int width = field.width * Oversampling;
     const int height = field.height * Oversampling;
     EncodeField(SignedDistanceField(PadCoverage(bitmap, Margin, width, height), width, height), field);

@@ -91,7 +91,7 @@ private:
         if (closing) return false;
         if (name == "space") return AddSpace(value);
         if (name == "sprite") return AddSprite(value.empty() ? Attribute(tag, "name") : value, Attribute(tag, "color"));
-        if (tag == "br") Add(TextSpan::Kind::Characters).characters = U"\n";
+        if (tag == "br") Add(TextSpan::Kind::Characters).characters += U'\n';
         return tag == "br";
     }
 

@@ -59,7 +59,7 @@ public:
     std::span<const TextGlyph> Glyphs() const { return _glyphs; }
     std::span<const TextLine> Lines() const { return _lines; }
     float Scale() const { return _scale; }
-    Vec2 Size() const { return _size; }  ///< Before `Scale`.
+    Vec2 Size() const { return _size; }                                             ///< Before `Scale`.
     float CapitalHeight() const { return _style.font->Primary().CapitalHeight(); }  ///< In ems.
 
 private:

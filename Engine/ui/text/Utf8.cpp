@@ -51,7 +51,8 @@ std::string EncodeUtf8(std::u32string_view text) {
 
 char32_t ToCapital(char32_t c) {
     const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
-    if (within('a', 'z') || (within(0xE0, 0xFE) && c != 0xF7) || (within(0x3B1, 0x3CB) && c != 0x3C2) || within(0x430, 0x44F)) return c - 32;
+    if (within('a', 'z') || (within(0xE0, 0xFE) && c != 0xF7) || (within(0x3B1, 0x3CB) && c != 0x3C2) || within(0x430, 0x44F))
+        return c - 32;
     if (within(0x450, 0x45F)) return c - 80;
     if (within(0x100, 0x12F) || within(0x132, 0x137) || within(0x14A, 0x177)) return c & ~char32_t{1};
     if (within(0x139, 0x148) || within(0x179, 0x17E)) return c % 2 == 0 ? c - 1 : c;
