@@ -32,7 +32,7 @@ struct Popup final : Tracked, IMenuActionProvider {
         story += Format("-{0} ", id);
         if (whenDropped) whenDropped();
     }
-    void Finish(MenuActionOutcome outcome = Continue) { MenuActionDone(done)(outcome); }
+    void Finish(MenuActionOutcome outcome = Continue) { MenuActionDone{done}(outcome); }
 };
 
 struct HomeScreen final : Tracked, IHomeTab, ITutorialLevel {
