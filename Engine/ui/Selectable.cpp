@@ -7,9 +7,6 @@
 namespace Kestrane {
 namespace {
 
-constexpr float PressSeconds = 0.05f;
-constexpr float ReleaseSeconds = 0.22f;
-
 struct TapEvents {
     Event<Selectable&> onAnyTap;
 };
@@ -19,7 +16,7 @@ struct TapEvents {
 Event<Selectable&>& Selectable::OnAnyTap() { return AppOwned<TapEvents>().onAnyTap; }
 
 void Selectable::Describe(Fields& fields) {
-    fields("interactable", _interactable)("pressedScale", _pressedScale)("disabledTone", _disabledTone)("touchPadding", _touchPadding);
+    fields("interactable", _interactable)("pressedScale", _press.scale)("disabledTone", _disabledTone)("touchPadding", _touchPadding);
 }
 
 bool Selectable::IsInteractable() const {
@@ -51,8 +48,10 @@ void Selectable::OnDisable() {
 
 float Selectable::Squash() const {
     const float elapsed = Time::UnscaledNow() - _changedAt;
-    if (IsPressed()) return Lerp(1.0f, _pressedScale, elapsed / PressSeconds);
-    return elapsed >= ReleaseSeconds ? 1 : LerpUnclamped(_pressedScale, 1.0f, Evaluate(Ease::OutBack, elapsed / ReleaseSeconds, 3));
+    if (IsPressed()) return Lerp(1.0f, _press.scale, elapsed / _press.pressSeconds);
+    return elapsed >= _press.releaseSeconds
+               ? 1
+               : LerpUnclamped(_press.scale, 1.0f, Evaluate(Ease::OutBack, elapsed / _press.releaseSeconds, 3));
 }
 
 void Selectable::Decorate(PaintState& state) {

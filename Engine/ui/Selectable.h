@@ -26,17 +26,25 @@ public:
     void Decorate(PaintState& state) override;
 
 protected:
-    explicit Selectable(float pressedScale = 0.92f) : _pressedScale(pressedScale) {}
+    /// How it squashes. Times are unscaled.
+    struct Press {
+        float scale;
+        float pressSeconds = 0.05f;
+        float releaseSeconds = 0.22f;
+    };
+
+    explicit Selectable(float pressedScale = 0.92f) : _press{pressedScale} {}
 
     /// Tapped while interactable.
     virtual void OnTap() = 0;
     void OnDisable() override;
 
+    Press _press;
+
 private:
     float Squash() const;
 
     bool _interactable = true;
-    float _pressedScale;
     float _disabledTone = 1;  ///< How grey it turns, 0..1.
     Insets _touchPadding;     ///< Canvas units.
 

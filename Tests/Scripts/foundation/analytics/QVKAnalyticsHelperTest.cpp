@@ -9,7 +9,16 @@
 namespace Kestrane {
 namespace {
 
-struct GameFacts final : Tracked, ISelectedArena, ILoadedLevel, ITrophyProgress, IOpponentName, IBalances, IPlayerStrength, IBotStrength, IBattleRecord, ITutorialLevel {
+struct GameFacts final : Tracked,
+                         ISelectedArena,
+                         ILoadedLevel,
+                         ITrophyProgress,
+                         IOpponentName,
+                         IBalances,
+                         IPlayerStrength,
+                         IBotStrength,
+                         IBattleRecord,
+                         ITutorialLevel {
     int arena = 0;
     bool tutorial = false;
     BattleFacts battle;
@@ -31,7 +40,10 @@ struct GameFacts final : Tracked, ISelectedArena, ILoadedLevel, ITrophyProgress,
 class QVKAnalyticsHelperTest : public GameTest {
 protected:
     QVKAnalyticsHelperTest() {
-        app.Services().Bind(game).As<ISelectedArena, ILoadedLevel, ITrophyProgress, IOpponentName, IBalances, IPlayerStrength, IBotStrength, IBattleRecord, ITutorialLevel>();
+        app.Services()
+            .Bind(game)
+            .As<ISelectedArena, ILoadedLevel, ITrophyProgress, IOpponentName, IBalances, IPlayerStrength, IBotStrength, IBattleRecord,
+                ITutorialLevel>();
         analytics.Inject(app.Services());
     }
 
@@ -54,8 +66,15 @@ protected:
 };
 
 TEST_F(QVKAnalyticsHelperTest, ABattleIsReportedFromStartToDetails) {
-    game.battle = {.uuid = "id", .index = 8, .duration = TimeSpan::FromSeconds(41.9), .shootingRounds = 3, .hidingRounds = 2, .headshots = 2,
-                   .shotFirst = true, .player = {BoosterType::ExtraBullet, SpecialAmmoType::Tnt, "p"}, .bot = {.combatJson = "b"},
+    game.battle = {.uuid = "id",
+                   .index = 8,
+                   .duration = TimeSpan::FromSeconds(41.9),
+                   .shootingRounds = 3,
+                   .hidingRounds = 2,
+                   .headshots = 2,
+                   .shotFirst = true,
+                   .player = {BoosterType::ExtraBullet, SpecialAmmoType::Tnt, "p"},
+                   .bot = {.combatJson = "b"},
                    .round = {5, true, CombatDamageSource::DirectBullet, BodyPart::Legs, "r"}};
     analytics.BeginBattleMissionSnapshot();
     LegacyAnalytics::LevelStarted();
@@ -63,15 +82,17 @@ TEST_F(QVKAnalyticsHelperTest, ABattleIsReportedFromStartToDetails) {
     LegacyAnalytics::LevelCompleted();
     EXPECT_EQ(EventsNamed("miniLevelCompleted"), EventsNamed("miniLevelStarted"));
     analytics.RoundCompleted();
-    EXPECT_EQ(Last(), "roundCompleted missionID=1 miniMissionID=1 round=5 shooter='player' hit_type='hand_shot' battle_uuid='id' "
-                      "battle_index=8 round_combat='r'");
+    EXPECT_EQ(Last(),
+              "roundCompleted missionID=1 miniMissionID=1 round=5 shooter='player' hit_type='hand_shot' battle_uuid='id' "
+              "battle_index=8 round_combat='r'");
     analytics.FlushPendingMiniLevelDetails();
     analytics.FlushPendingMiniLevelDetails();
-    EXPECT_EQ(Last(), "miniLevelCompletedDetails missionID=1 miniMissionID=1 uniqueLevelID=5 areaName='Docks' opponentName='Wren' "
-                      "win_streak=0 hs_tournament_id=0 hs_tournament_place=0 user_state "
-                      R"(bot_state='{"atk":18,"hp":90,"pw":1620,"cls":"Easy"}' battle_uuid='id' battle_index=8 )"
-                      R"(battle_meta='{"rt":5,"rp":3,"dur":41,"fs":1,"te":0}' user_buffs='{"booster":"extrabullet","bullet":"tnt"}' )"
-                      R"(bot_buffs='{"booster":"none","bullet":"default"}' user_combat='p' bot_combat='b')");
+    EXPECT_EQ(Last(),
+              "miniLevelCompletedDetails missionID=1 miniMissionID=1 uniqueLevelID=5 areaName='Docks' opponentName='Wren' "
+              "win_streak=0 hs_tournament_id=0 hs_tournament_place=0 user_state "
+              R"(bot_state='{"atk":18,"hp":90,"pw":1620,"cls":"Easy"}' battle_uuid='id' battle_index=8 )"
+              R"(battle_meta='{"rt":5,"rp":3,"dur":41,"fs":1,"te":0}' user_buffs='{"booster":"extrabullet","bullet":"tnt"}' )"
+              R"(bot_buffs='{"booster":"none","bullet":"default"}' user_combat='p' bot_combat='b')");
     EXPECT_EQ(events.size(), 5u);
     EXPECT_EQ(LocalStorage::GetString("missionLaunchesKey"), R"({"MissionsData":[{"MissionId":1,"Launches":1,"Wins":1,"Headshots":2}]})");
 }
@@ -88,7 +109,8 @@ TEST_F(QVKAnalyticsHelperTest, MenuEventsKeepTheLastBattlesNumberInItsArena) {
     analytics.BeginBattleMissionSnapshot();
     EXPECT_EQ(MissionPair(), "1/8");
     analytics.MissionCompleted(0);
-    EXPECT_TRUE(Last().starts_with("missionCompleted missionID=1 mini_missions_played=7 mini_missions_won=4 areaName='Docks' headShots=false"));
+    EXPECT_TRUE(
+        Last().starts_with("missionCompleted missionID=1 mini_missions_played=7 mini_missions_won=4 areaName='Docks' headShots=false"));
 }
 
 TEST_F(QVKAnalyticsHelperTest, TheTutorialBotHasNoFigures) {
@@ -107,19 +129,24 @@ TEST_F(QVKAnalyticsHelperTest, PickupsAreOneEventAType) {
     report.GetOrCreate(CurrencyType::Money, DangerLevel::Medium) = {1, 1, 0.25f};
     analytics.MiniLevelPickups(report);
     EXPECT_EQ(events.size(), 2u);
-    EXPECT_EQ(Last(), "miniLevelPickups round=2 missionID=1 miniMissionID=1 battle_uuid='' battle_index=1 type='Money' "
-                      "total_collected_factor=0.75 high_spawned=2 high_collected=1 medium_spawned=1 medium_collected=1 user_state");
+    EXPECT_EQ(Last(),
+              "miniLevelPickups round=2 missionID=1 miniMissionID=1 battle_uuid='' battle_index=1 type='Money' "
+              "total_collected_factor=0.75 high_spawned=2 high_collected=1 medium_spawned=1 medium_collected=1 user_state");
 }
 
 TEST_F(QVKAnalyticsHelperTest, OptionalParametersAndDefaultAcquisitions) {
     LocalStorage::SetLevel(3);
     analytics.ItemAction("merged", AnalyticsItem{.id = "Cap", .slot = GearSlot::Hat, .rarity = GearRarity::Rare, .level = 2, .health = 40});
     analytics.ItemAction("received", std::nullopt);
-    EXPECT_EQ(Last(), "itemAction action_type='merged' item_id='Cap' item_type='Hat' item_level='3' item_rarity='Rare' item_ATK='0' "
-                      "item_HP='40' source_type='' amount=3 acquired_by='' acquired_details='' battle_index=4 missionID=1 miniMissionID=1 user_state");
+    EXPECT_EQ(
+        Last(),
+        "itemAction action_type='merged' item_id='Cap' item_type='Hat' item_level='3' item_rarity='Rare' item_ATK='0' "
+        "item_HP='40' source_type='' amount=3 acquired_by='' acquired_details='' battle_index=4 missionID=1 miniMissionID=1 user_state");
     analytics.SendCurrencyTransactionDetails(50, "earn", "win", "Money", "victory_screen");
-    EXPECT_EQ(Last(), "currencyTransactionDetails amount=50 transaction_type='earn' source='win' currency='Money' location='victory_screen' "
-                      "source_level=0 acquired_by='gameplay' acquired_details='' missionID=1 miniMissionID=1 user_state battle_uuid='' battle_index=4");
+    EXPECT_EQ(
+        Last(),
+        "currencyTransactionDetails amount=50 transaction_type='earn' source='win' currency='Money' location='victory_screen' "
+        "source_level=0 acquired_by='gameplay' acquired_details='' missionID=1 miniMissionID=1 user_state battle_uuid='' battle_index=4");
     analytics.ProfileSubmit("Ash");
     EXPECT_EQ(Last(), "profileSubmitted missionID=1 nameSelected='Ash'");
     analytics.ProfileSubmit(true);

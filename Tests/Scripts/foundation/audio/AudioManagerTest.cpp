@@ -9,7 +9,7 @@ namespace {
 class AudioManagerTest : public GameTest {
 protected:
     static constexpr const char* Bolt = "Sounds/Weapons/Bolt.ogg";
-    static constexpr const char* Shell = "Sounds/Weapons/Shell.ogg";
+    static constexpr const char* Jingle = "Sounds/UI/Play.ogg";
 
     static Asset<AudioClipExtended> Sound(Json::Array clips, Json::Object settings = {}) {
         return FromJson<Asset<AudioClipExtended>>(Json(std::move(settings)).Set("m_clips", std::move(clips)), JsonForm::Authored);
@@ -37,7 +37,7 @@ TEST_F(AudioManagerTest, PitchFollowsTheTimeScaleHalfWay) {
         Time::SetScale(scale);
         RunFrames(10);
         float pitch = 0;
-        PlaySound(Sound({follows ? Bolt : Shell}, {{"m_applyTimeScale", follows}}), [&](AudioSource& source) { pitch = source.pitch; });
+        PlaySound(Sound({follows ? Bolt : Jingle}, {{"m_applyTimeScale", follows}}), [&](AudioSource& source) { pitch = source.pitch; });
         return pitch;
     };
     EXPECT_EQ(pitchAt(0.5f, true), 0.75f);
@@ -62,7 +62,7 @@ TEST_F(AudioManagerTest, ADelayedSoundIsDroppedWhenMutedMeanwhile) {
 }
 
 TEST_F(AudioManagerTest, ALoopedPoolTakesTurns) {
-    const auto sound = Sound({Bolt, Shell}, {{"loopedPool", true}});
+    const auto sound = Sound({Bolt, Jingle}, {{"loopedPool", true}});
     const auto first = sound->NextClip();
     EXPECT_NE(sound->NextClip(), first);
     EXPECT_EQ(sound->NextClip(), first);
@@ -75,13 +75,13 @@ TEST_F(AudioManagerTest, MusicStartsAtOnceAndThenCrossfades) {
     const Ref<AudioSource> source = AudioManager::Music().Source();
     EXPECT_EQ(source->volume, 0.8f);
 
-    PlaySound(Sound({Shell}, {{"m_type", "Music"}}));
+    PlaySound(Sound({Jingle}, {{"m_type", "Music"}}));
     RunSeconds(0.25);
     EXPECT_NEAR(source->volume, 0.4, 0.03);
     EXPECT_EQ(source->clip, Asset<AudioClip>::Load(Bolt));
     RunSeconds(0.85);
     EXPECT_EQ(source->volume, 1);
-    EXPECT_EQ(source->clip, Asset<AudioClip>::Load(Shell));
+    EXPECT_EQ(source->clip, Asset<AudioClip>::Load(Jingle));
 }
 
 TEST_F(AudioManagerTest, EveryShippedSoundLoads) {

@@ -8,7 +8,9 @@ namespace {
 
 class CheatsTest : public GameTest {
 protected:
-    static bool Run(std::string_view label, const std::vector<std::string>& arguments) { return Cheats::Find("general", label)->Run(arguments); }
+    static bool Run(std::string_view label, const std::vector<std::string>& arguments) {
+        return Cheats::Find("general", label)->Run(arguments);
+    }
 
     Tracked service;
 };
@@ -34,7 +36,9 @@ TEST_F(CheatsTest, RowsAreOrderedBySourceAndEndWithTheirOwner) {
     bool on = false;
     auto passing = std::make_unique<Tracked>();
     Cheats(*passing, CheatSource::MenuQueue).Info("Streak", [] { return 3; });
-    Cheats(service, CheatSource::Console).Toggle("Aim", [&] { return on; }, [&](bool value) { on = value; });
+    Cheats(service, CheatSource::Console)
+        .Toggle(
+            "Aim", [&] { return on; }, [&](bool value) { on = value; });
     const std::vector<CheatRow> rows = Cheats::Rows();
     rows.at(0).Run();
     EXPECT_EQ(rows.at(0).Caption() + ", " + rows.at(1).Caption(), "Aim: ON, Streak: 3");

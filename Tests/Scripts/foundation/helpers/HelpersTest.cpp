@@ -12,10 +12,12 @@ namespace {
 using HelpersTest = GameTest;
 
 TEST_F(HelpersTest, Texts) {
-    for (const auto& [seconds, text] : {std::pair(-5.0, "0m 00s"), {59.9, "0m 59s"}, {3725, "1h 02m"}, {86399, "23h 59m"}, {90060, "1d 1h"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair(-5.0, "0m 00s"), {59.9, "0m 59s"}, {3725, "1h 02m"}, {86399, "23h 59m"}, {90060, "1d 1h"}}) {
         EXPECT_EQ(CountdownTextFormat::FromRemainingSeconds(seconds), text);
     }
-    for (const auto& [number, text] : {std::pair(9999, "9999"), {10000, "10K"}, {12350, "12.4K"}, {1'000'000, "1M"}, {2147483647, "2.1B"}}) {
+    for (const auto& [number, text] :
+         {std::pair(9999, "9999"), {10000, "10K"}, {12350, "12.4K"}, {1'000'000, "1M"}, {2147483647, "2.1B"}}) {
         EXPECT_EQ(Extensions::FormatIdleNumber(number), text);
     }
     EXPECT_EQ(Extensions::ToSnakeCase("PlayBattles25"), "play_battles_25");

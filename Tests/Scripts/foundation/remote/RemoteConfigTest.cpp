@@ -51,9 +51,12 @@ class RemoteConfigTest : public GameTest {
 protected:
     RemoteConfigTest() {
         app.GetRegistry().DataAssets<TableTuning, TreeTuning, PriceTuning>();
-        Assets::AddFile("Prices.json", R"({"type": "PriceTuning", "remoteFeatureName": "b", "remoteFileName": "doc.json", "entryName": "prices"})");
-        Assets::AddFile("Tree.json", R"({"type": "TreeTuning", "remoteFeatureName": "b", "remoteFileName": "doc.json", "entryName": "tree"})");
-        Assets::AddFile("Table.json", R"({"type": "TableTuning", "remoteFeatureName": "a", "remoteFileName": "Table.csv", "entryName": "row"})");
+        Assets::AddFile("Prices.json",
+                        R"({"type": "PriceTuning", "remoteFeatureName": "b", "remoteFileName": "doc.json", "entryName": "prices"})");
+        Assets::AddFile("Tree.json",
+                        R"({"type": "TreeTuning", "remoteFeatureName": "b", "remoteFileName": "doc.json", "entryName": "tree"})");
+        Assets::AddFile("Table.json",
+                        R"({"type": "TableTuning", "remoteFeatureName": "a", "remoteFileName": "Table.csv", "entryName": "row"})");
         Assets::AddFile("RemoteConfigSettings.json", R"({"remoteEntries": ["Prices", "Tree", "Table"]})");
         QVKCore::Install(std::make_unique<LocalPublisherSdk>(folder.Path(), AdPlayback::None));
         RemoteConfigController::OnRemoteConfigApplied().Subscribe(Owner::App(), [this] { ++applied; });
@@ -183,7 +186,8 @@ using ShippedRemoteEntries = GameTest;
 
 TEST_F(ShippedRemoteEntries, EveryAssetThatNamesARemoteFileIsListed) {
     std::vector<std::string> listed;
-    for (const auto& entry : Asset<RemoteConfigSettings>::Load("RemoteConfigSettings")->remoteEntries) listed.push_back(entry->Path() + ".json");
+    for (const auto& entry : Asset<RemoteConfigSettings>::Load("RemoteConfigSettings")->remoteEntries)
+        listed.push_back(entry->Path() + ".json");
     for (const std::string& path : Assets::List("")) {
         if (!path.ends_with(".json") || !Contains(Assets::ReadFile(path), "\"remoteFileName\"")) continue;
         EXPECT_EQ(std::ranges::count(listed, path), 1) << path << " belongs in RemoteConfigSettings.json, once";

@@ -26,7 +26,8 @@ TEST_F(LocalPublisherSdkTest, ReportsTheFolderOnceAFrameAfterSetup) {
     Files::Write(folder.Path() / "stray.txt", "");
     QVKCore::Install(std::make_unique<LocalPublisherSdk>(folder.Path(), AdPlayback::None));
     std::vector<Json> reports;
-    QVKAnalytics::OnRemoteConfigReadyEvent().Subscribe(Owner::App(), [&](const std::string& json) { reports.push_back(Json::Parse(json)); });
+    QVKAnalytics::OnRemoteConfigReadyEvent().Subscribe(Owner::App(),
+                                                       [&](const std::string& json) { reports.push_back(Json::Parse(json)); });
     QVKCore::Setup();
     QVKCore::Setup();
     EXPECT_TRUE(reports.empty());
@@ -42,8 +43,10 @@ TEST_F(LocalPublisherSdkTest, EventsAreJournalledWithTheirOrderAndTypes) {
     QVKAnalytics::LogEvent("one", {{"z", 1}, {"a", "1"}, {"f", 1.f}, {"b", true}, {"big", int64_t{1} << 60}});
     QVKAnalytics::LogEvent("two");
     EXPECT_EQ(Files::Read(Files::DataFolder() / LocalPublisherSdk::JournalName),
-              R"({"time":1799064000,"name":"one","params":{"z":1,"a":"1","f":1.0,"b":true,"big":1152921504606846976}})" "\n"
-              R"({"time":1799064000,"name":"two","params":{}})" "\n");
+              R"({"time":1799064000,"name":"one","params":{"z":1,"a":"1","f":1.0,"b":true,"big":1152921504606846976}})"
+              "\n"
+              R"({"time":1799064000,"name":"two","params":{}})"
+              "\n");
 }
 
 TEST_F(LocalPublisherSdkTest, TheJournalKeepsOnlyTheLatestLines) {
