@@ -30,6 +30,12 @@ bool IsOffscreenDriver() {
     return name && (name == std::string_view("offscreen") || name == std::string_view("dummy"));
 }
 
+/// Asking SDL is the real test, but on a bare Linux console its probing prints errors of its own.
+bool MayHaveDisplay() {
+    if (SDL_GetPlatform() != std::string_view("Linux")) return true;
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}, SDL_getenv);
+}
+
 [[noreturn]] void ThrowNoGraphics() {
     throw std::runtime_error(std::string("This game needs OpenGL ES 3.1, which the graphics driver does not offer (") + SDL_GetError() +
                              ").");
@@ -86,7 +92,7 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const bool started = SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool started = SDL_WasInit(SDL_INIT_VIDEO) || ((offscreen || MayHaveDisplay()) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
     if (started && offscreen == IsOffscreenDriver()) return;
     if (offscreen) ThrowNoGraphics();
     throw std::runtime_error("There is no display to open a window on: run the game from a desktop session.");
