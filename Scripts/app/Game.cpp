@@ -1,6 +1,7 @@
 #include "Scripts/app/Game.h"
 
 #include "Engine/Modules.h"
+#include "Engine/audio/AudioDevice.h"
 #include "Engine/core/Random.h"
 #include "Engine/platform/Device.h"
 #include "Engine/platform/Files.h"
@@ -27,6 +28,11 @@ void FindAssets() {
     }
 }
 
+void OpenAudio() {
+    AudioDevice::Get().Open();
+    Device::OnPauseChanged().Subscribe(Owner::App(), [](bool paused) { AudioDevice::Get().SetPaused(paused); });
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options) : _stepsWallClock(options.now.has_value()) {
@@ -36,6 +42,7 @@ Game::Game(const GameOptions& options) : _stepsWallClock(options.now.has_value()
     FindAssets();
     OpenWindow(options.window);
     OpenDataFolder(options);
+    if (Window::IsOnDesktop()) OpenAudio();
 
     Registry& registry = _application.GetRegistry();
     RegisterEngine(registry);
