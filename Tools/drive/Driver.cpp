@@ -7,7 +7,6 @@ namespace {
 
 constexpr uint64_t DefaultSeed = 1;
 constexpr int TapFrames = 3;             ///< How long a tap's finger stays down.
-constexpr size_t MaxLogLines = 100'000;  ///< Beyond this many untaken lines, the plain ones among them are dropped.
 
 GameOptions Repeatable(GameOptions options) {
     options.window.offscreen = true;
@@ -21,11 +20,7 @@ int64_t FramesIn(double seconds) { return std::llround(seconds / Driver::FrameSe
 }  // namespace
 
 Driver::Driver(const GameOptions& options)
-    : _listener([this](LogLevel level, std::string_view text) {
-          if (_log.size() == MaxLogLines) std::erase_if(_log, [](const LogLine& line) { return line.level == LogLevel::Info; });
-          _log.push_back({level, std::string(text)});
-      }),
-      _dice(~options.seed.value_or(DefaultSeed)),
+    : _dice(~options.seed.value_or(DefaultSeed)),
       _game(Repeatable(options)) {
     Screen::SetShown(false);
     Step();

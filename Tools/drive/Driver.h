@@ -9,6 +9,7 @@
 #include "Scripts/app/Game.h"
 #include "Tools/drive/CommandTable.h"
 #include "Tools/drive/FrameStats.h"
+#include "Tools/drive/Recorder.h"
 
 namespace Kestrane {
 
@@ -18,11 +19,6 @@ class Driver {
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
     static constexpr double DefaultTimeout = 60;  ///< Seconds.
-
-    struct LogLine {
-        LogLevel level;
-        std::string text;
-    };
 
     /// Launches the game and runs its first frame. Without a seed it uses 1, and without a time, the present one.
     explicit Driver(const GameOptions& options);
@@ -50,8 +46,7 @@ public:
     /// Between the driver's positions and the engine's, in either direction.
     static Vec2 FlipY(Vec2 position) { return {position.x, Screen::Height() - position.y}; }
 
-    /// The lines logged since the last call.
-    std::vector<LogLine> TakeLog() { return std::exchange(_log, {}); }
+    Recorder& Recorded() { return _recorder; }
     FrameStats& Stats() { return _stats; }
     /// The player's own luck, apart from the game's.
     RandomStream& Dice() { return _dice; }
@@ -59,8 +54,7 @@ public:
 private:
     static int FreeFinger();
 
-    std::vector<LogLine> _log;
-    Log::Listener _listener;
+    Recorder _recorder;  ///< Before the game, to hear its launch.
     FrameStats _stats;
     RandomStream _dice;
     Game _game;

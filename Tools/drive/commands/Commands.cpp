@@ -7,6 +7,8 @@ const CommandTable& AllCommands() {
         CommandTable table;
         AddSessionCommands(table);
         AddTouchCommands(table);
+        AddInterfaceCommands(table);
+        AddConsoleCommands(table);
         AddScreenCommands(table);
         AddInspectionCommands(table);
         AddMonkeyCommands(table);

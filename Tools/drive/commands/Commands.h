@@ -9,6 +9,8 @@ const CommandTable& AllCommands();
 
 void AddSessionCommands(CommandTable& table);
 void AddTouchCommands(CommandTable& table);
+void AddInterfaceCommands(CommandTable& table);
+void AddConsoleCommands(CommandTable& table);
 void AddScreenCommands(CommandTable& table);
 void AddInspectionCommands(CommandTable& table);
 void AddMonkeyCommands(CommandTable& table);

@@ -17,8 +17,16 @@ Json Store(Driver&, const CommandArguments&) {
 Json NewLogLines(Driver& driver, const CommandArguments&) {
     constexpr std::array LevelNames{"info", "warning", "error"};
     Json::Array lines;
-    for (const auto& [level, text] : driver.TakeLog()) lines.push_back(Json::Object{{"level", LevelNames[size_t(level)]}, {"text", text}});
+    for (const auto& [level, text] : driver.Recorded().TakeLog()) lines.push_back(Json::Object{{"level", LevelNames[size_t(level)]}, {"text", text}});
     return Json::Object{{"lines", std::move(lines)}};
+}
+
+Json NewEvents(Driver& driver, const CommandArguments&) {
+    Json::Array events;
+    for (const AnalyticsEvent& event : driver.Recorded().TakeEvents()) {
+        events.push_back(Json::Object{{"name", event.name}, {"params", event.ParametersAsJson()}});
+    }
+    return Json::Object{{"events", std::move(events)}};
 }
 
 Json Stats(Driver& driver, const CommandArguments&) { return driver.Stats().Take(); }
@@ -46,6 +54,7 @@ Json Tree(Driver&, const CommandArguments& arguments) {
 void AddInspectionCommands(CommandTable& table) {
     table.Add("store", "every stored key and its value", Store)
         .Add("log", "the log's lines since the last call", NewLogLines)
+        .Add("events", "the analytics events since the last call", NewEvents)
         .Add("stats", "frame times, draw calls and memory since the last call", Stats)
         .Add("tree [OBJECT] [DEPTH]", "the scene's objects and their components", Tree);
 }

@@ -1,3 +1,4 @@
+#include "Tools/drive/Elements.h"
 #include "Tools/drive/commands/Commands.h"
 
 namespace Kestrane {
@@ -52,7 +53,14 @@ private:
 
     bool Toss() { return _dice.Value() < 0.5f; }
     Vec2 Anywhere() { return Vec2{_dice.Value(), _dice.Value()} * Screen::Size(); }
-    Vec2 Somewhere() { return Anywhere(); }
+
+    /// Mostly on something that takes taps, or the monkey would seldom leave a screen.
+    Vec2 Somewhere() {
+        std::vector<UIElement> targets = InspectUI();
+        std::erase_if(targets, [](const UIElement& element) { return !element.isControl || !element.tappable; });
+        if (targets.empty() || _dice.Value() < 0.25f) return Anywhere();
+        return TouchPoint(targets[_dice.Range(0, int(targets.size()))]);
+    }
 
     Driver& _driver;
     RandomStream& _dice;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/core/Log.h"
+#include "Engine/core/Ref.h"
+#include "Scripts/foundation/sdk/IPublisherSdk.h"
+
+namespace Kestrane {
+
+/// Keeps the log's lines and the analytics events of one launch until they are taken.
+class Recorder : public Tracked {
+public:
+    struct LogLine {
+        LogLevel level;
+        std::string text;
+    };
+
+    Recorder();
+
+    std::vector<LogLine> TakeLog() { return std::exchange(_log, {}); }
+    std::vector<AnalyticsEvent> TakeEvents() { return std::exchange(_events, {}); }
+
+private:
+    std::vector<LogLine> _log;
+    std::vector<AnalyticsEvent> _events;
+    Log::Listener _listener;
+};
+
+}  // namespace Kestrane
