@@ -6,7 +6,7 @@ namespace Kestrane {
 namespace {
 
 constexpr uint64_t DefaultSeed = 1;
-constexpr int TapFrames = 3;             ///< How long a tap's finger stays down.
+constexpr int TapFrames = 3;  ///< How long a tap's finger stays down.
 
 GameOptions Repeatable(GameOptions options) {
     options.window.offscreen = true;
@@ -19,9 +19,7 @@ int64_t FramesIn(double seconds) { return std::llround(seconds / Driver::FrameSe
 
 }  // namespace
 
-Driver::Driver(const GameOptions& options)
-    : _dice(~options.seed.value_or(DefaultSeed)),
-      _game(Repeatable(options)) {
+Driver::Driver(const GameOptions& options) : _dice(~options.seed.value_or(DefaultSeed)), _game(Repeatable(options)) {
     Screen::SetShown(false);
     Step();
 }

@@ -18,7 +18,8 @@ Json RunRow(Driver& driver, const CommandArguments& arguments) {
     const std::optional<CheatRow> row = Cheats::Find(arguments.Text(0), arguments.Text(1));
     if (!row) throw DriverError(fmt::format("the console's tab \"{}\" has no \"{}\"", arguments.Text(0), arguments.Text(1)));
     const std::vector<std::string> values = arguments.From(2);
-    if (values.size() != row->parameters.size()) throw DriverError(fmt::format("\"{}\" takes {} values", row->label, row->parameters.size()));
+    if (values.size() != row->parameters.size())
+        throw DriverError(fmt::format("\"{}\" takes {} values", row->label, row->parameters.size()));
 
     // As in a frame, so that all that the command saves is one commit.
     Preferences::BeginFrame();

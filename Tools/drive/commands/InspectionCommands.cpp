@@ -17,7 +17,8 @@ Json Store(Driver&, const CommandArguments&) {
 Json NewLogLines(Driver& driver, const CommandArguments&) {
     constexpr std::array LevelNames{"info", "warning", "error"};
     Json::Array lines;
-    for (const auto& [level, text] : driver.Recorded().TakeLog()) lines.push_back(Json::Object{{"level", LevelNames[size_t(level)]}, {"text", text}});
+    for (const auto& [level, text] : driver.Recorded().TakeLog())
+        lines.push_back(Json::Object{{"level", LevelNames[size_t(level)]}, {"text", text}});
     return Json::Object{{"lines", std::move(lines)}};
 }
 
