@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/scene/ObjectPool.h"
+#include "Engine/scene/Template.h"
+#include "Engine/scene/Tween.h"
+
+namespace Kestrane {
+
+class Text;
+
+/// A number or a word that pops up in the world, faces the camera and fades.
+class CombatText : public Component {
+public:
+    Event<> OnReleased;
+
+    void Describe(Fields& fields) override;
+    void SetData(Vec3 position, std::string text, bool animateUp);
+
+protected:
+    void OnCreate() override { _scale = Object().LocalScale().x; }
+
+private:
+    void LateUpdate() override;
+
+    float _fadeInDuration = 0.5f;   ///< Scaled seconds, as are the next two.
+    float _delay = 0;               ///< How long a text that does not rise stays.
+    float _fadeOutDuration = 0.5f;
+    float _floatDistance = 1;       ///< Metres.
+    Ref<Text> _text;
+
+    float _scale = 1;
+    Tween _sequence;
+};
+
+class CombatTextManager : public Component {
+public:
+    CombatTextManager();
+    void Describe(Fields& fields) override { fields("_template", _template); }
+
+    /// Does nothing in a scene without a manager.
+    static void Show(Vec3 position, std::string text, bool animateUp);
+
+private:
+    Ref<CombatText> CreateText();
+
+    Prefab<CombatText> _template;
+    ObjectPool<Ref<CombatText>> _pool;
+};
+
+}  // namespace Kestrane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Engine/scene/Component.h"
+#include "Scripts/foundation/ports/AnalyticsSources.h"
+#include "Scripts/match/levels/ArenaConfig.h"
+
+namespace Kestrane {
+
+class LevelController;
+
+/// Chooses, loads and clears levels. One stored counter, shared by all arenas, rotates through their variants.
+class LevelsManager : public Component, public ILoadedLevel {
+public:
+    using Callback = std::function<void()>;
+
+    static constexpr std::string_view VARIANT_COUNTER_KEY = "VariantCounterKey";
+
+    Event<const Arena&, LevelController&> OnLevelChanged;  ///< A level is ready; raised before its load's callback.
+    Event<> OnLevelDefinitionChanged;                      ///< Remote configuration has replaced the arenas or their thresholds.
+
+    void Describe(Fields& fields) override { fields("_arenaConfig", _arenaConfig)("_unlockTrophiesConfig", _unlockTrophiesConfig); }
+
+    const std::vector<Arena>& Arenas() const { return _arenaConfig->Arenas; }
+    const ArenaUnlockTrophiesConfig& ArenaTrophies() const { return *_unlockTrophiesConfig; }
+    const Arena& GetArena(int index) const { return Arenas().at(size_t(Clamp(index, 0, int(Arenas().size()) - 1))); }
+    int MaxUnlockedArena(int rating) const { return ArenaTrophies().GetMaxUnlockedArena(rating, int(Arenas().size()) - 1); }
+
+    LevelController* CurrentLevel() const { return _currentLevel.Get(); }
+    const Arena& CurrentArena() const { return _currentArena; }  ///< The one last asked for.
+    std::string LevelTemplateName() const override { return _currentLevelPrefabName; }
+    int VariantCounter() const override { return _variantCounter; }
+
+    /// Loads the next level of that arena in place of the current one. The callback runs once it is ready, and never when its
+    /// template is missing.
+    void SetLevel(int index, Callback onLoaded);
+    void SetLevel(const Arena& arena, int variant, Callback onLoaded);
+    void SetLevel(const Arena& arena, const ArenaVariant& variant, Callback onLoaded);
+    void SetTutorialLevel(Callback onLoaded) { SetLevel(_arenaConfig->Tutorial, 0, std::move(onLoaded)); }
+    void Clear();
+
+    int GetNextVariantCounter(const Arena& arena) const;
+    /// What `SetLevel` would load for that arena index.
+    ArenaVariant PeekNextVariant(int index) const;
+
+    /// Makes the next load of that arena, and only that load, use this variant.
+    void CheatSetVariant(const Arena& arena, const ArenaVariant& variant) { _cheatVariantOverride = Arena{{variant}, arena.Data}; }
+    bool HasCheatVariantOverride(const Arena& arena) const { return _cheatVariantOverride && _cheatVariantOverride->Data == arena.Data; }
+    std::string CheatPendingVariantOverride() const { return _cheatVariantOverride ? _cheatVariantOverride->Variants[0].prefab : "None"; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Asset<ArenaConfig> _arenaConfig;
+    Asset<ArenaUnlockTrophiesConfig> _unlockTrophiesConfig;
+
+    Ref<LevelController> _currentLevel;
+    Arena _currentArena;
+    std::string _currentLevelPrefabName;
+    int _variantCounter = -1;
+    std::optional<Arena> _cheatVariantOverride;  ///< An arena with the one variant to load.
+    Ref<SceneObject> _loadedScene;
+};
+
+}  // namespace Kestrane
