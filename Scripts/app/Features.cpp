@@ -5,6 +5,7 @@
 #include "Scripts/foundation/FoundationServices.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
+#include "Scripts/match/DuelFeature.h"
 #include "Scripts/match/bots/BotsFeature.h"
 
 namespace Kestrane {
@@ -16,6 +17,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     RegisterFoundationServices(registry);
 
     // Match
+    RegisterDuel(registry);
     RegisterBots(registry);
 
     // Progression

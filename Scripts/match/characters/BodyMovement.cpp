@@ -1,18 +1,18 @@
 #include "Engine/animation/Animator.h"
 #include "Engine/scene/Tween.h"
-#include "Scripts/match/characters/Body.h"
 #include "Scripts/match/bots/BotConfigs.h"
+#include "Scripts/match/characters/Body.h"
 #include "Scripts/match/ports/IBoosters.h"
 
 namespace Kestrane {
 namespace {
 
-constexpr float DeadZone = 0.125f;       ///< Of sideways input.
+constexpr float DeadZone = 0.125f;  ///< Of sideways input.
 constexpr float ProneHeight = 0.25f;
 constexpr float SecondsPerHeight = 1.5f;  ///< To change the height by 1.
-constexpr float DirectionRate = 5;       ///< Per second.
-constexpr float TurnRate = 10;           ///< Per second.
-constexpr float IdleDelay = 0.1f;        ///< Seconds without sideways input before the body faces front.
+constexpr float DirectionRate = 5;        ///< Per second.
+constexpr float TurnRate = 10;            ///< Per second.
+constexpr float IdleDelay = 0.1f;         ///< Seconds without sideways input before the body faces front.
 constexpr float AimRaiseSeconds = 0.25f;
 
 constexpr BodyPose Poses[] = {{0, 1}, {1, 1}, {-1, 1}, {1, 0.75f}, {-1, 0.75f}, {1, 0.5f}, {-1, 0.5f}, {1, 0.25f}, {-1, 0.25f}};
@@ -69,7 +69,9 @@ Vec3 Body::GetLocomotionVelocity() const { return Time::Delta() < 1e-6f ? Vec3(0
 void Body::SetAiming(bool on) {
     _isAiming = on;
     GetAnimator().SetBool("Aiming", on);
-    if (on) Tween::Value(this, 0, 1, AimRaiseSeconds, [this](float weight) { _animator->SetLayerWeight(_animator->FindLayer("UpperBody"), weight); });
+    if (on)
+        Tween::Value(this, 0, 1, AimRaiseSeconds,
+                     [this](float weight) { _animator->SetLayerWeight(_animator->FindLayer("UpperBody"), weight); });
     if (_riflePivot) _riflePivot->SetPosition(Object().Position() + _rifleOffset);
 }
 

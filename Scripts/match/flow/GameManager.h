@@ -41,8 +41,8 @@ class GameManager : public Component {
 public:
     /// After cameras and bodies are switched, and before the state's own work. A subscriber may set another state.
     Event<GameState> OnStateChanged;
-    Event<int, int, bool> OnAmmoChanged, OnEnemyAmmoChanged;    ///< Rounds left, capacity, and whether one is golden.
-    Event<int, int, bool> OnPlayerHPChanged, OnEnemyHPChanged;  ///< Health, its maximum, and whether to animate.
+    Event<int, int, bool> OnAmmoChanged, OnEnemyAmmoChanged;      ///< Rounds left, capacity, and whether one is golden.
+    Event<int, int, bool> OnPlayerHPChanged, OnEnemyHPChanged;    ///< Health, its maximum, and whether to animate.
     Event<BodyPartHandler&, bool> OnPlayerHitted, OnEnemyHitted;  ///< The zone, and whether the hit ends the match.
     Event<> OnRestarted;
     Event<> OnMatchStarted;          ///< Not in the tutorial.

@@ -1,6 +1,6 @@
 #include "Scripts/match/flow/TurnPass.h"
 
-#include "Scripts/foundation/wipe/LoadingTransition.h"
+#include "Scripts/foundation/startup/LoadingTransition.h"
 
 namespace Kestrane {
 namespace {

@@ -22,10 +22,10 @@ protected:
 private:
     void LateUpdate() override;
 
-    float _fadeInDuration = 0.5f;   ///< Scaled seconds, as are the next two.
-    float _delay = 0;               ///< How long a text that does not rise stays.
+    float _fadeInDuration = 0.5f;  ///< Scaled seconds, as are the next two.
+    float _delay = 0;              ///< How long a text that does not rise stays.
     float _fadeOutDuration = 0.5f;
-    float _floatDistance = 1;       ///< Metres.
+    float _floatDistance = 1;  ///< Metres.
     Ref<Text> _text;
 
     float _scale = 1;

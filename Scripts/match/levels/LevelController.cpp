@@ -3,42 +3,23 @@
 #include "Engine/physics/PositionConstraint.h"
 #include "Engine/scene/Layers.h"
 #include "Scripts/foundation/audio/AudioClipExtended.h"
-#include "Scripts/foundation/effects/VeilController.h"
-#include "Scripts/match/rails/MovingRail.h"
 
 namespace Kestrane {
 
-void LevelSide::Describe(Fields& fields) { fields("Covers", Covers)("Veil", Veil); }
+void LevelSide::Describe(Fields& fields) { fields("Covers", Covers); }
 
-void MovingCoverHidingSpot::Describe(Fields& fields) { fields("rail", rail); }
-
-void MovingCoverHidingSpot::AttachToRail() { Object().GetOrAddComponent<PositionConstraint>().Attach(rail->Slider()); }
+void MovingCoverHidingSpot::Describe(Fields&) {}
 
 void LevelController::Describe(Fields& fields) {
     fields("PlayerSide", PlayerSide)("EnemySide", EnemySide)("ScopeBounds", ScopeBounds)("MoveBound", MoveBound)("_ambient", _ambient);
 }
 
-void LevelController::OnCreate() {
-    PlaySound(_ambient);
-}
+void LevelController::OnCreate() { PlaySound(_ambient); }
 
 void LevelController::Init() {
     if (std::exchange(_inited, true)) return;
     for (SceneObject* cover : PlayerSide->Covers->Children()) Covers.emplace_back(cover);
     for (SceneObject* cover : EnemySide->Covers->Children()) EnemyCovers.emplace_back(cover);
-    for (SceneObject* prop : EnemySide->Object().Children()) {
-        if (prop->Layer() == LayerIndex("Props") && IsMovingRail(*prop)) EnemyMovingCovers.emplace_back(prop);
-    }
-    for (MovingRail* rail : Object().GetComponentsInChildren<MovingRail>(Inactive::Include)) _rails.emplace_back(rail);
-    for (auto* spot : Object().GetComponentsInChildren<MovingCoverHidingSpot>(Inactive::Include)) spot->AttachToRail();
 }
-
-void LevelController::SetTimeScale(float value) {
-    for (const Ref<MovingRail>& rail : _rails) {
-        if (rail) rail->SetTimeScale(value < 1 ? 0 : value);
-    }
-}
-
-bool LevelController::IsMovingRail(const SceneObject& cover) { return cover.GetComponent<MovingRail>() != nullptr; }
 
 }  // namespace Kestrane

@@ -62,9 +62,9 @@ private:
     void Release();
 
     LayerMask _hitMask;
-    float _hitForce = 20;           ///< Newtons, on what is struck.
-    float _hitRadius = 0.1f;        ///< Metres.
-    float _force = 100;             ///< Newton seconds at launch: metres a second, at its mass of 1.
+    float _hitForce = 20;          ///< Newtons, on what is struck.
+    float _hitRadius = 0.1f;       ///< Metres.
+    float _force = 100;            ///< Newton seconds at launch: metres a second, at its mass of 1.
     float _gravityMultiplier = 1;  ///< Of the world's gravity.
 
     Ref<ISpecialAmmo> _specialAmmoController;

@@ -5,7 +5,7 @@
 namespace Kestrane {
 namespace {
 
-constexpr float Overshoot = 30;      ///< Metres beyond the target.
+constexpr float Overshoot = 30;     ///< Metres beyond the target.
 constexpr float DotRadius = 0.05f;  ///< Metres.
 constexpr Vec3 OutOfSight{0, -100, 0};
 

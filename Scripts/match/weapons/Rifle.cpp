@@ -60,14 +60,13 @@ void Rifle::OnShoot() {
     OnShot();
 }
 
-void Rifle::PlayHere(const Asset<AudioClipExtended>& sound) const {
-    PlaySound(sound, Object().Position());
-}
+void Rifle::PlayHere(const Asset<AudioClipExtended>& sound) const { PlaySound(sound, Object().Position()); }
 
 Ray Rifle::LineOfFire() const { return {Object().Position() - Object().Up() * _offset, Object().Forward()}; }
 
 bool Rifle::HitCheck() const {
-    return Physics::SphereCast(LineOfFire(), _bulletTemplate->HitRadius(), HitCheckRange, _bulletTemplate->HitMask(), Triggers::Ignore).has_value();
+    return Physics::SphereCast(LineOfFire(), _bulletTemplate->HitRadius(), HitCheckRange, _bulletTemplate->HitMask(), Triggers::Ignore)
+        .has_value();
 }
 
 float Rifle::ProjectileSpeed() const { return _bulletTemplate ? _bulletTemplate->InitialSpeed() : 0; }
