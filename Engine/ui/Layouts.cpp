@@ -44,7 +44,19 @@ LinearLayout::Lengths LinearLayout::LengthsOn(int axis, const std::vector<RectTr
 }
 
 LinearLayout::Lengths LinearLayout::Widths(const std::vector<RectTransform*>& items, std::optional<float> room) const {
-    return LengthsOn(0, items, room, [&](size_t i) { return items[i]->PreferredWidth(); });
+    Lengths widths = LengthsOn(0, items, room, [&](size_t i) { return items[i]->PreferredWidth(); });
+    if (room && Extent(0, widths) > *room) Squeeze(items, widths, *room);
+    return widths;
+}
+
+/// Narrows the items that are as wide as their content, so that a long text wraps or shrinks instead of running over.
+void LinearLayout::Squeeze(const std::vector<RectTransform*>& items, Lengths& widths, float room) const {
+    float yielding = 0;
+    for (size_t i = 0; i < items.size(); ++i) yielding += items[i]->HasOwnWidth() ? 0 : widths[i];
+    const float share = 1 - Clamp01((Extent(0, widths) - room) / yielding);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!items[i]->HasOwnWidth()) widths[i] = _axis == 0 ? widths[i] * share : std::min(widths[i], room);
+    }
 }
 
 LinearLayout::Lengths LinearLayout::Heights(const std::vector<RectTransform*>& items, const Lengths& widths,

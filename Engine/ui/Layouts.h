@@ -51,6 +51,7 @@ private:
     Lengths Heights(const std::vector<RectTransform*>& items, const Lengths& widths, std::optional<float> room) const;
     template <class Preferred>
     Lengths LengthsOn(int axis, const std::vector<RectTransform*>& items, std::optional<float> room, Preferred preferred) const;
+    void Squeeze(const std::vector<RectTransform*>& items, Lengths& widths, float room) const;
     float Extent(int axis, const Lengths& lengths) const;
 
     int _axis;

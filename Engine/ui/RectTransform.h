@@ -88,6 +88,7 @@ public:
     std::optional<float> PreferredHeight(float width);
     /// Whether it takes all the room on that axis (0 is x) that a layout has across its direction.
     bool Fills(int axis);
+    bool HasOwnWidth() const { return _sized.x; }
     float Flex() const { return _flex; }
     bool IgnoresLayout() const { return _ignoreLayout; }
     void SetIgnoresLayout(bool ignore);

@@ -7,6 +7,7 @@
 #include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Dropdown.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/ImageCropper.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/Layouts.h"
 #include "Engine/ui/Masks.h"
@@ -25,7 +26,7 @@ namespace Kestrane {
 void RegisterUI(Registry& registry) {
     registry.Components<RectTransform, Canvas, CanvasGroup, RowLayout, ColumnLayout, GridLayout, AspectRatioFitter>();
     registry.Components<Image, RawImage, Text, UIParticles, RectMask, Mask, UIEffect>();
-    registry.Components<Blocker, Button, Toggle, ScrollView, InputField, Dropdown, PlayerInput>();
+    registry.Components<Blocker, Button, Toggle, ScrollView, InputField, Dropdown, ImageCropper, PlayerInput>();
     registry.On(Phase::Input, PointerRouter::Dispatch);
     registry.On(Phase::Layout, [] {
         Canvas::OnBeforeLayout()();

@@ -1,0 +1,143 @@
+#include "Engine/render/FrameRenderer.h"
+#include "Engine/render/gl/Gl.h"
+#include "Engine/ui/Sprite.h"
+#include "Engine/ui/Text.h"
+#include "Tests/Engine/ui/CanvasTest.h"
+#include "Tests/support/GraphicsTest.h"
+
+namespace Kestrane {
+namespace {
+
+class DrawingTest : public CanvasTest<GraphicsTest> {
+protected:
+    DrawingTest() {
+        // Red above green, inside a white border.
+        Assets::AddFile("Card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" data-border="20 20 20 20">
+            <rect width="100" height="100" fill="#FFF"/><rect x="20" y="20" width="60" height="30" fill="#F00"/>
+            <rect x="20" y="50" width="60" height="30" fill="#0F0"/></svg>)");
+    }
+
+    /// Replaces the canvas and draws it on black.
+    void Draw(std::string_view children) {
+        if (root) root->Destroy();
+        Show(children);
+        picture = FrameRenderer::Capture();
+    }
+
+    /// One hexadecimal digit a channel, for each point: "F00 000".
+    std::string ColorsAt(std::initializer_list<Vec2> points) {
+        std::string colors;
+        for (const Vec2& point : points) {
+            const Vec2i pixel = ToScreen(point);
+            const uint8_t* rgb = picture.At(pixel.x, picture.height - 1 - pixel.y);
+            colors += fmt::format("{}{:X}{:X}{:X}", colors.empty() ? "" : " ", rgb[0] >> 4, rgb[1] >> 4, rgb[2] >> 4);
+        }
+        return colors;
+    }
+
+    int LitPixels() const {
+        int lit = 0;
+        for (size_t i = 0; i < picture.pixels.size(); i += 4) lit += picture.pixels[i] > 127;
+        return lit;
+    }
+
+    Bitmap picture;
+};
+
+TEST_F(DrawingTest, ASlicedSpriteKeepsItsBorderAndItsWayUp) {
+    Draw(R"({"RectTransform": {"size": [800, 400]}, "Image": {"sprite": "Card"}})");
+    EXPECT_EQ(ColorsAt({{-390, 100}, {-360, 100}, {360, -100}, {0, -190}, {0, 210}}), "FFF F00 0F0 FFF 000");
+}
+
+TEST_F(DrawingTest, FillsShowTheirShare) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("fillMethod": "Right", "fill": 0.5)", "000 000 FFF FFF"},
+        {R"("fillMethod": "Down", "fill": 0.5)", "FFF 000 000 FFF"},
+        {R"("fillMethod": "Clockwise", "fill": 0.75)", "FFF FFF FFF 000"},
+        {R"("fillMethod": "CounterClockwise", "fill": 0.25, "fillStart": 180)", "000 FFF 000 000"},
+    };
+    for (const auto& [fill, expected] : cases) {
+        Draw(fmt::format(R"({{"Image": {{{}}}}})", fill));
+        EXPECT_EQ(ColorsAt({{99, 99}, {99, -99}, {-99, -99}, {-99, 99}}), expected) << fill;
+    }
+}
+
+TEST_F(DrawingTest, MasksClipTheirBranchOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("RectMask": {})", "F00 F00 000 00F"},
+        {R"("Image": {"radius": 200}, "Mask": {})", "F00 000 000 00F"},
+        {R"("Image": {"radius": 200}, "Mask": {"inverted": true, "showGraphic": false})", "000 F00 F00 00F"},
+    };
+    for (const auto& [mask, expected] : cases) {
+        Draw(fmt::format(R"({{"RectTransform": {{"size": 400}}, {}, "children": [{{"RectTransform": {{"size": 900}}, "Image": {{"color": "#F00"}}}}]}},
+            {{"RectTransform": {{"size": 50, "y": 800}}, "Image": {{"color": "#00F"}}}})", mask));
+        EXPECT_EQ(ColorsAt({{0, 0}, {190, 190}, {300, 0}, {0, 800}}), expected) << mask;
+    }
+}
+
+TEST_F(DrawingTest, ASortingOverrideIsDrawnOnTopWithItsAncestorsFadeButNotTheirClip) {
+    Draw(R"({"RectTransform": {"size": 100}, "RectMask": {}, "CanvasGroup": {"alpha": 0.6}, "children": [
+        {"RectTransform": {"size": 600}, "Canvas": {"order": 1}, "Image": {"color": "#F00"}}]}, {"Image": {"color": "#00F"}})");
+    EXPECT_EQ(ColorsAt({{200, 0}, {400, 0}}), "906 00F");
+}
+
+TEST_F(DrawingTest, EffectsReachTheWholeBranch) {
+    const auto draw = [&](const char* effect) { Draw(fmt::format(R"({{"UIEffect": {}, "children": [{{"Image": {{"color": "#F00"}}}}]}})", effect)); };
+    draw(R"({"tone": 1})");
+    EXPECT_EQ(ColorsAt({{0, 0}}), "444");
+    draw(R"({"shine": 0.5})");
+    EXPECT_EQ(ColorsAt({{0, 0}, {-500, -1000}}), "F99 F00");
+    draw(R"({"dissolve": 0.55})");
+    EXPECT_NEAR(double(LitPixels()) / (picture.width * picture.height), 0.5, 0.25);
+}
+
+TEST_F(DrawingTest, CharactersScaleOneByOne) {
+    Draw(R"({"name": "Label", "Text": {"text": "HH", "size": 300}})");
+    const int both = LitPixels();
+    ASSERT_GT(both, 5000);
+    Named<Text>("Label").SetCharacterScale(1, 0);
+    picture = FrameRenderer::Capture();
+    EXPECT_NEAR(LitPixels(), both / 2, both / 50);
+}
+
+TEST_F(DrawingTest, ImagesTextsAndInlineSpritesShareOneDrawCall) {
+    Draw(R"({"Image": {}}, {"Image": {"sprite": "Card"}}, {"Image": {"sprite": "Flags/fr", "additive": true}},
+        {"Text": {"text": "Buy <sprite name=gem><sprite=7><sprite name=none> 5", "outline": 0.1}, "UIEffect": {"tone": 1}})");
+    Gl::Stats() = {};
+    FrameRenderer::Draw();
+    EXPECT_EQ(Gl::Stats().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, AWorldCanvasStandsWhereTheCameraSeesIt) {
+    Spawn(R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "orthographicSize": 11.7, "background": "Color"}})");
+    Spawn(R"({"position": [3, 0, 0], "scale": 0.01, "Canvas": {"mode": "World"}, "RectTransform": {"size": 100}, "Image": {"color": "#0F0"}})");
+    Draw("");
+    EXPECT_EQ(ColorsAt({{300, 0}, {230, 0}}), "0F0 000");
+}
+
+TEST_F(DrawingTest, ARawImageShowsItsCamerasPicture) {
+    Draw(R"({"name": "Eye", "Camera": {"output": "Picture", "background": "Color", "backgroundColor": "#0F0"}},
+        {"RectTransform": {"size": 200}, "RawImage": {"camera": "Eye"}})");
+    EXPECT_EQ(ColorsAt({{0, 0}, {150, 0}}), "0F0 000");
+}
+
+TEST_F(DrawingTest, ParticlesAreDrawnBetweenSiblings) {
+    Draw(R"({"Image": {"color": "#00F"}}, {"ParticleSystem": {"burst": 20, "speed": 0, "size": 600, "color": "#F00"}},
+        {"RectTransform": {"anchorMin": [0.5, 0]}, "Image": {"color": "#0F0"}})");
+    Step(2);
+    picture = FrameRenderer::Capture();
+    EXPECT_EQ(ColorsAt({{-20, 0}, {20, 0}, {-400, 0}}), "F00 0F0 00F");
+}
+
+TEST_F(DrawingTest, ACorruptSpriteNamesItsFile) {
+    Assets::AddFile("Broken.png", "not a picture");
+    try {
+        Asset<Sprite>::Load("Broken");
+        FAIL();
+    } catch (const AssetError& error) {
+        EXPECT_STREQ(error.what(), "Broken.png: not a readable image");
+    }
+}
+
+}  // namespace
+}  // namespace Kestrane
