@@ -41,6 +41,7 @@ public:
     /// Zero for a world canvas that no camera sees.
     Mat4 WorldToClip() const;
 
+    Role GetRole() const final { return Role::Canvas; }
     void Constrain(RectTransform::Placement& placement) override;
 
 protected:

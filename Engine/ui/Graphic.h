@@ -10,6 +10,8 @@ class Graphic : public UIComponent {
 public:
     void Describe(Fields& fields) override { fields("color", _color)("alpha", _color.a)("gradient", _gradient)("additive", _additive); }
 
+    Role GetRole() const final { return Role::Graphic; }
+
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     float Alpha() const { return _color.a; }

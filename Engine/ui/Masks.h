@@ -24,6 +24,7 @@ public:
     bool ShowsGraphic() const { return _showGraphic; }
     bool IsInverted() const { return _inverted; }
 
+    Role GetRole() const final { return Role::Mask; }
     bool AdmitsTouch(Vec2 screen) override { return _inverted || Rectangle().ContainsScreenPoint(screen); }
 
 private:

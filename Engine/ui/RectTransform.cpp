@@ -24,7 +24,13 @@ Anchor ImpliedAnchor(glm::bvec2 sized) {
 
 }  // namespace
 
-RectTransform& RectTransform::Of(SceneObject& object) { return object.GetOrAddComponent<RectTransform>(); }
+RectTransform& RectTransform::Of(SceneObject& object) {
+    // Every walk over a canvas comes through here, and comparing types is far cheaper than casting.
+    for (const std::unique_ptr<Component>& component : object.Components()) {
+        if (Component& candidate = *component; typeid(candidate) == typeid(RectTransform)) return static_cast<RectTransform&>(candidate);
+    }
+    return object.AddComponent<RectTransform>();
+}
 
 void RectTransform::Describe(Fields& fields) {
     fields("anchor", _anchor)("anchorMin", _anchorMin)("anchorMax", _anchorMax)("pivot", _pivot);
@@ -51,14 +57,18 @@ void RectTransform::ApplyPreset() {
 void RectTransform::FollowParent() {
     SceneObject* parent = Object().Parent();
     if (_parentObject == parent && (_parent || !parent)) return;
-    const bool moved = _parentObject != parent;
-    _parentObject = parent;
+    const Ref<SceneObject> former = std::exchange(_parentObject, parent);
     _parent = !parent ? nullptr : parent->GetComponentInParent<Canvas>() ? &Of(*parent) : parent->GetComponent<RectTransform>();
-    if (!moved) return;
-    _placed.origin = Vec2(Unset);
+    if (former == parent) return;
 
-    // Lifted out of a layout, it keeps the size that it had there.
-    if (!std::exchange(_slot, std::nullopt) || (parent && parent->GetComponent<LayoutGroup>())) return;
+    // A move that kept the world pose shows as a new local position, except between parents that share an origin.
+    _placed.origin = Vec2(Unset);
+    if (former && parent && former->WorldMatrix() == parent->WorldMatrix()) _placedAt = Vec2(Unset);
+    if (std::exchange(_slot, std::nullopt) && !(parent && parent->GetComponent<LayoutGroup>())) KeepSlotSize();
+}
+
+/// Lifted out of a layout, it stays as large as it was there.
+void RectTransform::KeepSlotSize() {
     _anchorMin = _anchorMax = Vec2(0.5f);
     _size = _placed.size;
     _fits = glm::bvec2(false);

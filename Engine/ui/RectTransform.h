@@ -23,7 +23,7 @@ KESTRANE_ENUM(Anchor, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, B
 /// Without an anchor, an axis that has a size is centred and one that has none is stretched. With an anchor, an axis that is neither
 /// stretched nor sized fits the object's layout, text or image. The pivot is the object's origin: moving the object moves the rectangle,
 /// and rotation and scale are the object's own. Under an overlay canvas, world space is screen pixels from the bottom left.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     /// Where the pivot rests in the parent's space, before the anchored position is added, and how large the rectangle is.
     struct Placement {
@@ -103,6 +103,7 @@ private:
 
     void ApplyPreset();
     void FollowParent();
+    void KeepSlotSize();
     RectTransform& Resolved();
     Placement AnchoredPlacement() const;
     void Place();

@@ -12,6 +12,10 @@ struct PaintState;
 /// active objects. Nothing is retained between frames, so a changed field shows at once and there is nothing to mark for rebuilding.
 class UIComponent : public Component {
 public:
+    /// What the canvas takes a component for. It asks this of thousands a frame, which casts would make slow.
+    enum class Role { Other, Graphic, Mask, Canvas };
+    virtual Role GetRole() const { return Role::Other; }
+
     /// The rectangle of this component's object.
     RectTransform& Rectangle() const;
 

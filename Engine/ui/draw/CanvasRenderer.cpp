@@ -15,11 +15,11 @@ struct Frame {
     DrawList list;
 };
 
-/// The first enabled component of that class.
-template <class T>
-T* EnabledPart(RectTransform& rectangle) {
+using Role = UIComponent::Role;
+
+UIComponent* FirstEnabled(RectTransform& rectangle, Role role) {
     for (const Ref<UIComponent>& part : rectangle.Parts()) {
-        if (T* found = part->IsEnabled() ? dynamic_cast<T*>(part.Get()) : nullptr) return found;
+        if (part->IsEnabled() && part->GetRole() == role) return part.Get();
     }
     return nullptr;
 }
@@ -40,7 +40,7 @@ void PaintGraphic(Graphic& graphic, PaintState state, Painter& painter) {
 
 void PaintGraphics(RectTransform& rectangle, const PaintState& state, Painter& painter) {
     for (const Ref<UIComponent>& part : rectangle.Parts()) {
-        auto* graphic = part->IsEnabled() ? dynamic_cast<Graphic*>(part.Get()) : nullptr;
+        auto* graphic = part->IsEnabled() && part->GetRole() == Role::Graphic ? static_cast<Graphic*>(part.Get()) : nullptr;
         if (!graphic || graphic->Alpha() < FaintestAlpha) continue;
         PaintState own = state;
         if (graphic->DrawsOutsideMask()) own.draw.stencil = StencilUse::Outside;
@@ -50,8 +50,8 @@ void PaintGraphics(RectTransform& rectangle, const PaintState& state, Painter& p
 
 void PaintBranch(RectTransform& rectangle, PaintState state, Painter& painter) {
     if (!Enter(rectangle, state)) return;
-    const Mask* mask = EnabledPart<Mask>(rectangle);
-    Graphic* shape = mask ? EnabledPart<Graphic>(rectangle) : nullptr;
+    const auto* mask = static_cast<Mask*>(FirstEnabled(rectangle, Role::Mask));
+    auto* shape = mask ? static_cast<Graphic*>(FirstEnabled(rectangle, Role::Graphic)) : nullptr;
     if (!shape || mask->ShowsGraphic()) PaintGraphics(rectangle, state, painter);
     if (shape) {
         state.draw.stencil = StencilUse::Raise;
@@ -90,7 +90,7 @@ RectTransform* BranchAt(const RectTransform& parent, int index) {
     SceneObject& child = parent.Object().Child(index);
     if (!child.IsActiveSelf()) return nullptr;
     RectTransform& rectangle = RectTransform::Of(child);
-    return EnabledPart<Canvas>(rectangle) ? nullptr : &rectangle;
+    return FirstEnabled(rectangle, Role::Canvas) ? nullptr : &rectangle;
 }
 
 void Draw() {

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(ControlsTest, AButtonClicksOnlyWhenTheFingerLiftsOnIt) {
-    Show(R"({"name": "A", "RectTransform": {"size": 200}, "Button": {"touchPadding": 20, "OnClick": "Hint.SetActive(false)"}}, {"name": "Hint"})");
+    Show(R"json({"name": "A", "RectTransform": {"size": 200}, "Button": {"touchPadding": 20, "OnClick": "Hint.SetActive(false)"}}, {"name": "Hint"})json");
     Drag({0, 0}, {300, 0});
     Up();
     Down({0, 0});
