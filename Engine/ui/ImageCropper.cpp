@@ -22,7 +22,9 @@ ImageCropper& ImageCropper::Show(Bitmap picture, bool round) {
     return cropper;
 }
 
-void ImageCropper::Describe(Fields& fields) { fields("picture", _picture)("roundLook", _roundLook)("squareLook", _squareLook)("maxZoom", _maxZoom); }
+void ImageCropper::Describe(Fields& fields) {
+    fields("picture", _picture)("roundLook", _roundLook)("squareLook", _squareLook)("maxZoom", _maxZoom);
+}
 
 void ImageCropper::DescribeActions(Actions& actions) {
     actions("Zoom", this, &ImageCropper::Zoom)("Confirm", this, &ImageCropper::Confirm)("Cancel", this, &ImageCropper::Close);

@@ -18,7 +18,9 @@ protected:
         picture.SavePng(_folder.Path() / "picture.png");
         ImageFileDialog::AnswerNextWith(_folder.Path() / "picture.png");
         ImagePicker::Pick(Owner::App(), 400, [this](Bitmap picked) {
-            ImageCropper::Show(std::move(picked), true).OnCropped.Subscribe(Owner::App(), [this](const Bitmap& square) { cropped = square; });
+            ImageCropper::Show(std::move(picked), true).OnCropped.Subscribe(Owner::App(), [this](const Bitmap& square) {
+                cropped = square;
+            });
         });
         Do("wait 0.1");
     }
@@ -31,8 +33,8 @@ private:
 
 TEST_F(ImageCropperTest, PinchingAndDraggingChooseASquareInsideThePicture) {
     for (const char* command : {"down 0 220 500", "down 1 320 500", "move 0 170 500", "move 1 370 500", "up 0", "up 1"}) Do(command);
-    Player().Drag({500, 900}, {20, 200}, 0.2);
-    Player().Drag({500, 900}, {20, 200}, 0.2);
+    Player().Drag({500, 200}, {20, 900}, 0.2);
+    Player().Drag({500, 200}, {20, 900}, 0.2);
     Do("tap 'Use it'");
     ASSERT_TRUE(cropped);
     EXPECT_EQ(Vec2i(cropped->width, cropped->height), Vec2i(100));

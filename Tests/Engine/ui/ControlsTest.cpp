@@ -28,8 +28,10 @@ protected:
     }
 
     InputField& ShowField(std::string_view settings) {
-        Show(fmt::format(R"({{"name": "Field", "RectTransform": {{"size": 400}}, "InputField": {{"label": "Label", "placeholder": "Hint", {}}},
-            "children": [{{"name": "Label", "Text": {{}}}}, {{"name": "Hint", "Text": {{"text": "Name"}}}}]}})", settings));
+        Show(fmt::format(
+            R"({{"name": "Field", "RectTransform": {{"size": 400}}, "InputField": {{"label": "Label", "placeholder": "Hint", {}}},
+            "children": [{{"name": "Label", "Text": {{}}}}, {{"name": "Hint", "Text": {{"text": "Name"}}}}]}})",
+            settings));
         Tap({0, 0});
         return Named<InputField>("Field");
     }
@@ -39,7 +41,8 @@ protected:
 };
 
 TEST_F(ControlsTest, AButtonClicksOnlyWhenTheFingerLiftsOnIt) {
-    Show(R"json({"name": "A", "RectTransform": {"size": 200}, "Button": {"touchPadding": 20, "OnClick": "Hint.SetActive(false)"}}, {"name": "Hint"})json");
+    Show(
+        R"json({"name": "A", "RectTransform": {"size": 200}, "Button": {"touchPadding": 20, "OnClick": "Hint.SetActive(false)"}}, {"name": "Hint"})json");
     Drag({0, 0}, {300, 0});
     Up();
     Down({0, 0});
@@ -87,7 +90,8 @@ TEST_F(ControlsTest, ASortingOverrideLiftsAButtonOverABlockerUntilItIsDestroyed)
 }
 
 TEST_F(ControlsTest, EachFingerIsItsOwnPointer) {
-    Show(R"({"name": "A", "RectTransform": {"size": 200, "x": -200}, "Button": {}}, {"name": "B", "RectTransform": {"size": 200, "x": 200}, "Button": {}})");
+    Show(
+        R"({"name": "A", "RectTransform": {"size": 200, "x": -200}, "Button": {}}, {"name": "B", "RectTransform": {"size": 200, "x": 200}, "Button": {}})");
     Down({-200, 0}, 0);
     Down({200, 0}, 1);
     Up(1);
@@ -156,7 +160,8 @@ TEST_F(ControlsTest, NestedScrollViewsShareDragsByDirection) {
 }
 
 TEST_F(ControlsTest, AToggleSwapsItsLooksAndPassesItsValueOn) {
-    Show(R"({"name": "A", "Toggle": {"whenOn": "On", "OnValueChanged": "Echo.SetActive"}}, {"name": "On"}, {"name": "Echo", "active": false})");
+    Show(
+        R"({"name": "A", "Toggle": {"whenOn": "On", "OnValueChanged": "Echo.SetActive"}}, {"name": "On"}, {"name": "Echo", "active": false})");
     EXPECT_FALSE(root->Find("On")->IsActiveSelf());
     Tap({0, 0});
     EXPECT_TRUE(root->Find("On")->IsActiveSelf());
@@ -182,9 +187,9 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersAndEndsByReturnEscapeOrATapElsewh
 }
 
 TEST_F(ControlsTest, FieldsFilterWhatIsTyped) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"("contentType": "Integer")", "-12345"}, {R"("contentType": "Decimal")", "-12.345"},
-        {R"("contentType": "Pin", "characterLimit": 4)", "1234"}};
+    const std::pair<const char*, const char*> cases[] = {{R"("contentType": "Integer")", "-12345"},
+                                                         {R"("contentType": "Decimal")", "-12.345"},
+                                                         {R"("contentType": "Pin", "characterLimit": 4)", "1234"}};
     for (const auto& [settings, expected] : cases) {
         InputField& field = ShowField(settings);
         Type("-1x2.3-4.5\n");
@@ -193,7 +198,8 @@ TEST_F(ControlsTest, FieldsFilterWhatIsTyped) {
 }
 
 TEST_F(ControlsTest, ADropdownOpensAListAndTakesTheTappedOption) {
-    Show(R"({"name": "Menu", "RectTransform": {"anchor": "Bottom", "size": [600, 130]}, "Text": {}, "Dropdown": {"label": ".", "options": ["Ice", "TNT"]}})");
+    Show(
+        R"({"name": "Menu", "RectTransform": {"anchor": "Bottom", "size": [600, 130]}, "Text": {}, "Dropdown": {"label": ".", "options": ["Ice", "TNT"]}})");
     Tap(BoxOf("Menu").Center());
     const std::vector<UIElement> elements = InspectUI();
     const auto option = std::ranges::find(elements, "TNT", &UIElement::text);

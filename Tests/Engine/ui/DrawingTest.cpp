@@ -69,8 +69,10 @@ TEST_F(DrawingTest, MasksClipTheirBranchOnly) {
         {R"("Image": {"radius": 200}, "Mask": {"inverted": true, "showGraphic": false})", "000 F00 F00 00F"},
     };
     for (const auto& [mask, expected] : cases) {
-        Draw(fmt::format(R"({{"RectTransform": {{"size": 400}}, {}, "children": [{{"RectTransform": {{"size": 900}}, "Image": {{"color": "#F00"}}}}]}},
-            {{"RectTransform": {{"size": 50, "y": 800}}, "Image": {{"color": "#00F"}}}})", mask));
+        Draw(fmt::format(
+            R"({{"RectTransform": {{"size": 400}}, {}, "children": [{{"RectTransform": {{"size": 900}}, "Image": {{"color": "#F00"}}}}]}},
+            {{"RectTransform": {{"size": 50, "y": 800}}, "Image": {{"color": "#00F"}}}})",
+            mask));
         EXPECT_EQ(ColorsAt({{0, 0}, {190, 190}, {300, 0}, {0, 800}}), expected) << mask;
     }
 }
@@ -82,7 +84,9 @@ TEST_F(DrawingTest, ASortingOverrideIsDrawnOnTopWithItsAncestorsFadeButNotTheirC
 }
 
 TEST_F(DrawingTest, EffectsReachTheWholeBranch) {
-    const auto draw = [&](const char* effect) { Draw(fmt::format(R"({{"UIEffect": {}, "children": [{{"Image": {{"color": "#F00"}}}}]}})", effect)); };
+    const auto draw = [&](const char* effect) {
+        Draw(fmt::format(R"({{"UIEffect": {}, "children": [{{"Image": {{"color": "#F00"}}}}]}})", effect));
+    };
     draw(R"({"tone": 1})");
     EXPECT_EQ(ColorsAt({{0, 0}}), "444");
     draw(R"({"shine": 0.5})");
@@ -110,7 +114,8 @@ TEST_F(DrawingTest, ImagesTextsAndInlineSpritesShareOneDrawCall) {
 
 TEST_F(DrawingTest, AWorldCanvasStandsWhereTheCameraSeesIt) {
     Spawn(R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "orthographicSize": 11.7, "background": "Color"}})");
-    Spawn(R"({"position": [3, 0, 0], "scale": 0.01, "Canvas": {"mode": "World"}, "RectTransform": {"size": 100}, "Image": {"color": "#0F0"}})");
+    Spawn(
+        R"({"position": [3, 0, 0], "scale": 0.01, "Canvas": {"mode": "World"}, "RectTransform": {"size": 100}, "Image": {"color": "#0F0"}})");
     Draw("");
     EXPECT_EQ(ColorsAt({{300, 0}, {230, 0}}), "0F0 000");
 }

@@ -36,7 +36,8 @@ TEST_F(LayoutTest, TheCanvasFillsTheSafeAreaAndBackdropsTheScreen) {
 }
 
 TEST_F(LayoutTest, MovingTheObjectMovesTheRectangleAndResizingTheParentKeepsTheAnchor) {
-    Show(R"({"name": "Parent", "RectTransform": {"size": 400}, "children": [{"name": "A", "RectTransform": {"anchor": "Right", "size": 50}}]})");
+    Show(
+        R"({"name": "Parent", "RectTransform": {"size": 400}, "children": [{"name": "A", "RectTransform": {"anchor": "Right", "size": 50}}]})");
     int resizes = 0;
     Named("Parent").OnSizeChanged.Subscribe(root, [&] { ++resizes; });
     Named("A").Object().SetPosition({ToScreen({170, 10}), 0});
