@@ -1,4 +1,6 @@
 #include "Engine/platform/Device.h"
+#include "Scripts/foundation/console/Cheats.h"
+#include "Scripts/foundation/sdk/QVKAnalytics.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -55,6 +57,21 @@ TEST_F(DriverTest, ARelaunchFindsPresetAndUnsavedValues) {
     const Json values = Do("store")["values"];
     EXPECT_EQ(values["preset"], Json(1.5f));
     EXPECT_EQ(values["unsaved"], Json("kept"));
+}
+
+TEST_F(DriverTest, ConsoleCommandsRunAndTheirEventsAreReportedOnce) {
+    Launch();
+    Do("events");
+    Cheats(Owner::App(), CheatSource::Console, "Test").Command<int>("Send gift", "size", [](int size) {
+        QVKAnalytics::LogEvent("gift", {{"size", size}});
+    });
+
+    for (const char* bad : {"console Test Nothing", "console Test 'Send gift'", "console Test 'Send gift' big"}) {
+        EXPECT_THROW(Do(bad), DriverError) << bad;
+    }
+    Do("console test 'send gift' 3");
+    EXPECT_EQ(Do("events").Dump(), R"({"events":[{"name":"gift","params":{"size":3}}]})");
+    EXPECT_EQ(Do("events").Dump(), R"({"events":[]})");
 }
 
 }  // namespace

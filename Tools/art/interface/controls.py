@@ -158,7 +158,7 @@ def profile():
 
 
 def hand():
-    """A gloved hand whose fingertip lies at (0.27, 0.9) of the icon, measured from its bottom left corner."""
+    """A gloved hand whose fingertip lies at (0.17, 0.96) of the icon, measured from its bottom left corner."""
     fingers = stroke(-14, -54, -14, 10, width=23) | stroke(7, -10, 7, 10, width=22) | stroke(26, -5, 26, 14, width=21)
     palm = path("M -25 0 L 53 4 C 55 30 46 42 40 54 L -12 54 Q -22 44 -25 30") | stroke(43, 3, 43, 18, width=20)
     glove = filleted(fingers | palm | curve("M -44 4 Q -32 16 -14 38", 22), 1.5)

@@ -1,4 +1,4 @@
-"""Flat shapes as shapely geometry, so that they can be joined (|), cut (-), clipped (&) and grown. y points down; angles are clockwise degrees."""
+"""Flat shapes as shapely geometry, to be joined (|), cut (-), clipped (&) and grown. y points down; angles are clockwise degrees."""
 
 import math
 import re
