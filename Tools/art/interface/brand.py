@@ -11,7 +11,9 @@ def _scope():
     lens = circle(0, 0, 80)
     hills = polygon(-90, 44, -52, 14, -24, 38, 18, 22, 44, 38, 66, 18, 90, 40, 90, 90, -90, 90) & lens
     picture = Picture().solid(circle(0, 0, 100), SNOW, line=6, depth=7).flat(lens.buffer(5), INK)
-    picture.flat(lens, Gradient(RED.base, (0.45, ORANGE.base), (0.75, GOLD.light))).flat(circle(0, 0, 40), WHITE, 0.35).flat(hills, "#7A1F4E")
+    picture.flat(lens, Gradient(RED.base, (0.45, ORANGE.base), (0.75, GOLD.light))).flat(circle(0, 0, 40), WHITE, 0.35).flat(
+        hills, "#7A1F4E"
+    )
     picture.flat(around(polygon(-5, -82, 5, -82, 2, -22, -2, -22), 4), INK).solid(circle(0, 0, 10), RED, 3, 0, 0)
     return picture.solid(around(rect(-11, -118, 11, -88, 6), 4), GOLD, line=5)
 
@@ -40,7 +42,9 @@ def app_icon():
     beams = move(around(polygon(0, 0, -50, -400, 50, -400), 12, 15), 256, 256) & tile
     picture = Picture().flat(tile, Gradient(BLUE.light, (0.45, BLUE.base), "#27408B")).flat(beams, WHITE, 0.12)
     picture.flat(tile - tile.buffer(-8), INK, 0.25).flat(ring(256, 266, 178, 100), INK, 0.3).place(_scope(), 256, 250, 1.66)
-    return picture.place(combat.golden_bullet(), 362, 362, 1.75, -45).flat(move(scale(symbols.sparkle(), 0.8), 140, 134), WHITE).svg(512, 512)
+    return (
+        picture.place(combat.golden_bullet(), 362, 362, 1.75, -45).flat(move(scale(symbols.sparkle(), 0.8), 140, 134), WHITE).svg(512, 512)
+    )
 
 
 def sprites():

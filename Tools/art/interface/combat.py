@@ -1,7 +1,27 @@
 """Icons of stats, ammunition and boosters. Every public function draws the icon of its name."""
 
 import symbols
-from picture import ACID, BLUE, COPPER, GOLD, GREEN, GREY, ICE, INK, IRON, ORANGE, PAPER, PURPLE, RED, SNOW, STEEL, WHITE, Gradient, Picture, mix
+from picture import (
+    ACID,
+    BLUE,
+    COPPER,
+    GOLD,
+    GREEN,
+    GREY,
+    ICE,
+    INK,
+    IRON,
+    ORANGE,
+    PAPER,
+    PURPLE,
+    RED,
+    SNOW,
+    STEEL,
+    WHITE,
+    Gradient,
+    Picture,
+    mix,
+)
 from shapes import around, circle, curve, move, path, polygon, rect, scale, stroke, symmetric, union
 
 
@@ -29,7 +49,11 @@ def armor():
 
 
 def _blast():
-    return Picture().solid(symbols.burst(), RED, depth=0, gloss=0).flat(scale(symbols.burst(), 0.72), Gradient(GOLD.light, ORANGE.base, direction="out"))
+    return (
+        Picture()
+        .solid(symbols.burst(), RED, depth=0, gloss=0)
+        .flat(scale(symbols.burst(), 0.72), Gradient(GOLD.light, ORANGE.base, direction="out"))
+    )
 
 
 def damage():
@@ -109,7 +133,9 @@ def ammo_tnt():
 
 
 def ammo_acid():
-    return _ammo(ACID, Picture().solid(scale(symbols.drop(), 1.2), ACID, line=5, depth=8).flat(move(scale(symbols.skull(), 0.58), 0, 14), INK))
+    return _ammo(
+        ACID, Picture().solid(scale(symbols.drop(), 1.2), ACID, line=5, depth=8).flat(move(scale(symbols.skull(), 0.58), 0, 14), INK)
+    )
 
 
 def ammo_split():
@@ -133,7 +159,9 @@ def booster_speed():
     boot = path("M -16 -34 L 12 -34 L 13 -4 Q 42 0 42 22 L -18 22", 3)
     trails = union(stroke(left, y, -26, y, width=6) for left, y in ((-44, -18), (-50, -3), (-42, 12)))
     runner = Picture().solid(trails, SNOW, 2.5, 0, 0).solid(boot, ORANGE, depth=4).solid(rect(-20, 20, 44, 30, 4), SNOW, 2.5, 3, 0)
-    runner.solid(rect(-19, -38, 15, -27, 4), SNOW, 2.5, 3, 0).flat(stroke(3, -16, 12, -16, width=3.5) | stroke(4, -7, 13, -7, width=3.5), INK)
+    runner.solid(rect(-19, -38, 15, -27, 4), SNOW, 2.5, 3, 0).flat(
+        stroke(3, -16, 12, -16, width=3.5) | stroke(4, -7, 13, -7, width=3.5), INK
+    )
     return _booster(GREEN).place(runner, 0, 0, 0.95, -10)
 
 

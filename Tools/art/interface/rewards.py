@@ -173,7 +173,9 @@ def gift():
 
 
 def streak():
-    return Picture().solid(symbols.flame(), ORANGE, depth=6).flat(move(scale(symbols.drop(), 0.55), 0, 17), Gradient(GOLD.base, PAPER.light))
+    return (
+        Picture().solid(symbols.flame(), ORANGE, depth=6).flat(move(scale(symbols.drop(), 0.55), 0, 17), Gradient(GOLD.base, PAPER.light))
+    )
 
 
 def missions():

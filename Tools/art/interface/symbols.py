@@ -1,6 +1,24 @@
 """Silhouettes that several pictures share, each about 100 units across and centred on the origin."""
 
-from shapes import arc, around, circle, ellipse, filleted, move, path, polar, polygon, rect, ring, rounded, star, stroke, symmetric, turn, union
+from shapes import (
+    arc,
+    around,
+    circle,
+    ellipse,
+    filleted,
+    move,
+    path,
+    polar,
+    polygon,
+    rect,
+    ring,
+    rounded,
+    star,
+    stroke,
+    symmetric,
+    turn,
+    union,
+)
 
 
 def heart():
@@ -56,7 +74,9 @@ def snowflake():
 
 
 def flame():
-    return path("M 2 -54 C 8 -30 42 -16 42 16 C 42 38 22 52 0 52 C -24 52 -42 36 -42 14 Q -42 -8 -26 -24 Q -24 -10 -16 -6 Q -22 -34 2 -54", 1.5)
+    return path(
+        "M 2 -54 C 8 -30 42 -16 42 16 C 42 38 22 52 0 52 C -24 52 -42 36 -42 14 Q -42 -8 -26 -24 Q -24 -10 -16 -6 Q -22 -34 2 -54", 1.5
+    )
 
 
 def skull():

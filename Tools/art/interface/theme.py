@@ -196,7 +196,9 @@ def _plain_shapes():
     yield "Fade", _white(rect(0, 0, 16, 128), 16, 128, paint=Gradient((0, WHITE, 0), (1, WHITE, 1)))
     yield "Divider", _white(rect(0, 0, 256, 6), 256, 6, paint=Gradient((0, WHITE, 0), (0.5, WHITE, 1), (1, WHITE, 0), direction="across"))
     yield "Dash", _white(stroke(8, 8, 28, 8, width=12), 48, 16)
-    yield "Vignette", _white(rect(0, 0, 128, 128), 128, 128, paint=Gradient((0.5, WHITE, 0), (0.8, WHITE, 0.4), (1, WHITE, 1), direction="out"))
+    yield "Vignette", _white(
+        rect(0, 0, 128, 128), 128, 128, paint=Gradient((0.5, WHITE, 0), (0.8, WHITE, 0.4), (1, WHITE, 1), direction="out")
+    )
     yield "Pattern", pattern()
 
 
