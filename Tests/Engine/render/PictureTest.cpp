@@ -57,6 +57,7 @@ TEST_F(PictureTest, NothingIsDrawnUnlessItIsShown) {
     PostEffects::Current().vignette = 0.5f;
     EXPECT_EQ(DrawCalls(), 1);
 
+    Screen::SetShown(false);
     Gl::Stats() = {};
     RunFrames(3);
     EXPECT_EQ(Gl::Stats().drawCalls, 0);
