@@ -16,6 +16,8 @@ void Collider::SetTrigger(bool isTrigger, LayerMask detects) {
     Reattach();
 }
 
+void Collider::ForgetOverlaps() { PhysicsWorld::Get().Reporter().ForgetOverlaps(*this); }
+
 Rigidbody* Collider::AttachedRigidbody() const {
     if (_body) return _body;
     for (const SceneObject* object = &Object(); object; object = object->Parent())

@@ -47,6 +47,8 @@ public:
     /// A trigger stops nothing, and reports the colliders on the layers it `detects`.
     void SetTrigger(bool isTrigger, LayerMask detects = LayerMask::Everything());
     bool Detects(const Collider& other) const { return _detects.Contains(other.Object().Layer()); }
+    /// Makes a trigger that is being reused report everything inside it as newly entered.
+    void ForgetOverlaps();
     void SetCenter(Vec3 center) { Change(_center, center); }
 
     Rigidbody* AttachedRigidbody() const;

@@ -16,6 +16,9 @@ public:
     /// Takes note of the changes; runs no game code.
     void Observe(Simulation& simulation, const PhysicsWorld& world);
     void Report();
+    void ForgetOverlaps(const Collider& trigger) {
+        std::erase_if(_overlapping, [&](const Pair& pair) { return pair.a == &trigger; });
+    }
 
 private:
     struct Pair {

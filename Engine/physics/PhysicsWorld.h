@@ -29,6 +29,7 @@ public:
 
     const std::vector<Collider*>& Colliders() const { return _colliders; }
     const std::shared_ptr<Simulation>& GetSimulation() const { return _simulation; }
+    ContactReporter& Reporter() { return _reporter; }
     std::shared_ptr<Actor> MakeActor(const RigidPose& pose) const;
     /// Bits of the layers that any of `layers` collides with.
     uint32_t LayersStopping(uint32_t layers) const;

@@ -11,6 +11,12 @@ public:
     /// The mesh as it is posed now, without bones, in this object's space.
     std::shared_ptr<Mesh> Bake() const;
 
+    /// In the order of the mesh's bones.
+    const std::vector<Ref<SceneObject>>& Bones() const {
+        if (_bones.empty() && HasBones()) FindBones();
+        return _bones;
+    }
+
     /// Generous: it holds any pose.
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) override;

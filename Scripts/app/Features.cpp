@@ -6,6 +6,7 @@
 #include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
 #include "Scripts/match/DuelFeature.h"
+#include "Scripts/match/DestructionFeature.h"
 #include "Scripts/match/bots/BotsFeature.h"
 
 namespace Kestrane {
@@ -19,6 +20,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     // Match
     RegisterDuel(registry);
     RegisterBots(registry);
+    RegisterDestruction(registry);
 
     // Progression
 

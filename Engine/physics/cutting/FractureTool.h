@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <random>
 #include <span>
 #include <vector>
@@ -10,7 +11,7 @@ namespace Kestrane {
 
 /// How `FractureTool::Slice` lays its cuts.
 struct SlicingConfiguration {
-    glm::ivec3 slices{1};        ///< Cuts across each axis.
+    std::array<int, 3> slices{1, 1, 1};        ///< Cuts across each axis.
     float offsetVariations = 0;  ///< 0 to 1: how far a cut may stray from its even spacing.
     float angleVariations = 0;   ///< 0 to 1: how far a cut may tilt.
     float amplitude = 0;         ///< Metres of roughness on the cut faces.

@@ -41,7 +41,8 @@ private:
         uint32_t size = 0;
         Take(&size, sizeof size);
         Require(size % ItemSize == 0 && size <= _bytes.size());
-        Items items(size / ItemSize, {});
+        Items items;
+        items.resize(size / ItemSize);
         Take(items.data(), size);
         return items;
     }

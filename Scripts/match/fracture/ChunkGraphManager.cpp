@@ -24,7 +24,7 @@ void ChunkGraphManager::Describe(Fields& fields) {
     fields("_anchorLayerMask", _anchorLayerMask)("_breakParticles", _breakParticles)("OnNodeBroken", OnNodeBroken);
     fields("rigidJoints", _rigidJoints)("breakForceInChunkWeights", _breakForceInChunkWeights);
     fields("breakTorqueInChunkWeights", _breakTorqueInChunkWeights)("maxMassRatio", _maxMassRatio);
-    fields("maxChunkSpeed", _maxChunkSpeed)("breakKick", _breakKick);
+    fields("maxChunkSpeed", _maxChunkSpeed)("breakKick", _breakKick)("breakSound", _breakSound);
 }
 
 void ChunkGraphManager::Init() {
@@ -110,6 +110,7 @@ void ChunkGraphManager::HandleBreak(ChunkNode& node, Vec3 force, Vec3 point) {
     const Vec3 direction = Normalized(force);
     node.GetRigidbody().AddForceAtPosition(direction * _breakKick.x + Axis::Up * _breakKick.y, point, ForceMode::VelocityChange);
     OnNodeBroken(point);
+    PlaySound(_breakSound, point);
     if (!_breakParticles) return;
     StartRoutine(PlayBurst(point, direction));
     StartRoutine(PlayBurst(point, -direction));

@@ -3,6 +3,7 @@
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/scene/ObjectPool.h"
 #include "Engine/scene/Template.h"
+#include "Scripts/foundation/audio/AudioClipExtended.h"
 #include "Scripts/match/fracture/ChunkNode.h"
 
 namespace Kestrane {
@@ -51,6 +52,7 @@ private:
     bool _startAsleep = true;
     LayerMask _anchorLayerMask{1};
     Prefab<ParticleSystem> _breakParticles;
+    Asset<AudioClipExtended> _breakSound;
     bool _rigidJoints = false;                ///< Only chunks that share a face are joined, and all of them have weight.
     float _breakForceInChunkWeights = 80;     ///< With rigid joints: in weights of an average chunk.
     float _breakTorqueInChunkWeights = 0.4f;  ///< The same, on a lever of one metre.

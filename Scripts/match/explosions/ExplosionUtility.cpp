@@ -1,0 +1,105 @@
+#include "Scripts/match/explosions/ExplosionUtility.h"
+
+#include "Scripts/match/armor/Armor.h"
+#include "Scripts/match/fracture/ChunkGraphManager.h"
+
+namespace Kestrane::ExplosionUtility {
+namespace {
+
+constexpr size_t MaxShieldRayHits = 16;
+
+struct Target {
+    Ref<Collider> collider;
+    float distance;  ///< Metres, at the moment of the blast.
+};
+
+bool IsShieldedChunk(const Collider& collider) {
+    const auto* shield = collider.GetComponent<ChunkShield>();
+    return shield && shield->IsShielded();
+}
+
+bool Shelters(const RaycastHit& hit) {
+    const auto* plate = hit.collider->GetComponent<Armor>();
+    return (plate && plate->IsShielding()) || IsShieldedChunk(*hit.collider) || hit.collider->GetComponent<ExplosionBlocker>();
+}
+
+std::vector<Collider*> Overlap(const Explosion& explosion) {
+    std::vector<Collider*> colliders(std::max(0, explosion.maxColliders));
+    colliders.resize(Physics::OverlapSphere(explosion.epicenter, explosion.explosionRadius, explosion.hitMask, colliders));
+    return colliders;
+}
+
+/// What is in reach once the sleeping props there have given way to their chunks.
+std::vector<Collider*> Gather(const Explosion& explosion) {
+    const std::vector<Collider*> colliders = Overlap(explosion);
+    bool woken = false;
+    for (const Collider* collider : colliders) {
+        auto* prop = collider->GetComponent<ChunkGraphManager>();
+        if (!prop || !prop->Asleep()) continue;
+        prop->WakeUp();
+        woken = true;
+    }
+    return woken ? Overlap(explosion) : colliders;
+}
+
+std::vector<Target> InStrikingOrder(std::vector<Collider*> colliders, Vec3 epicenter) {
+    std::erase_if(colliders, [](const Collider* collider) { return IsShieldedChunk(*collider); });
+    std::ranges::stable_partition(colliders, [](const Collider* collider) { return !collider->GetComponent<Armor>(); });
+    std::vector<Target> targets;
+    for (Collider* collider : colliders) targets.push_back({collider, glm::distance(epicenter, collider->ClosestPoint(epicenter))});
+    return targets;
+}
+
+void Strike(const Target& target, Explosion& explosion) {
+    if (!target.collider || target.collider == explosion.excludeCollider) return;
+    const Vec3 point = target.collider->ClosestPoint(explosion.epicenter);
+    const float reach = target.distance / explosion.explosionRadius;
+    const int damage = RoundToInt(explosion.epicenterDamage * (1 - Clamp01(explosion.damageFalloff.Evaluate(reach))));
+    const float push = explosion.epicenterForce * (1 - Clamp01(reach));
+    const Vec3 force = Normalized(point - explosion.epicenter) * push;
+
+    const HitResult result = ApplyHit(*target.collider, explosion, point, force, damage);
+    explosion.bodyAlreadyHit = result.bodyHit;
+    if (!result.forceTarget) return;
+    result.forceTarget->AddForceAtPosition(force, point);
+    const float boost = result.isChunk ? explosion.chunkUpwardBoost : explosion.otherUpwardBoost;
+    if (boost > 0) result.forceTarget->AddForceAtPosition(Axis::Up * (push * boost), point, ForceMode::Impulse);
+}
+
+}  // namespace
+
+bool IsValidExplosionPoint(Vec3 point, Vec3 shotPosition, Vec3 forward) {
+    return glm::distance(point, shotPosition) >= MinExplosionDistance && glm::dot(point - shotPosition, forward) >= 0;
+}
+
+Routine ExplodeRoutine(Explosion explosion) {
+    const std::vector<Collider*> gathered = Gather(explosion);
+    const int hitsPerFrame = std::max(1, int(gathered.size()) / std::max(1, explosion.distributePerFrames));
+    const std::vector<Target> targets = InStrikingOrder(gathered, explosion.epicenter);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (i > 0 && i % hitsPerFrame == 0) co_await NextFrame{};
+        Strike(targets[i], explosion);
+    }
+}
+
+HitResult ApplyHit(Collider& collider, const Explosion& explosion, Vec3 hitPoint, Vec3 force, [[maybe_unused]] int damage) {
+    HitResult result{.bodyHit = explosion.bodyAlreadyHit};
+    if (auto* chunk = collider.GetComponent<ChunkNode>()) {
+        chunk->Break(force, hitPoint);
+        result.forceTarget = collider.AttachedRigidbody();
+        result.isChunk = true;
+    } else if (auto* hitable = collider.GetComponent<IHitable>()) {
+        hitable->Hit(hitPoint, force);
+        if (!collider.GetComponent<Armor>()) result.forceTarget = collider.AttachedRigidbody();
+    }
+    return result;
+}
+
+bool IsBlocked(Vec3 epicenter, Vec3 target, LayerMask hitMask) {
+    if (epicenter == target) return false;
+    std::array<RaycastHit, MaxShieldRayHits> hits;
+    const int count = Physics::Raycast({epicenter, target - epicenter}, glm::distance(epicenter, target), hitMask, hits);
+    return std::any_of(hits.begin(), hits.begin() + count, Shelters);
+}
+
+}  // namespace Kestrane::ExplosionUtility
