@@ -5,8 +5,8 @@
 #include "Scripts/foundation/FoundationServices.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
-#include "Scripts/match/DuelFeature.h"
 #include "Scripts/match/DestructionFeature.h"
+#include "Scripts/match/DuelFeature.h"
 #include "Scripts/match/bots/BotsFeature.h"
 
 namespace Kestrane {

@@ -11,13 +11,13 @@ namespace Kestrane {
 
 /// How `FractureTool::Slice` lays its cuts.
 struct SlicingConfiguration {
-    std::array<int, 3> slices{1, 1, 1};        ///< Cuts across each axis.
-    float offsetVariations = 0;  ///< 0 to 1: how far a cut may stray from its even spacing.
-    float angleVariations = 0;   ///< 0 to 1: how far a cut may tilt.
-    float amplitude = 0;         ///< Metres of roughness on the cut faces.
-    float frequency = 1;         ///< Bumps per metre.
-    int octaveNumber = 1;        ///< Layers of ever finer bumps.
-    int surfaceResolution = 2;   ///< Rings of triangles on a rough face.
+    std::array<int, 3> slices{1, 1, 1};  ///< Cuts across each axis.
+    float offsetVariations = 0;          ///< 0 to 1: how far a cut may stray from its even spacing.
+    float angleVariations = 0;           ///< 0 to 1: how far a cut may tilt.
+    float amplitude = 0;                 ///< Metres of roughness on the cut faces.
+    float frequency = 1;                 ///< Bumps per metre.
+    int octaveNumber = 1;                ///< Layers of ever finer bumps.
+    int surfaceResolution = 2;           ///< Rings of triangles on a rough face.
 };
 
 /// Cuts a closed mesh into chunks that fill it exactly. The same mesh, seed and calls always give the same chunks.

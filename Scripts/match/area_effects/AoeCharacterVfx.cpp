@@ -25,7 +25,8 @@ void AoeCharacterVfx::Describe(Fields& fields) {
 void AoeCharacterVfx::OnCreate() {
     if (_detectionColliders.empty()) _detectionColliders.emplace_back(GetComponent<Collider>());
     if (_particleSystems.empty())
-        for (ParticleSystem* system : Object().GetComponentsInChildren<ParticleSystem>(Inactive::Include)) _particleSystems.emplace_back(system);
+        for (ParticleSystem* system : Object().GetComponentsInChildren<ParticleSystem>(Inactive::Include))
+            _particleSystems.emplace_back(system);
 }
 
 void AoeCharacterVfx::OnEnable() {

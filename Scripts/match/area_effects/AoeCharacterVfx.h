@@ -25,7 +25,7 @@ private:
     void OnDisable() override;
 
     AoeVfxId _effectId = AoeVfxId::Frost;
-    std::vector<Ref<Collider>> _detectionColliders;      ///< Left empty: the collider on this object.
+    std::vector<Ref<Collider>> _detectionColliders;     ///< Left empty: the collider on this object.
     std::vector<Ref<ParticleSystem>> _particleSystems;  ///< Left empty: all below this object.
     bool _stopAndClearOnEnable = true;
 };

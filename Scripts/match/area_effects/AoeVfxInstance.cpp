@@ -13,7 +13,8 @@ void AoeVfxInstance::SetUp() {
     }
     if (!_baseScale) _baseScale = Object().LocalScale();
     if (_particleSystems.empty())
-        for (ParticleSystem* system : Object().GetComponentsInChildren<ParticleSystem>(Inactive::Include)) _particleSystems.emplace_back(system);
+        for (ParticleSystem* system : Object().GetComponentsInChildren<ParticleSystem>(Inactive::Include))
+            _particleSystems.emplace_back(system);
 }
 
 void AoeVfxInstance::Play(AoeVfxId id, Vec3 position, float radius, float duration, Callbacks callbacks) {

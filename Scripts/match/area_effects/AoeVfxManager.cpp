@@ -12,7 +12,8 @@ void AoeVfxManager::BuildPools() {
     for (const DefinitionEntry& definition : _definitions)
         if (definition.zone) _poolsById[definition.id].definition = definition;
     for (auto& [_, pool] : _poolsById)
-        for (int i = 0; i < std::max(1, _poolSize); ++i) pool.inactive.emplace_back(&pool.definition.zone.Instantiate(&Object()))->StopForReuse();
+        for (int i = 0; i < std::max(1, _poolSize); ++i)
+            pool.inactive.emplace_back(&pool.definition.zone.Instantiate(&Object()))->StopForReuse();
 }
 
 std::optional<float> AoeVfxManager::TryGetRadius(AoeVfxId id) const {

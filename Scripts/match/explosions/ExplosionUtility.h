@@ -17,10 +17,10 @@ struct Explosion {
     float epicenterDamage = 0;
     Curve damageFalloff;  ///< The fraction of damage lost, by the fraction of the radius.
     CombatDamageSource source = CombatDamageSource::ExplosiveBarrel;
-    int distributePerFrames = 1;  ///< Frames over which the targets are spread.
-    bool bodyAlreadyHit = false;  ///< Spares every character.
-    float chunkUpwardBoost = 0;   ///< Upward impulse on chunks, as a fraction of the push.
-    float otherUpwardBoost = 0;   ///< The same on other bodies.
+    int distributePerFrames = 1;       ///< Frames over which the targets are spread.
+    bool bodyAlreadyHit = false;       ///< Spares every character.
+    float chunkUpwardBoost = 0;        ///< Upward impulse on chunks, as a fraction of the push.
+    float otherUpwardBoost = 0;        ///< The same on other bodies.
     std::optional<Vec3> shieldOrigin;  ///< A second point from which a character must be in the open to be hurt.
 };
 

@@ -2,8 +2,8 @@
 
 #include "Engine/render/ParticleSystem.h"
 #include "Scripts/foundation/audio/AudioClipExtended.h"
-#include "Scripts/match/weapons/IHitable.h"
 #include "Scripts/match/explosions/ExplosionUtility.h"
+#include "Scripts/match/weapons/IHitable.h"
 
 namespace Kestrane {
 

@@ -18,7 +18,9 @@ void WriteList(std::string& file, const List& items) {
 
 class ChunkFileReader {
 public:
-    explicit ChunkFileReader(const std::string& path) : _path(path), _bytes(Assets::ReadFile(path)) { Require(List<std::string>() == Signature); }
+    explicit ChunkFileReader(const std::string& path) : _path(path), _bytes(Assets::ReadFile(path)) {
+        Require(List<std::string>() == Signature);
+    }
 
     bool AtEnd() const { return _cursor == _bytes.size(); }
 

@@ -73,8 +73,9 @@ bool ChunkNode::IsConnectedTo(const ChunkNode& other) const {
 
 void ChunkNode::ConnectTouchingChunks(float jointBreakForce, float touchRadius) {
     const Bounds& bounds = GetCollider().WorldBounds();
-    for (const Collider* candidate : rigidJoints ? Physics::OverlapBounds({bounds.center, bounds.size + 2 * touchRadius}, LayerMask::Everything())
-                                                 : CollidersAround(touchRadius, LayerMask::Everything())) {
+    for (const Collider* candidate : rigidJoints
+                                         ? Physics::OverlapBounds({bounds.center, bounds.size + 2 * touchRadius}, LayerMask::Everything())
+                                         : CollidersAround(touchRadius, LayerMask::Everything())) {
         auto* other = candidate->GetComponent<ChunkNode>();
         if (!other || other == this || IsConnectedTo(*other)) continue;
         if (!rigidJoints || IsTouching(*other, touchRadius) || other->IsTouching(*this, touchRadius)) Connect(*other, jointBreakForce);

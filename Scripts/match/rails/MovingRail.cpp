@@ -54,7 +54,8 @@ void MovingRail::StretchRail() {
 void MovingRail::BuildMotionCurve() {
     const float travel = _length - _sliderLength;
     if (travel <= 0)
-        Log::Warning(fmt::format("Rail length {} must exceed slider length {} for the slider to move; it stays still", _length, _sliderLength));
+        Log::Warning(
+            fmt::format("Rail length {} must exceed slider length {} for the slider to move; it stays still", _length, _sliderLength));
     _motion = travel > 0 && _speed > 0 ? RailMotion(travel, _speed, _rampTime, _turnWait) : RailMotion();
     _elapsed = _motion.TimeAtPosition(_direction > 0 ? _normalizedPosition : 1 - _normalizedPosition);
 }

@@ -29,7 +29,8 @@ struct Shardwright {
     static SceneObject& AddChunkObject(SceneObject& root, const Asset<Mesh>& mesh, int number);
     static void CreateColliderForChunk(SceneObject& chunk);
 
-    static void Fracture(SceneObject& object, const FractureParameters& parameters, bool isPreview = false, bool bypassColliderGeneration = false);
+    static void Fracture(SceneObject& object, const FractureParameters& parameters, bool isPreview = false,
+                         bool bypassColliderGeneration = false);
     static SceneObject& CreateFracturedCopyOf(const SceneObject& object, const FractureParameters& parameters);
 
     // A preview and a visualisation stand in for their source, which is deactivated meanwhile.

@@ -17,7 +17,9 @@ protected:
     ChunkGraphManager& PlaceWall(Vec3 position = {}) { return Place<ChunkGraphManager>("Templates/Covers/TempleWall", position); }
 
     static std::vector<ChunkNode*> ChunksOf(const Component& prop) { return prop.Object().GetComponentsInChildren<ChunkNode>(); }
-    static int CountIn(const Component& prop, ChunkState state) { return int(std::ranges::count(ChunksOf(prop), state, &ChunkNode::State)); }
+    static int CountIn(const Component& prop, ChunkState state) {
+        return int(std::ranges::count(ChunksOf(prop), state, &ChunkNode::State));
+    }
     /// Metres by which a corner of a chunk has left its place in the prop.
     static float Displacement(const ChunkNode& chunk) {
         const Vec3 corner = chunk.LocalVertices().front();

@@ -35,7 +35,8 @@ TEST_F(Fracture, EveryShippedCoverStandsOnceWokenAndAfterAChipOffItsTop) {
         EXPECT_GT(shotOut, 0) << path;
         EXPECT_LE(CountIn(cover, ChunkState::Detached), shotOut + 1) << path;
         for (const ChunkNode* chunk : ChunksOf(cover))
-            EXPECT_TRUE(chunk->State() == ChunkState::Detached || Displacement(*chunk) < 0.02f) << chunk->Name() << " " << Displacement(*chunk);
+            EXPECT_TRUE(chunk->State() == ChunkState::Detached || Displacement(*chunk) < 0.02f)
+                << chunk->Name() << " " << Displacement(*chunk);
         cover.Object().Destroy();
         RunFrames();
     }
@@ -61,7 +62,10 @@ TEST_F(Fracture, WhatLosesAllSupportFalls) {
     ChunkGraphManager& wall = PlaceWall();
     RunFrames();
     wall.WakeUp();
-    const auto top = [&] { return std::ranges::max(ChunksOf(wall) | std::views::transform([](ChunkNode* c) { return c->GetCollider().WorldBounds().Max().y; })); };
+    const auto top = [&] {
+        return std::ranges::max(ChunksOf(wall) |
+                                std::views::transform([](ChunkNode* c) { return c->GetCollider().WorldBounds().Max().y; }));
+    };
     for (ChunkNode* chunk : ChunksOf(wall))
         if (chunk->GetCollider().WorldBounds().Min().y < 0.8f) chunk->Break();
     EXPECT_LT(CountIn(wall, ChunkState::Detached), std::ssize(ChunksOf(wall)));
@@ -139,7 +143,8 @@ TEST_F(Fracture, ACopyIsCutIntoNamedChunksWhereItStands) {
 TEST_F(Fracture, AFinalisedPreviewIsReassembledWithOneColliderForEachChunk) {
     SceneObject& crate = Spawn(R"({"name": "Crate", "position": [0, 0.5, 0], "MeshRenderer": {"mesh": "Cube"}})");
     const SlicingParameters eighths;
-    const Ref<SceneObject> sites = Shardwright::CreateFractureVisualizationOf(crate, VoronoiParameters{}, Prefab<>::Load("Effects/Debris/Wood"));
+    const Ref<SceneObject> sites =
+        Shardwright::CreateFractureVisualizationOf(crate, VoronoiParameters{}, Prefab<>::Load("Effects/Debris/Wood"));
     EXPECT_EQ(sites->ChildCount(), 5);
     SceneObject& preview = Shardwright::CreateFracturedPreviewOf(crate, eighths, true);
     Shardwright::UpdatePreviewDistance(preview, 2);
