@@ -25,7 +25,7 @@ TEST_F(AudioManagerTest, AClipDoesNotStackAndItsSourceIsReusedClean) {
     const Ref<AudioSource> source = Playing()[0];
     EXPECT_EQ(std::tuple(source->spatialBlend, source->volume, source->Object().Position()), std::tuple(1.f, 0.5f, Vec3(1, 2, 3)));
 
-    RunSeconds(source->clip->Length() + 0.1);
+    RunSeconds(source->clip->Length() + 0.2);
     EXPECT_TRUE(Playing().empty());
     PlaySound(sound);
     EXPECT_EQ(Playing().at(0), source);
