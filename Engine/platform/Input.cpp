@@ -58,6 +58,12 @@ std::span<const Keystroke> Input::Keystrokes() { return Current().keystrokes; }
 void Input::SetTextEntry(bool active) { AppOwned<InputState>().textEntry = active; }
 bool Input::IsTextEntryActive() { return AppOwned<InputState>().textEntry; }
 
+bool Input::TakePress(Key key) {
+    const bool pressed = WasPressed(key);
+    AppOwned<InputState>().current.pressed.reset(Bit(key));
+    return pressed;
+}
+
 void InputFeed::FingerDown(int finger, Vec2 position) {
     if (IsFingerDown(finger)) return;
     const Touch touch{finger, TouchPhase::Began, position, Vec2(0)};

@@ -52,6 +52,8 @@ public:
 
     static bool IsHeld(Key key);
     static bool WasPressed(Key key);
+    /// `WasPressed` for a modal screen: whoever asks later in the frame no longer sees the press.
+    static bool TakePress(Key key);
     static bool WasReleased(Key key);
     /// This frame's text and key presses in the order they happened, for editing text.
     static std::span<const Keystroke> Keystrokes();

@@ -1,7 +1,8 @@
 #include "Scripts/foundation/helpers/Extensions.h"
 
+#include "Engine/animation/Animator.h"
 #include "Engine/core/Format.h"
-#include "Engine/scene/SceneObject.h"
+#include "Engine/scene/Tween.h"
 
 namespace Kestrane {
 
@@ -14,6 +15,12 @@ Vec3 Extensions::ClosestPoint(const SceneObject& box, Vec3 target) {
 void Extensions::CopyTransformTo(const SceneObject& from, SceneObject& to) {
     to.SetPositionAndRotation(from.Position(), from.Rotation());
     for (int i = 0; i < std::min(from.ChildCount(), to.ChildCount()); ++i) CopyTransformTo(from.Child(i), to.Child(i));
+}
+
+Tween Extensions::PlayAndWaitForCompletion(Animator& animator, std::string_view stateName, std::function<void()> callback) {
+    animator.Play(stateName);
+    animator.Evaluate();
+    return Tween::Delay(animator, animator.CurrentLength(), std::move(callback)).SetUnscaled();
 }
 
 std::string Extensions::ToSnakeCase(std::string_view text) {

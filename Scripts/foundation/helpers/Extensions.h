@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 
 namespace Kestrane {
 
+class Animator;
 class SceneObject;
+class Tween;
 
 namespace Extensions {
 
@@ -27,6 +30,9 @@ std::vector<Value>& GetListFor(OrderedMap<Key, std::vector<Value>>& lists, const
 Vec3 ClosestPoint(const SceneObject& box, Vec3 target);
 /// Copies the world pose, and then that of each child by index.
 void CopyTransformTo(const SceneObject& from, SceneObject& to);
+
+/// Plays a state and calls back when it has run its length, in unscaled time. The timer ends with the animator.
+Tween PlayAndWaitForCompletion(Animator& animator, std::string_view stateName, std::function<void()> callback);
 
 /// "PlayBattles2" gives "play_battles_2".
 std::string ToSnakeCase(std::string_view text);

@@ -4,18 +4,23 @@
 
 namespace Kestrane {
 
-/// A modal question whose buttons call the action `Answer`. It closes on the first answer.
+/// A modal dialog of the SDK's. Its buttons call the actions `Close` and `Rate`.
 class SdkDialog : public Component {
 public:
-    Event<const std::string&> OnClosed;
+    Event<const std::string&> OnClosed;  ///< Once, with "dismissed" or the number of stars.
 
-    void DescribeActions(Actions& actions) override { actions("Answer", this, &SdkDialog::Answer); }
+    void Describe(Fields& fields) override { fields("_panel", _panel); }
+    void DescribeActions(Actions& actions) override;
+    /// Ahead of the game's windows, which must not also see the back key.
+    int ExecutionOrder() const override { return -1000; }
 
-    void Answer(const std::string& response) {
-        if (Object().IsDestroyPending()) return;
-        Object().Destroy();
-        OnClosed(response);
-    }
+private:
+    void OnCreate() override;
+    void Update() override;
+    void Close() { Answer("dismissed"); }
+    void Answer(const std::string& response);
+
+    Ref<SceneObject> _panel;  ///< Pops in.
 };
 
 }  // namespace Kestrane

@@ -1,6 +1,7 @@
 #include "Scripts/foundation/helpers/Extensions.h"
 
 #include "Scripts/foundation/helpers/CountdownTextFormat.h"
+#include "Scripts/foundation/helpers/FlagsDataBase.h"
 #include "Scripts/foundation/helpers/MonoSingleton.h"
 #include "Scripts/foundation/helpers/Range.h"
 #include "Scripts/foundation/helpers/TransformData.h"
@@ -21,6 +22,11 @@ TEST_F(HelpersTest, Texts) {
         EXPECT_EQ(Extensions::FormatIdleNumber(number), text);
     }
     EXPECT_EQ(Extensions::ToSnakeCase("PlayBattles25"), "play_battles_25");
+}
+
+TEST_F(HelpersTest, FlagsAreFoundByTheirCapitalCode) {
+    EXPECT_TRUE(FlagsDataBase::TryGetByCountry("FR"));
+    for (const char* code : {"fr", "", "ZZ", "../Icons/gem"}) EXPECT_FALSE(FlagsDataBase::TryGetByCountry(code)) << code;
 }
 
 TEST_F(HelpersTest, RandomIntegersReachTheTopOfARangeButNoFurther) {
