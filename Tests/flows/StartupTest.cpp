@@ -27,7 +27,7 @@ protected:
 TEST_F(StartupTest, TheSplashLogsItsStepsInOrder) {
     LaunchIntoTheGame();
     std::string steps;
-    for (const Driver::LogLine& line : Player().TakeLog()) {
+    for (const auto& line : Player().TakeLog()) {
         if (line.text.starts_with("[Splash] ")) steps += line.text.substr(line.text.find("s ") + 2) + "\n";
     }
     EXPECT_EQ(steps,

@@ -26,7 +26,7 @@ TEST_F(HelpersTest, Texts) {
 
 TEST_F(HelpersTest, FlagsAreFoundByTheirCapitalCode) {
     EXPECT_TRUE(FlagsDataBase::TryGetByCountry("FR"));
-    for (const char* code : {"fr", "", "ZZ", "../Icons/gem"}) EXPECT_FALSE(FlagsDataBase::TryGetByCountry(code)) << code;
+    for (const char* code : {"fr", "", "FRA", "../Icons/gem"}) EXPECT_FALSE(FlagsDataBase::TryGetByCountry(code)) << code;
 }
 
 TEST_F(HelpersTest, RandomIntegersReachTheTopOfARangeButNoFurther) {
