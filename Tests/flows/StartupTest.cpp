@@ -27,8 +27,10 @@ protected:
 TEST_F(StartupTest, TheSplashLogsItsStepsInOrder) {
     LaunchIntoTheGame();
     std::string steps;
-    for (const auto& line : Player().TakeLog()) {
-        if (line.text.starts_with("[Splash] ")) steps += line.text.substr(line.text.find("s ") + 2) + "\n";
+    const Json log = Do("log");
+    for (const Json& line : log["lines"].Items()) {
+        const std::string& text = line["text"].AsString();
+        if (text.starts_with("[Splash] ")) steps += text.substr(text.find("s ") + 2) + "\n";
     }
     EXPECT_EQ(steps,
               "SplashManager created\nFirst frame drawn\nGame scene preload started\nQVK setup start\nQVK setup end\n"
@@ -39,8 +41,11 @@ TEST_F(StartupTest, TheSplashLogsItsStepsInOrder) {
 
 TEST_F(StartupTest, DownloadedValuesLastForOneLaunch) {
     Files::Write(remote.Path() / "ads/ads.csv", "name,minBattleIndexInters\r\nAdsConfig,1\r\n");
+    Files::Write(remote.Path() / "bots/bot_switches.json", R"({"PanicModeConfig": {"runDurationMax": 2.5}})");
     LaunchIntoTheGame();
     EXPECT_EQ(Asset<AdsConfig>::Load("AdsConfig")->minBattleIndexInters, 1);
+    EXPECT_EQ(ToJson(*Asset<RemoteEntry>::Load("Config/Bots/PanicModeConfig"))["runDurationMax"], Json(2.5));
+    EXPECT_TRUE(Contains(TakeErrors(), R"(bot_switches.json has no "WallHackConfig" entry)"));
 
     options.remoteConfigFolder = remote.Path() / "gone";
     LaunchIntoTheGame();
@@ -52,11 +57,13 @@ TEST_F(StartupTest, DownloadedValuesLastForOneLaunch) {
 TEST_F(StartupTest, RubbishInEveryRemoteFileDoesNotStopTheGame) {
     LaunchIntoTheGame();
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : RemoteConfigController::Entries()) files.push_back(remote.Path() / entry->remoteFeatureName / entry->remoteFileName);
+    for (const auto& entry : RemoteConfigController::Entries())
+        files.push_back(remote.Path() / entry->remoteFeatureName / entry->remoteFileName);
     Files::Write(remote.Path() / "\xff\xfe/\xc3.json", "{}");
     ASSERT_EQ(mkfifo((remote.Path() / "\xff\xfe/pipe").c_str(), 0600), 0);
 
-    for (const std::string& rubbish : {std::string("\0\xff,\n\x80", 5), std::string(100'000, '['), std::string("null"), std::string("[null, 7]")}) {
+    for (const std::string& rubbish :
+         {std::string("\0\xff,\n\x80", 5), std::string(100'000, '['), std::string("null"), std::string("[null, 7]")}) {
         for (const auto& file : files) Files::Write(file, rubbish);
         LaunchIntoTheGame();
         Do("wait 1");

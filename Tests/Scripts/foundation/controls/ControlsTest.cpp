@@ -38,7 +38,8 @@ TEST_F(ControlsTest, AToggleGivesFeedbackOnlyOnTheWayOn) {
 
 TEST_F(ControlsTest, ARewardButtonSpinsUntilAVideoIsReady) {
     QVKCore::Install(std::make_unique<LocalPublisherSdk>("", AdPlayback::None));
-    auto& button = Spawn<RewardButton>(R"({"Canvas": {}, "children": [{"use": "UI/Widgets/RewardButton", "with": {"location": "chest"}}]})");
+    auto& button =
+        Spawn<RewardButton>(R"({"Canvas": {}, "children": [{"use": "UI/Widgets/RewardButton", "with": {"location": "chest"}}]})");
     const auto spins = [&] { return button.Object().Find("Spinner")->IsActiveSelf(); };
     RunSeconds(2);
     EXPECT_TRUE(spins());
