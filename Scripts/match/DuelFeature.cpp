@@ -7,6 +7,7 @@
 #include "Scripts/match/hud/CombatText.h"
 #include "Scripts/match/levels/LevelController.h"
 #include "Scripts/match/levels/LevelsManager.h"
+#include "Scripts/match/weapons/AudioOnHit.h"
 #include "Scripts/match/weapons/Bullet.h"
 #include "Scripts/match/weapons/LaserSight.h"
 #include "Scripts/match/weapons/Rifle.h"
@@ -17,7 +18,7 @@ void RegisterDuel(Registry& registry) {
     registry.DataAssets<ShotClockConfig, FirstShooterRandomizationConfig, WinStreakConfig, ArenaConfig, ArenaUnlockTrophiesConfig>();
     registry.Components<LevelsManager, LevelController, LevelSide, MovingCoverHidingSpot>();
     registry.Components<Body, BodyPartHandler>();
-    registry.Components<Rifle, Bullet, LaserSight>();
+    registry.Components<Rifle, Bullet, LaserSight, AudioOnHit>();
     registry.Components<CombatText, CombatTextManager>();
 }
 
