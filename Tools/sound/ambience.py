@@ -6,8 +6,7 @@ import numpy as np
 
 from catalogue import sound
 from instruments import bell, brass, marimba, metal, pluck, strings, voice, wood
-from synth import (clock, contour, decay, echo, fade, low_pass, mix, noise, normalised, resonate, reverb, saw, sine,
-                   uniform, whoosh, wrap)
+from synth import clock, contour, decay, echo, fade, low_pass, mix, noise, normalised, resonate, reverb, saw, sine, uniform, whoosh, wrap
 
 LENGTH = 24  #: Seconds.
 ambience = partial(sound, loop=True, volume=0.35)
@@ -32,8 +31,9 @@ def repeated(make, count, interval):
 
 def songbird():
     pitch, bend = uniform(2400, 4000), uniform(0.7, 1.4)
-    return repeated(lambda: fade(sine(0.08, contour(0.08, pitch, pitch * 1.2, pitch * bend)), 0.015, 0.04),
-                    int(uniform(2, 7)), uniform(0.1, 0.17))
+    return repeated(
+        lambda: fade(sine(0.08, contour(0.08, pitch, pitch * 1.2, pitch * bend)), 0.015, 0.04), int(uniform(2, 7)), uniform(0.1, 0.17)
+    )
 
 
 def cry(seconds, pitch):
@@ -48,8 +48,12 @@ def gust(pitch, quality):
 
 @ambience("Ambience/Range")
 def training_range():
-    return (0.03 * bed(120, 700, 2, 0.5) + 0.008 * bed(2000, 6000, 3, 0.8) + now_and_then(songbird, 15, 0.2)
-            + now_and_then(lambda: repeated(lambda: wood(900, 0.008), 11, 0.055), 2, 0.12))
+    return (
+        0.03 * bed(120, 700, 2, 0.5)
+        + 0.008 * bed(2000, 6000, 3, 0.8)
+        + now_and_then(songbird, 15, 0.2)
+        + now_and_then(lambda: repeated(lambda: wood(900, 0.008), 11, 0.055), 2, 0.12)
+    )
 
 
 @ambience("Ambience/Harbour")
@@ -78,8 +82,13 @@ def temple():
 @ambience("Ambience/Outpost")
 def outpost():
     radar = now_and_then(lambda: echo(decay(sine(0.6, 1175), 0.1), 0.3, 0.3), 4, 0.05)
-    return (0.05 * bed(70, 480, 3, 0.6) + 0.008 * bed(2500, 7000, 3, 0.9) + now_and_then(lambda: gust(620, 16), 7, 0.25)
-            + radar + now_and_then(lambda: bell(86, 0.7), 2, 0.04))
+    return (
+        0.05 * bed(70, 480, 3, 0.6)
+        + 0.008 * bed(2500, 7000, 3, 0.9)
+        + now_and_then(lambda: gust(620, 16), 7, 0.25)
+        + radar
+        + now_and_then(lambda: bell(86, 0.7), 2, 0.04)
+    )
 
 
 @ambience("Ambience/Rooftops")

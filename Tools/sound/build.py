@@ -34,8 +34,17 @@ def master(take, loop):
 
 def encode(take, path):
     path.parent.mkdir(parents=True, exist_ok=True)
-    command = ["oggenc", "--quiet", "--raw", f"--raw-chan={take.ndim}", f"--raw-rate={synth.RATE}", "--quality=3",
-               "--serial=1", f"--output={path}", "-"]
+    command = [
+        "oggenc",
+        "--quiet",
+        "--raw",
+        f"--raw-chan={take.ndim}",
+        f"--raw-rate={synth.RATE}",
+        "--quality=3",
+        "--serial=1",
+        f"--output={path}",
+        "-",
+    ]
     subprocess.run(command, input=(take * FULL_SCALE).astype("<i2").tobytes(), check=True)
 
 
@@ -55,8 +64,10 @@ def measure(name, clip, loop):
     """Prints a clip's figures and says whether they are acceptable."""
     peak, level = np.abs(clip).max(), np.sqrt(np.mean(clip**2))
     jump = seam(clip) if loop else 0
-    print(f"{name:40} {len(clip) / synth.RATE:5.2f} s  peak {20 * np.log10(peak):5.1f} dB  "
-          f"rms {20 * np.log10(level):5.1f} dB" + (f"  seam {jump:.2f}" if loop else ""))
+    print(
+        f"{name:40} {len(clip) / synth.RATE:5.2f} s  peak {20 * np.log10(peak):5.1f} dB  "
+        f"rms {20 * np.log10(level):5.1f} dB" + (f"  seam {jump:.2f}" if loop else "")
+    )
     return peak < 0.99 and jump <= 1
 
 

@@ -21,8 +21,12 @@ class Sound:
 
     def asset(self):
         """The fields of the sound's AudioClipExtended."""
-        fields = {"m_clips": self.clip_paths(), "m_type": "Music" if self.loop else "SFX",
-                  "m_applyTimeScale": self.world, "m_volume": self.volume}
+        fields = {
+            "m_clips": self.clip_paths(),
+            "m_type": "Music" if self.loop else "SFX",
+            "m_applyTimeScale": self.world,
+            "m_volume": self.volume,
+        }
         if self.vary:
             fields.update(m_randomizePitch=True, m_randomizedPitch=[round(1 - self.vary, 3), round(1 + self.vary, 3)])
         if self.delay:

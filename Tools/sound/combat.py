@@ -4,8 +4,25 @@ from functools import partial
 
 from catalogue import sound
 from instruments import bell, brass, chord, cymbal, drum, glass, marimba, metal, run, stone, voice, wood
-from synth import (burst, contour, decay, echo, fade, glide, mix, noise, resonate, reverb, saturate, saw, scatter,
-                   sine, thump, uniform, whoosh)
+from synth import (
+    burst,
+    contour,
+    decay,
+    echo,
+    fade,
+    glide,
+    mix,
+    noise,
+    resonate,
+    reverb,
+    saturate,
+    saw,
+    scatter,
+    sine,
+    thump,
+    uniform,
+    whoosh,
+)
 
 world_sound = partial(sound, world=True, vary=0.07)
 
@@ -25,14 +42,21 @@ def dry_fire():
 
 @world_sound("Weapons/Bolt", volume=0.5, delay=0.35, vary=0.03)
 def bolt():
-    return mix(0.6 * metal(1300, 0.012), (0.03, 0.3 * whoosh(0.11, 1800, 3800)), (0.13, 0.8 * metal(950, 0.02)),
-               (0.22, 0.3 * whoosh(0.1, 3600, 1700)), (0.31, metal(720, 0.028)), (0.31, 0.5 * thump(260, 140, 0.02)))
+    return mix(
+        0.6 * metal(1300, 0.012),
+        (0.03, 0.3 * whoosh(0.11, 1800, 3800)),
+        (0.13, 0.8 * metal(950, 0.02)),
+        (0.22, 0.3 * whoosh(0.1, 3600, 1700)),
+        (0.31, metal(720, 0.028)),
+        (0.31, 0.5 * thump(260, 140, 0.02)),
+    )
 
 
 @world_sound("Weapons/Clip", volume=0.55, vary=0.03)
 def clip():
-    return mix(0.35 * whoosh(0.12, 1200, 2600), (0.11, metal(610, 0.022)), (0.11, 0.7 * thump(240, 120, 0.025)),
-               (0.16, 0.5 * metal(1700, 0.01)))
+    return mix(
+        0.35 * whoosh(0.12, 1200, 2600), (0.11, metal(610, 0.022)), (0.11, 0.7 * thump(240, 120, 0.025)), (0.16, 0.5 * metal(1700, 0.01))
+    )
 
 
 @world_sound("Weapons/Shell", takes=2, volume=0.22, delay=0.75)
@@ -75,8 +99,11 @@ def wood_hit():
 
 @world_sound("Impacts/Stone", takes=3, volume=0.7)
 def stone_hit():
-    return mix(stone(uniform(700, 1000), 0.025), 0.6 * thump(220, 110, 0.025),
-               (0.02, 0.3 * scatter(lambda: stone(uniform(1500, 3000), 0.006), 10, 0.3)))
+    return mix(
+        stone(uniform(700, 1000), 0.025),
+        0.6 * thump(220, 110, 0.025),
+        (0.02, 0.3 * scatter(lambda: stone(uniform(1500, 3000), 0.006), 10, 0.3)),
+    )
 
 
 @world_sound("Impacts/Metal", takes=3, volume=0.65)
@@ -109,26 +136,29 @@ def target_hit():
 @world_sound("Breaks/Wood", takes=3, volume=0.75)
 def wood_break():
     splinters = scatter(lambda: burst(0.004, 1200, 6000), 22, 0.16)
-    return mix(wood(uniform(170, 230), 0.05), 0.9 * splinters,
-               (0.08, 0.55 * scatter(lambda: wood(uniform(300, 900)), 11, 0.6)))
+    return mix(wood(uniform(170, 230), 0.05), 0.9 * splinters, (0.08, 0.55 * scatter(lambda: wood(uniform(300, 900)), 11, 0.6)))
 
 
 @world_sound("Breaks/Stone", takes=3, volume=0.75)
 def stone_break():
-    return mix(0.8 * thump(150, 60, 0.07), stone(500, 0.04), 0.3 * burst(0.16, 100, 900),
-               (0.04, 0.6 * scatter(lambda: stone(uniform(450, 2000)), 30, 0.8)))
+    return mix(
+        0.8 * thump(150, 60, 0.07),
+        stone(500, 0.04),
+        0.3 * burst(0.16, 100, 900),
+        (0.04, 0.6 * scatter(lambda: stone(uniform(450, 2000)), 30, 0.8)),
+    )
 
 
 @world_sound("Breaks/Metal", takes=2, volume=0.65)
 def metal_break():
-    return mix(metal(uniform(190, 240), 0.13), 0.6 * burst(0.04, 400, 4000),
-               (0.06, 0.5 * scatter(lambda: metal(uniform(450, 1500), 0.05), 9, 0.6)))
+    return mix(
+        metal(uniform(190, 240), 0.13), 0.6 * burst(0.04, 400, 4000), (0.06, 0.5 * scatter(lambda: metal(uniform(450, 1500), 0.05), 9, 0.6))
+    )
 
 
 @world_sound("Breaks/Ice", takes=2, volume=0.65)
 def ice_break():
-    return mix(stone(900, 0.03), 0.5 * thump(200, 90, 0.04),
-               0.8 * scatter(lambda: glass(uniform(1700, 5600)), 30, 0.7))
+    return mix(stone(900, 0.03), 0.5 * thump(200, 90, 0.04), 0.8 * scatter(lambda: glass(uniform(1700, 5600)), 30, 0.7))
 
 
 @world_sound("Breaks/Soft", takes=2, volume=0.6)

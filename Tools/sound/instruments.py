@@ -2,8 +2,25 @@
 
 import numpy as np
 
-from synth import (burst, clock, contour, decay, fade, hertz, low_pass, mix, noise, normalised, resonate, saturate,
-                   saw, sine, struck, thump, uniform)
+from synth import (
+    burst,
+    clock,
+    contour,
+    decay,
+    fade,
+    hertz,
+    low_pass,
+    mix,
+    noise,
+    normalised,
+    resonate,
+    saturate,
+    saw,
+    sine,
+    struck,
+    thump,
+    uniform,
+)
 
 
 def bell(note, ring=0.25):
@@ -93,8 +110,14 @@ def sparkle(seconds, count=12):
 
 
 #: The first three formants of an adult male, hertz.
-VOWELS = {"a": (730, 1150, 2450), "e": (560, 1800, 2500), "i": (280, 2250, 2950), "o": (500, 850, 2450),
-          "u": (330, 800, 2300), "^": (620, 1200, 2400)}
+VOWELS = {
+    "a": (730, 1150, 2450),
+    "e": (560, 1800, 2500),
+    "i": (280, 2250, 2950),
+    "o": (500, 850, 2450),
+    "u": (330, 800, 2300),
+    "^": (620, 1200, 2400),
+}
 
 
 def voice(seconds, pitches, vowels, throat=1.0, breath=0.15):

@@ -1,10 +1,8 @@
 """Menu sounds and rewards. Everything tuned is in C or D major, so that overlapping sounds agree."""
 
 from catalogue import sound
-from instruments import (bell, brass, chord, coin, cymbal, drum, glass, marimba, metal, pluck, run, snare, sparkle,
-                         strings, wood)
-from synth import (burst, contour, decay, fade, low_pass, mix, noise, resonate, reverb, saw, scatter, sine, thump,
-                   uniform, whoosh)
+from instruments import bell, brass, chord, coin, cymbal, drum, glass, marimba, metal, pluck, run, snare, sparkle, strings, wood
+from synth import burst, contour, decay, fade, low_pass, mix, noise, resonate, reverb, saw, scatter, sine, thump, uniform, whoosh
 
 
 def bubble(start, end, seconds=0.09):
@@ -67,14 +65,12 @@ def select():
 
 @sound("UI/Play", volume=0.7)
 def play():
-    return reverb(mix(metal(900, 0.02), (0.09, metal(640, 0.03)), (0.09, drum()),
-                      (0.09, 0.6 * chord(pluck, (62, 69, 74), 0.2))), 0.6, 0.2)
+    return reverb(mix(metal(900, 0.02), (0.09, metal(640, 0.03)), (0.09, drum()), (0.09, 0.6 * chord(pluck, (62, 69, 74), 0.2))), 0.6, 0.2)
 
 
 @sound("UI/Equip", volume=0.6, vary=0.04)
 def equip():
-    return mix(0.5 * whoosh(0.13, 1200, 3400), (0.1, metal(1050, 0.03)), (0.1, thump(240, 120, 0.03)),
-               (0.14, 0.35 * bell(91, 0.1)))
+    return mix(0.5 * whoosh(0.13, 1200, 3400), (0.1, metal(1050, 0.03)), (0.1, thump(240, 120, 0.03)), (0.14, 0.35 * bell(91, 0.1)))
 
 
 @sound("UI/Jump", volume=0.45, vary=0.05)
@@ -153,8 +149,9 @@ def claim():
 
 @sound("Rewards/Purchase", volume=0.65)
 def purchase():
-    return reverb(mix(metal(700, 0.02), (0.06, 0.7 * wood(500)), (0.12, chord(bell, (91, 96), 0.25)),
-                      (0.14, 0.5 * scatter(coin, 12, 0.45))), 0.6, 0.2)
+    return reverb(
+        mix(metal(700, 0.02), (0.06, 0.7 * wood(500)), (0.12, chord(bell, (91, 96), 0.25)), (0.14, 0.5 * scatter(coin, 12, 0.45))), 0.6, 0.2
+    )
 
 
 @sound("Rewards/ChestDrop", volume=0.7, vary=0.04)
@@ -170,20 +167,27 @@ def chest_charge():
 
 @sound("Rewards/ChestOpen", volume=0.75)
 def chest_open():
-    return reverb(mix(metal(560, 0.04), 0.8 * drum(80), 0.25 * cymbal(0.3), 0.6 * chord(bell, (72, 79, 84, 88), 0.35),
-                      (0.08, 0.4 * sparkle(0.7))), 1.1, 0.3)
+    return reverb(
+        mix(metal(560, 0.04), 0.8 * drum(80), 0.25 * cymbal(0.3), 0.6 * chord(bell, (72, 79, 84, 88), 0.35), (0.08, 0.4 * sparkle(0.7))),
+        1.1,
+        0.3,
+    )
 
 
 @sound("Rewards/Card", volume=0.6, vary=0.04)
 def card():
-    return reverb(mix(0.7 * whoosh(0.14, 1200, 5200), (0.1, 0.7 * burst(0.008, 1200, 6000)),
-                      (0.1, run(bell, (84, 91), 0.05, 0.16))), 0.7, 0.25)
+    return reverb(
+        mix(0.7 * whoosh(0.14, 1200, 5200), (0.1, 0.7 * burst(0.008, 1200, 6000)), (0.1, run(bell, (84, 91), 0.05, 0.16))), 0.7, 0.25
+    )
 
 
 @sound("Rewards/Upgrade", volume=0.7)
 def upgrade():
-    return reverb(mix(metal(1047, 0.12), 0.7 * drum(110), (0.07, 0.8 * run(pluck, (67, 72, 76, 79, 84), 0.05, 0.2)),
-                      (0.28, 0.35 * sparkle(0.4, 8))), 0.8, 0.25)
+    return reverb(
+        mix(metal(1047, 0.12), 0.7 * drum(110), (0.07, 0.8 * run(pluck, (67, 72, 76, 79, 84), 0.05, 0.2)), (0.28, 0.35 * sparkle(0.4, 8))),
+        0.8,
+        0.25,
+    )
 
 
 @sound("Rewards/MergeCharge", volume=0.5)
@@ -193,8 +197,11 @@ def merge_charge():
 
 @sound("Rewards/Merge", volume=0.8)
 def merge():
-    return reverb(mix(drum(60), 0.6 * metal(523, 0.25), 0.3 * cymbal(), 0.6 * chord(brass, (60, 67, 72, 76), 0.5),
-                      (0.1, 0.45 * sparkle(0.9, 16))), 1.3, 0.35)
+    return reverb(
+        mix(drum(60), 0.6 * metal(523, 0.25), 0.3 * cymbal(), 0.6 * chord(brass, (60, 67, 72, 76), 0.5), (0.1, 0.45 * sparkle(0.9, 16))),
+        1.3,
+        0.35,
+    )
 
 
 @sound("Rewards/Unlock", volume=0.75)

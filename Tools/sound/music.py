@@ -12,18 +12,98 @@ BAR = 4 * BEAT
 #: Bass root and chord voicing.
 D_MINOR, B_FLAT, F_MAJOR = (38, (57, 62, 65)), (34, (58, 62, 65)), (41, (57, 60, 65))
 C_MAJOR, G_MINOR, A_MAJOR = (36, (55, 60, 64)), (43, (58, 62, 67)), (33, (57, 61, 64))
-HARMONY = [D_MINOR, D_MINOR, B_FLAT, C_MAJOR, D_MINOR, D_MINOR, G_MINOR, A_MAJOR,
-           B_FLAT, C_MAJOR, F_MAJOR, D_MINOR, B_FLAT, C_MAJOR, G_MINOR, A_MAJOR]
+HARMONY = [
+    D_MINOR,
+    D_MINOR,
+    B_FLAT,
+    C_MAJOR,
+    D_MINOR,
+    D_MINOR,
+    G_MINOR,
+    A_MAJOR,
+    B_FLAT,
+    C_MAJOR,
+    F_MAJOR,
+    D_MINOR,
+    B_FLAT,
+    C_MAJOR,
+    G_MINOR,
+    A_MAJOR,
+]
 
 #: Tunes are (note, beats) pairs, two bars to a line; note 0 is a rest.
-VERSE = [(74, 0.75), (69, 0.75), (74, 0.5), (77, 1), (76, 0.5), (74, 0.5), (69, 1.5), (72, 0.5), (74, 1), (0, 1),
-         (77, 0.75), (74, 0.75), (70, 0.5), (74, 1), (77, 1), (76, 0.75), (72, 0.75), (67, 0.5), (72, 1), (76, 1),
-         (74, 0.75), (69, 0.75), (74, 0.5), (77, 1), (79, 0.5), (77, 0.5), (81, 1.5), (77, 0.5), (74, 1), (0, 1),
-         (79, 0.75), (77, 0.75), (74, 0.5), (70, 1), (74, 1), (73, 1.5), (76, 0.5), (69, 1), (0, 1)]
-CHORUS = [(70, 1.5), (72, 0.5), (74, 1.5), (77, 0.5), (76, 1.5), (74, 0.5), (72, 1), (67, 1),
-          (69, 1.5), (72, 0.5), (77, 1), (76, 1), (74, 3), (0, 1),
-          (70, 1.5), (74, 0.5), (77, 1.5), (74, 0.5), (79, 1.5), (77, 0.5), (76, 1), (72, 1),
-          (74, 1.5), (77, 0.5), (79, 1), (77, 1), (76, 2), (73, 1), (69, 1)]
+VERSE = [
+    (74, 0.75),
+    (69, 0.75),
+    (74, 0.5),
+    (77, 1),
+    (76, 0.5),
+    (74, 0.5),
+    (69, 1.5),
+    (72, 0.5),
+    (74, 1),
+    (0, 1),
+    (77, 0.75),
+    (74, 0.75),
+    (70, 0.5),
+    (74, 1),
+    (77, 1),
+    (76, 0.75),
+    (72, 0.75),
+    (67, 0.5),
+    (72, 1),
+    (76, 1),
+    (74, 0.75),
+    (69, 0.75),
+    (74, 0.5),
+    (77, 1),
+    (79, 0.5),
+    (77, 0.5),
+    (81, 1.5),
+    (77, 0.5),
+    (74, 1),
+    (0, 1),
+    (79, 0.75),
+    (77, 0.75),
+    (74, 0.5),
+    (70, 1),
+    (74, 1),
+    (73, 1.5),
+    (76, 0.5),
+    (69, 1),
+    (0, 1),
+]
+CHORUS = [
+    (70, 1.5),
+    (72, 0.5),
+    (74, 1.5),
+    (77, 0.5),
+    (76, 1.5),
+    (74, 0.5),
+    (72, 1),
+    (67, 1),
+    (69, 1.5),
+    (72, 0.5),
+    (77, 1),
+    (76, 1),
+    (74, 3),
+    (0, 1),
+    (70, 1.5),
+    (74, 0.5),
+    (77, 1.5),
+    (74, 0.5),
+    (79, 1.5),
+    (77, 0.5),
+    (76, 1),
+    (72, 1),
+    (74, 1.5),
+    (77, 0.5),
+    (79, 1),
+    (77, 1),
+    (76, 2),
+    (73, 1),
+    (69, 1),
+]
 
 
 def perform(tune, play, beat=BEAT):
@@ -64,8 +144,10 @@ def arpeggio_bar(voicing):
 @sound("Music/Menu", loop=True, volume=0.45)
 def menu():
     rhythm = mix(*[(bar * BAR, mix(drum_bar(bar), bass_bar(root))) for bar, (root, _) in enumerate(HARMONY)])
-    backing = mix(*[(bar * BAR, chord_bar(voicing)) for bar, (_, voicing) in enumerate(HARMONY)],
-                  *[(bar * BAR, arpeggio_bar(HARMONY[bar][1])) for bar in range(8, 16)])
+    backing = mix(
+        *[(bar * BAR, chord_bar(voicing)) for bar, (_, voicing) in enumerate(HARMONY)],
+        *[(bar * BAR, arpeggio_bar(HARMONY[bar][1])) for bar in range(8, 16)]
+    )
     verse = perform(VERSE, lambda note, _: mix(0.3 * pluck(note - 12, 0.35), 0.22 * marimba(note, 0.2)))
     chorus = perform(CHORUS, lambda note, seconds: 0.3 * brass(note, seconds) + 0.2 * brass(note - 12, seconds))
     band = mix(backing, echo(verse, 0.75 * BEAT, 0.25), (8 * BAR, chorus))
@@ -79,8 +161,7 @@ def victory():
     call = perform(tune, lambda note, seconds: chord(brass, (note - 12, note - 5, note), seconds), beat=0.36)
     beats = [(at, 0.6 * drum(pitch)) for at, pitch in ((0, 73), (0.36, 73), (0.72, 65), (1.08, 82))]
     roll = [(1.08 + n * 0.045, (0.1 + n * 0.03) * snare()) for n in range(8)]
-    finale = mix(chord(brass, (50, 62, 69, 74, 78), 1.2), 0.8 * drum(73), 0.35 * cymbal(0.6), 0.3 * bell(86, 0.5),
-                 0.2 * sparkle(1.2))
+    finale = mix(chord(brass, (50, 62, 69, 74, 78), 1.2), 0.8 * drum(73), 0.35 * cymbal(0.6), 0.3 * bell(86, 0.5), 0.2 * sparkle(1.2))
     return reverb(mix(0.8 * call, *beats, *roll, (1.44, finale)), 1.6, 0.3)
 
 

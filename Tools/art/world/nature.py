@@ -35,8 +35,10 @@ def crown(radius, colour):
 
 
 def bush(size, colour):
-    return join(crown(size * r, colour).at(size * x, random.uniform(-0.2, 0.2) * size, size * r * 0.5)
-                for x, r in ((0, 0.55), (-0.5, 0.38), (0.5, 0.42)))
+    return join(
+        crown(size * r, colour).at(size * x, random.uniform(-0.2, 0.2) * size, size * r * 0.5)
+        for x, r in ((0, 0.55), (-0.5, 0.38), (0.5, 0.42))
+    )
 
 
 def tree(height, colour):
@@ -53,8 +55,12 @@ def frond(length, width, droop, colour):
 
 def rosette(size, colour, leaves=6, droop=(0.3, 0.7)):
     """A fern, an agave or the head of a palm."""
-    return join(frond(size * random.uniform(0.8, 1.1), size * 0.17, random.uniform(*droop), vary(colour, 0.2))
-                .rot(y=random.uniform(-25, 0), z=360 * i / leaves + random.uniform(-15, 15)) for i in range(leaves))
+    return join(
+        frond(size * random.uniform(0.8, 1.1), size * 0.17, random.uniform(*droop), vary(colour, 0.2)).rot(
+            y=random.uniform(-25, 0), z=360 * i / leaves + random.uniform(-15, 15)
+        )
+        for i in range(leaves)
+    )
 
 
 def palm(height, colour="#3FA846"):
@@ -72,8 +78,17 @@ def cactus(height, colour="#4E9A4E"):
         tip = (*path[-1][:2], path[-1][2] + radius * 0.7)
         return tube([*path, tip], [radius] * len(path) + [radius * 0.45], colour, 6, smooth=0)
 
-    arms = [limb([(0, 0, z), (side * height * 0.2, 0, z), (side * height * 0.26, 0, z + height * 0.08), (side * height * 0.26, 0, z + height * 0.3)])
-            for side, z in ((-1, height * random.uniform(0.3, 0.4)), (1, height * random.uniform(0.45, 0.55)))]
+    arms = [
+        limb(
+            [
+                (0, 0, z),
+                (side * height * 0.2, 0, z),
+                (side * height * 0.26, 0, z + height * 0.08),
+                (side * height * 0.26, 0, z + height * 0.3),
+            ]
+        )
+        for side, z in ((-1, height * random.uniform(0.3, 0.4)), (1, height * random.uniform(0.45, 0.55)))
+    ]
     return (limb([(0, 0, 0), (0, 0, height)]) + join(arms)).graded(0.7, 1.2)
 
 
@@ -110,7 +125,9 @@ def crag(profile, colours, sides=9, rough=0.16):
 
 def mountain(radius, height, colour, peak=None):
     profile = [(radius * (1 - t) ** 1.1, height * t) for t in spread(0, 1, 8)]
-    slopes = crag(profile, [colour], 17, 0.17).warp(lambda p: (p.x, p.y, p.z * (1 + 0.14 * math.sin(p.x * 9 / radius) * math.cos(p.y * 7 / radius))))
+    slopes = crag(profile, [colour], 17, 0.17).warp(
+        lambda p: (p.x, p.y, p.z * (1 + 0.14 * math.sin(p.x * 9 / radius) * math.cos(p.y * 7 / radius)))
+    )
     if peak:
         slopes = slopes.paint(peak, lambda centre: centre.z > height * random.uniform(0.5, 0.75))
     return faceted(slopes, 0.12)
@@ -141,7 +158,10 @@ def cliff(xs, depths, colours, rough=0.5, lean=0.15):
 def cloud(size, top="#FFFFFF", underside="#C9E2F5"):
     puffs = ((0, 0.36), (-0.42, 0.26), (0.4, 0.29), (-0.74, 0.15), (0.74, 0.17))
     dome = [(0.8, 0), (1, 0.25), (0.88, 0.65), (0.52, 1), (0, 1.14)]
-    body = join(lathe(dome, underside, 8).scale(size * r * random.uniform(0.85, 1.15)).at(size * x, random.uniform(-0.1, 0.1) * size) for x, r in puffs)
+    body = join(
+        lathe(dome, underside, 8).scale(size * r * random.uniform(0.85, 1.15)).at(size * x, random.uniform(-0.1, 0.1) * size)
+        for x, r in puffs
+    )
     return body.tint(top, lambda point: point.z / (size * 0.2)).material("Unlit")
 
 
@@ -160,14 +180,20 @@ def water(ys, shallow, deep, reach=90):
 
 
 def ripples(count, xs, ys, colour):
-    return join(blot(1, shade(colour, random.uniform(0.8, 1)), 6).scale(random.uniform(0.3, 1.1), random.uniform(0.06, 0.14), 1)
-                .at(random.uniform(*xs), random.uniform(*ys), 0.08) for _ in range(count))
+    return join(
+        blot(1, shade(colour, random.uniform(0.8, 1)), 6)
+        .scale(random.uniform(0.3, 1.1), random.uniform(0.06, 0.14), 1)
+        .at(random.uniform(*xs), random.uniform(*ys), 0.08)
+        for _ in range(count)
+    )
 
 
 def island(size, top, strata):
     """The rounded square plinth of a diorama, its top at z = 0."""
-    outline = [(math.copysign(abs(math.cos(a)) ** 0.35, math.cos(a)), math.copysign(abs(math.sin(a)) ** 0.35, math.sin(a)))
-               for a in spread(0.11, math.tau + 0.11, 29)[:-1]]
+    outline = [
+        (math.copysign(abs(math.cos(a)) ** 0.35, math.cos(a)), math.copysign(abs(math.sin(a)) ** 0.35, math.sin(a)))
+        for a in spread(0.11, math.tau + 0.11, 29)[:-1]
+    ]
     steps = ((1, 0), (1.01, -0.035), (0.98, -0.09), (0.92, -0.16), (0.76, -0.23))
     rings = [[(x * size / 2 * s * random.uniform(0.985, 1.015), y * size / 2 * s, z * size) for x, y in outline] for s, z in steps]
     sides = [loft([rings[i + 1], rings[i]], colour, caps=False, smooth=0) for i, colour in enumerate([shade(top, 0.8), *strata])]

@@ -10,9 +10,28 @@ STEEL, DARK_STEEL, YELLOW, INK, RED, GOLD = "#A9B8CC", "#4B566B", "#FFC531", "#2
 
 def barrel():
     """0.72 m wide and 1.05 m high."""
-    profile = [(0.33, 0), (0.36, 0.02), (0.36, 0.07), (0.335, 0.09), (0.335, 0.27), (0.36, 0.3), (0.335, 0.33), (0.335, 0.72),
-               (0.36, 0.75), (0.335, 0.78), (0.335, 0.96), (0.36, 0.98), (0.36, 1.05), (0.31, 1.05), (0.3, 1.01)]
-    drum = lathe(profile, RED, 12, smooth=35).paint("#A81E22", lambda c: c.z < 0.09 or c.z > 0.96).paint("#FFF1D6", lambda c: 0.33 < c.z < 0.72)
+    profile = [
+        (0.33, 0),
+        (0.36, 0.02),
+        (0.36, 0.07),
+        (0.335, 0.09),
+        (0.335, 0.27),
+        (0.36, 0.3),
+        (0.335, 0.33),
+        (0.335, 0.72),
+        (0.36, 0.75),
+        (0.335, 0.78),
+        (0.335, 0.96),
+        (0.36, 0.98),
+        (0.36, 1.05),
+        (0.31, 1.05),
+        (0.3, 1.01),
+    ]
+    drum = (
+        lathe(profile, RED, 12, smooth=35)
+        .paint("#A81E22", lambda c: c.z < 0.09 or c.z > 0.96)
+        .paint("#FFF1D6", lambda c: 0.33 < c.z < 0.72)
+    )
     flame = [(0, -0.13), (0.08, -0.1), (0.105, -0.02), (0.07, 0.07), (0.045, 0.03), (0, 0.16), (-0.06, 0.06), (-0.1, -0.02), (-0.08, -0.1)]
     label = box((0.3, 0.03, 0.3), YELLOW, 0).rot(y=45) + box((0.35, 0.02, 0.35), INK, 0).rot(y=45) + prism(flame, 0.04, RED)
     drum = drum.paint(RED, lambda c: 0.33 < c.z < 0.72 and abs(c.x) > 0.28)
@@ -38,7 +57,11 @@ def rail():
 
 
 def rail_end():
-    return block(0.24, 0.76, 0.3, INK, 0.03) + both_faces(stripes(0.2, 0.22, 3, YELLOW, INK).at(0, -0.385, 0.04)) + block(0.28, 0.5, 0.08, YELLOW, 0.02).at(z=0.28)
+    return (
+        block(0.24, 0.76, 0.3, INK, 0.03)
+        + both_faces(stripes(0.2, 0.22, 3, YELLOW, INK).at(0, -0.385, 0.04))
+        + block(0.28, 0.5, 0.08, YELLOW, 0.02).at(z=0.28)
+    )
 
 
 def trolley():
@@ -83,24 +106,46 @@ def health():
 
 def heart(size, depth):
     turns = [i * math.tau / 16 for i in range(16)]
-    outline = [(math.sin(t) ** 3 / 2, (13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t) + 2.5) / 32) for t in turns]
+    outline = [
+        (math.sin(t) ** 3 / 2, (13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t) + 2.5) / 32) for t in turns
+    ]
     return prism([(x * size, z * size) for x, z in outline], depth, "#FF4D4F")
 
 
 def trophy():
-    cup = lathe([(0.1, -0.18), (0.035, -0.13), (0.035, -0.05), (0.13, 0.02), (0.18, 0.14), (0.19, 0.27), (0.16, 0.27), (0.1, 0.1)], GOLD, 12)
+    cup = lathe(
+        [(0.1, -0.18), (0.035, -0.13), (0.035, -0.05), (0.13, 0.02), (0.18, 0.14), (0.19, 0.27), (0.16, 0.27), (0.1, 0.1)], GOLD, 12
+    )
     handles = torus(0.08, 0.022, GOLD, 8, 4).rot(x=90).at(0.2, 0, 0.14).mirrored()
     return (cup + handles).graded(0.8, 1.1).material("Metal") + box((0.28, 0.24, 0.09), "#7A4A24", 0.015).at(z=-0.22)
 
 
 def star():
-    points = [((0.13 if i % 2 == 0 else 0.06) * math.sin(i * math.tau / 10), 0, (0.13 if i % 2 == 0 else 0.06) * math.cos(i * math.tau / 10)) for i in range(10)]
+    points = [
+        ((0.13 if i % 2 == 0 else 0.06) * math.sin(i * math.tau / 10), 0, (0.13 if i % 2 == 0 else 0.06) * math.cos(i * math.tau / 10))
+        for i in range(10)
+    ]
     return both_faces(from_faces([*points, (0, -0.045, 0)], [(10, (i + 1) % 10, i) for i in range(10)], GOLD, smooth=0))
 
 
-PROPS = {"Barrel": barrel, "Plate": plate, "Bolt": bolt, "Rail": rail, "RailEnd": rail_end, "Trolley": trolley,
-         "Target": target, "TargetStand": target_stand}
+PROPS = {
+    "Barrel": barrel,
+    "Plate": plate,
+    "Bolt": bolt,
+    "Rail": rail,
+    "RailEnd": rail_end,
+    "Trolley": trolley,
+    "Target": target,
+    "TargetStand": target_stand,
+}
 
 #: Each pickup, then the small pieces that fly to the player when it is collected.
-PICKUPS = {"Money": money, "Gem": gem, "Health": health, "Trophy": trophy,
-           "Banknote": banknote, "Heart": lambda: heart(0.24, 0.07), "Star": star}
+PICKUPS = {
+    "Money": money,
+    "Gem": gem,
+    "Health": health,
+    "Trophy": trophy,
+    "Banknote": banknote,
+    "Heart": lambda: heart(0.24, 0.07),
+    "Star": star,
+}

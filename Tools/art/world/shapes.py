@@ -195,8 +195,10 @@ def lattice(base, top, height, storeys, thickness, colour):
     levels = [((base + (top - base) * t) / 2, height * t) for t in spread(0, 1, storeys + 1)]
     side = [beam((-base / 2, -base / 2, 0), (-top / 2, -top / 2, height), thickness, colour)]
     for (low, z0), (high, z1) in zip(levels, levels[1:]):
-        side += [beam((-low, -low, z0), (high, -high, z1), thickness * 0.55, colour),
-                 beam((-high, -high, z1), (high, -high, z1), thickness * 0.55, colour)]
+        side += [
+            beam((-low, -low, z0), (high, -high, z1), thickness * 0.55, colour),
+            beam((-high, -high, z1), (high, -high, z1), thickness * 0.55, colour),
+        ]
     return join(side).around(4)
 
 

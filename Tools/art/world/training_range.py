@@ -7,8 +7,28 @@ from kit import cone, join, mix, shade
 from world.covers import BLOCK, LOW, TALL, WALL, boarding, crate
 from world.nature import bush, clouds, far_pine, flower, island, mountain, pine, rock, settled_hill, tree, tuft
 from world.props import target, target_stand
-from world.shapes import (beam, block, blot, bunting, cells, disc, fence, gable, lattice, panel, patch, placed, polygon,
-                          post, signboard, spread, strew, terrain, vary, widening)
+from world.shapes import (
+    beam,
+    block,
+    blot,
+    bunting,
+    cells,
+    disc,
+    fence,
+    gable,
+    lattice,
+    panel,
+    patch,
+    placed,
+    polygon,
+    post,
+    signboard,
+    spread,
+    strew,
+    terrain,
+    vary,
+    widening,
+)
 
 GRASS, MOWN, DIRT, STRAW, WOOD, DARK_WOOD = "#5BA83C", "#72BA45", "#D6B277", "#F2C94C", "#C98A4B", "#80542F"
 WHITE, BARN, GREEN, BLUE = "#FFF8EA", "#C8553D", "#2F7D4F", "#2E9BFF"
@@ -17,22 +37,34 @@ WHITE, BARN, GREEN, BLUE = "#FFF8EA", "#C8553D", "#2F7D4F", "#2E9BFF"
 def bale(width, depth, height):
     straw = block(width, depth, height, vary(STRAW), 0.09)
     twine = block(0.05, depth + 0.02, height + 0.01, "#A86A28").at(width * 0.26).mirrored()
-    stalks = [block(width * random.uniform(0.2, 0.4), depth + 0.012, 0.022, vary("#FFE58A", 0.25)).at(random.uniform(-0.2, 0.2) * width, 0, z)
-              for z in cells(0.1, height - 0.1, 3)]
+    stalks = [
+        block(width * random.uniform(0.2, 0.4), depth + 0.012, 0.022, vary("#FFE58A", 0.25)).at(random.uniform(-0.2, 0.2) * width, 0, z)
+        for z in cells(0.1, height - 0.1, 3)
+    ]
     return (straw + twine + join(stalks)).graded(0.75, 1.08)
 
 
 def bale_stack(width, depth, height, columns, rows):
-    bales = [bale(width / columns, depth, height / rows).at(x, 0, row * height / rows) for row in range(rows) for x in cells(-width / 2, width / 2, columns)]
+    bales = [
+        bale(width / columns, depth, height / rows).at(x, 0, row * height / rows)
+        for row in range(rows)
+        for x in cells(-width / 2, width / 2, columns)
+    ]
     return join(bales) + block(width - 0.2, depth - 0.2, height - 0.1, shade(STRAW, 0.3))
 
 
 def round_bale():
-    return join(disc(radius, 1.2 + 0.03 * n, shade(STRAW, 1 - n % 2 * 0.25), 10) for n, radius in enumerate((0.8, 0.6, 0.42, 0.2))).at(z=0.76)
+    return join(disc(radius, 1.2 + 0.03 * n, shade(STRAW, 1 - n % 2 * 0.25), 10) for n, radius in enumerate((0.8, 0.6, 0.42, 0.2))).at(
+        z=0.76
+    )
 
 
 def barn():
-    shell = block(8, 9, 4.6, BARN).graded(0.75) + gable(8, 9, 3, BARN).at(z=4.6) + block(5.6, 9.8, 0.3, "#4E5F7A").rot(y=36.9).at(2.15, 0, 5.95).mirrored()
+    shell = (
+        block(8, 9, 4.6, BARN).graded(0.75)
+        + gable(8, 9, 3, BARN).at(z=4.6)
+        + block(5.6, 9.8, 0.3, "#4E5F7A").rot(y=36.9).at(2.15, 0, 5.95).mirrored()
+    )
     boards = join(panel(0.05, 4.6, shade(BARN, 0.6)).at(x, -4.52) for x in cells(-4, 4, 12))
     trim = [((0, 0), (0, 3.2)), ((1.8, 0), (1.8, 3.3)), ((0, 3.2), (1.8, 3.2)), ((0, 0), (1.8, 3.2)), ((3.95, 0), (3.95, 4.6))]
     door = join(beam((a[0], -4.55, a[1]), (b[0], -4.55, b[1]), 0.2, WHITE) for a, b in trim).mirrored()
@@ -65,8 +97,14 @@ def ground():
     earth = [blot(2.4, DIRT, 14, 0.1).at(x, y, 0.01) for y in (4.6, 50.5) for x in spread(-9, 9, 7)]
     earth.append(strew(lambda: blot(random.uniform(0.04, 0.12), vary("#B08A55", 0.2), 5), 70, (-9, 9), (2.8, 6.4), 0.02))
     path = [blot(0.42, vary("#BDB49C"), 6).at(1.6 * math.sin(y * 0.22) + random.uniform(-0.2, 0.2), y, 0.015) for y in spread(8, 47, 32)]
-    tufts = strew(lambda: tuft(0.22, MOWN), 120, (-9, 9), (7.5, 30)) + strew(lambda: tuft(0.3, MOWN), 50, (-12, 12), (30, 47)) + strew(lambda: tuft(0.2, MOWN), 30, (-9, 9), (-1, 2))
-    return meadow + join(earth + path) + tufts + strew(lambda: flower(random.choice((WHITE, "#FF9ED2", "#FFE14D"))), 110, (-8, 8), (7.5, 30))
+    tufts = (
+        strew(lambda: tuft(0.22, MOWN), 120, (-9, 9), (7.5, 30))
+        + strew(lambda: tuft(0.3, MOWN), 50, (-12, 12), (30, 47))
+        + strew(lambda: tuft(0.2, MOWN), 30, (-9, 9), (-1, 2))
+    )
+    return (
+        meadow + join(earth + path) + tufts + strew(lambda: flower(random.choice((WHITE, "#FF9ED2", "#FFE14D"))), 110, (-8, 8), (7.5, 30))
+    )
 
 
 def backstop():
@@ -76,9 +114,34 @@ def backstop():
 
 def stage():
     rails = join(fence(44, WHITE, spacing=2.75).rot(z=90).at(x, 29) for x in (-10, 10)) + fence(22, WHITE).at(0, -7)
-    markers = join(signboard(f"{metres}", 1, 0.7, WHITE, GREEN).at(x, 4.5 + metres, 1.2) + flagpole(BLUE).at(x, 4.7 + metres) for metres in (20, 30, 40) for x in (-9.7, 9.7))
-    flags = join(bunting((side * 3.6, 56.6, 6), (side * 11.5, 57, 3.9), 0.5, (BLUE, WHITE, STRAW)) + post(0.08, 4, DARK_WOOD, 5).at(side * 11.5, 57) for side in (-1, 1))
-    pines = placed(lambda: pine(random.uniform(8, 12)), [(-13, 44), (-15, 53), (14, 47), (13.5, 58), (-3.5, 66), (2, 70), (-17, 34), (16, 36), (19, 54), (-20, 60), (-13, 20), (13, 22), (-6, -11), (5, -12)])
+    markers = join(
+        signboard(f"{metres}", 1, 0.7, WHITE, GREEN).at(x, 4.5 + metres, 1.2) + flagpole(BLUE).at(x, 4.7 + metres)
+        for metres in (20, 30, 40)
+        for x in (-9.7, 9.7)
+    )
+    flags = join(
+        bunting((side * 3.6, 56.6, 6), (side * 11.5, 57, 3.9), 0.5, (BLUE, WHITE, STRAW)) + post(0.08, 4, DARK_WOOD, 5).at(side * 11.5, 57)
+        for side in (-1, 1)
+    )
+    pines = placed(
+        lambda: pine(random.uniform(8, 12)),
+        [
+            (-13, 44),
+            (-15, 53),
+            (14, 47),
+            (13.5, 58),
+            (-3.5, 66),
+            (2, 70),
+            (-17, 34),
+            (16, 36),
+            (19, 54),
+            (-20, 60),
+            (-13, 20),
+            (13, 22),
+            (-6, -11),
+            (5, -12),
+        ],
+    )
     shrubs = placed(lambda: bush(1.6, "#4FA83F"), [(-11.5, 55), (11.8, 53), (-7.5, 56.2), (8.2, 56.2), (-11.5, 38), (11.5, 41)])
     stones = strew(lambda: rock(0.3, "#B7B9B0"), 12, (-8, 8), (10, 42))
     hay = round_bale().at(-10.8, 53) + round_bale().rot(z=25).at(11.6, 50) + bale_stack(2.2, 0.7, 1.1, 2, 2).at(-12, 49)
@@ -87,10 +150,21 @@ def stage():
 
 
 def distance():
-    woods = strew(lambda: far_pine(random.uniform(9, 15), "#2E8552"), 90, (-60, 60), (82, 112), z=1) + placed(lambda: tree(9, "#6CC24A"), [(14, 76), (-22, 78), (24, 70)])
-    hills = join(settled_hill(r, h, "#4FA24C", lambda: far_pine(8, "#357F5A"), 50).at(x, y) for x, y, r, h in ((-55, 190, 75, 36), (60, 200, 80, 42)))
-    peaks = join(mountain(r, h, "#3F62A0", "#FFFFFF").at(x, y) for x, y, r, h in ((-24, 340, 100, 100), (85, 360, 90, 84), (-140, 350, 100, 88)))
-    return woods + hills + peaks + clouds([(38, 260, 108, 26), (-48, 250, 128, 24), (10, 300, 170, 26), (110, 280, 90, 26), (-115, 270, 96, 24)])
+    woods = strew(lambda: far_pine(random.uniform(9, 15), "#2E8552"), 90, (-60, 60), (82, 112), z=1) + placed(
+        lambda: tree(9, "#6CC24A"), [(14, 76), (-22, 78), (24, 70)]
+    )
+    hills = join(
+        settled_hill(r, h, "#4FA24C", lambda: far_pine(8, "#357F5A"), 50).at(x, y) for x, y, r, h in ((-55, 190, 75, 36), (60, 200, 80, 42))
+    )
+    peaks = join(
+        mountain(r, h, "#3F62A0", "#FFFFFF").at(x, y) for x, y, r, h in ((-24, 340, 100, 100), (85, 360, 90, 84), (-140, 350, 100, 88))
+    )
+    return (
+        woods
+        + hills
+        + peaks
+        + clouds([(38, 260, 108, 26), (-48, 250, 128, 24), (10, 300, 170, 26), (110, 280, 90, 26), (-115, 270, 96, 24)])
+    )
 
 
 def covers():
