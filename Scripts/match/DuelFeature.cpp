@@ -6,6 +6,7 @@
 #include "Scripts/match/flow/MatchConfigs.h"
 #include "Scripts/match/hud/CombatText.h"
 #include "Scripts/match/levels/LevelController.h"
+#include "Scripts/match/levels/LevelSpecialItems.h"
 #include "Scripts/match/levels/LevelsManager.h"
 #include "Scripts/match/weapons/AudioOnHit.h"
 #include "Scripts/match/weapons/Bullet.h"
@@ -16,7 +17,7 @@ namespace Kestrane {
 
 void RegisterDuel(Registry& registry) {
     registry.DataAssets<ShotClockConfig, FirstShooterRandomizationConfig, WinStreakConfig, ArenaConfig, ArenaUnlockTrophiesConfig>();
-    registry.Components<LevelsManager, LevelController, LevelSide, MovingCoverHidingSpot>();
+    registry.Components<LevelsManager, LevelController, LevelSide, LevelSpecialItems, MovingCoverHidingSpot>();
     registry.Components<Body, BodyPartHandler>();
     registry.Components<Rifle, Bullet, LaserSight, AudioOnHit>();
     registry.Components<CombatText, CombatTextManager>();

@@ -3,7 +3,7 @@
 import math
 
 from kit import box, from_faces, join, lathe, prism, torus, tube
-from world.shapes import beam, block, both_faces, disc, lettering, post, stripes
+from world.shapes import beam, block, both_faces, disc, lettering, panel, post, stripes
 
 STEEL, DARK_STEEL, YELLOW, INK, RED, GOLD = "#A9B8CC", "#4B566B", "#FFC531", "#252A3A", "#E8322E", "#FFC531"
 
@@ -68,6 +68,11 @@ def trolley():
     """Carries a cover 2.4 m wide; its deck is at z = 0.22."""
     wheels = join(disc(0.1, 0.74, DARK_STEEL, 8).at(x, 0, 0.11) + disc(0.04, 0.78, STEEL, 6).at(x, 0, 0.11) for x in (-0.9, 0.9))
     return block(2.5, 0.66, 0.22, INK, 0.02) + both_faces(stripes(2.4, 0.16, 14, YELLOW, INK).at(0, -0.335, 0.03)) + wheels
+
+
+def veil():
+    """The sheet on which the game draws a side's curtain."""
+    return panel(19, 3, "#FFFFFF")
 
 
 def target():
@@ -135,6 +140,7 @@ PROPS = {
     "Rail": rail,
     "RailEnd": rail_end,
     "Trolley": trolley,
+    "Veil": veil,
     "Target": target,
     "TargetStand": target_stand,
 }
