@@ -15,6 +15,9 @@ public:
     Ref<VeilController> Veil;  ///< Raised during this side's lead-in.
 
     void Describe(Fields& fields) override;
+
+    /// Gives every breakable prop on this side its cover box, so that a level only has to place the props.
+    void AddCoverBoxes();
 };
 
 /// A cover box that rides along with a rail.
@@ -23,6 +26,7 @@ public:
     void Describe(Fields& fields) override;
 
     MovingRail* Rail() const { return rail.Get(); }
+    void SetRail(MovingRail& carrier);
     /// From now on it keeps its present offset from the rail's slider.
     void AttachToRail();
 
