@@ -14,7 +14,7 @@ from pathlib import Path
 
 import numpy as np
 
-import ambience, combat, interface, music  # noqa: E401, F401 (importing them fills the catalogue)
+import ambience, combat, interface, music  # Importing them fills the catalogue.
 import synth
 from catalogue import SOUNDS
 

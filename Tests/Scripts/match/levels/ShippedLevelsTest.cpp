@@ -1,0 +1,94 @@
+#include "Engine/platform/Window.h"
+#include "Engine/render/Readback.h"
+#include "Scripts/match/armor/Armor.h"
+#include "Scripts/match/collectibles/LevelVision.h"
+#include "Scripts/match/fracture/ChunkGraphManager.h"
+#include "Scripts/match/levels/ArenaConfig.h"
+#include "Scripts/match/levels/LevelController.h"
+#include "Scripts/match/levels/LevelSpecialItems.h"
+#include "Scripts/match/rails/MovingRail.h"
+#include "Tests/support/GameTest.h"
+
+namespace Kestrane {
+namespace {
+
+using ShippedContentTest = GameTest;
+
+TEST_F(ShippedContentTest, EveryTemplateLoads) {
+    for (const char* folder : {"Scenes", "Levels", "Templates", "Effects", "UI/Widgets"}) {
+        for (const std::string& path : Assets::List(folder)) {
+            // One that takes parameters may be incomplete by itself; it is loaded through those that use it.
+            if (!path.ends_with(".json") || Assets::ReadJson(path).Find("params")) continue;
+            EXPECT_NO_THROW(Template::Load(path)->Build()) << path;
+        }
+    }
+}
+
+TEST_F(ShippedContentTest, EveryLevelBelongsToOneArenaWhoseFilesExist) {
+    std::vector<std::string> listed;
+    for (const Asset<ArenaData>& arena : Asset<ArenaConfig>::Load("Config/Arenas/ArenaConfig")->ArenaDatabase) {
+        for (const std::string& path : {arena->Picture, arena->CollectibleSpawnConfig})
+            EXPECT_TRUE(path.empty() || Assets::Exists(path)) << path;
+        for (const ArenaVariant& variant : arena->AvailableVariants) listed.push_back(variant.resourcesPath() + ".json");
+    }
+    std::ranges::sort(listed);
+    EXPECT_EQ(listed, Assets::List("Levels"));
+}
+
+class ShippedLevelTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    ShippedLevelTest() { level.Init(); }
+
+    template <class T>
+    std::vector<T*> All() const {
+        return level.Object().GetComponentsInChildren<T>();
+    }
+
+    bool Announces(SpecialItemType type) const {
+        const auto* special = level.Object().GetComponent<LevelSpecialItems>();
+        return special && std::ranges::count(special->Items(), type) > 0;
+    }
+
+    Window window{{.offscreen = true}};
+    LevelController& level = Prefab<LevelController>::Load(std::string("Levels/") + GetParam()).Instantiate();
+};
+
+TEST_P(ShippedLevelTest, AnnouncesItsSpecialItems) {
+    EXPECT_EQ(Announces(SpecialItemType::MovingWall), !All<MovingRail>().empty());
+    EXPECT_EQ(Announces(SpecialItemType::ArmorPlates), !All<Armor>().empty());
+}
+
+TEST_P(ShippedLevelTest, PickupsFindSpotsInCoverAndInTheOpen) {
+    auto& vision = Spawn<LevelVision>(R"({"rotation": [0, 180, 0], "LevelVision": {"visionCamera": "."},
+        "Camera": {"output": "OnDemand", "orthographic": true, "layers": "Props"}})");
+    RunFrames(2);
+    std::vector<CollectibleSpot> spots;
+    vision.AnalyzeLevel(level.MoveBound, 0.5f, 1, [&](const BarrierData& data) { spots = data.GetAllCollectibleSpawnPositions(0); });
+    RunFrames(Readback::Latency);
+
+    const auto open = std::ranges::count(spots, DangerLevel::Uncovered, &CollectibleSpot::danger);
+    EXPECT_GE(open, 2);
+    EXPECT_GE(std::ssize(spots) - open, 4);
+}
+
+TEST_P(ShippedLevelTest, PropsStandStillAsleepAndAwake) {
+    RunSeconds(3);
+    for (ChunkGraphManager* prop : All<ChunkGraphManager>()) {
+        EXPECT_TRUE(prop->Asleep()) << prop->Object().Name();
+        prop->WakeUp();
+    }
+    std::vector<std::pair<SceneObject*, Vec3>> places;
+    for (ChunkNode* chunk : All<ChunkNode>()) places.emplace_back(&chunk->Object(), chunk->Object().LocalPosition());
+    ASSERT_FALSE(places.empty());
+
+    RunSeconds(8);  // Long enough for every rail to turn round.
+    for (const auto& [chunk, place] : places) EXPECT_LT(glm::distance(chunk->LocalPosition(), place), 0.08f) << chunk->Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest,
+                         testing::Values("Range", "Harbour1", "Harbour2", "Harbour3", "Canyon1", "Canyon2", "Canyon3", "Temple1", "Temple2",
+                                         "Temple3", "Outpost1", "Outpost2", "Outpost3", "Rooftops1", "Rooftops2", "Rooftops3"),
+                         [](const auto& level) { return level.param; });
+
+}  // namespace
+}  // namespace Kestrane
