@@ -8,8 +8,9 @@ import random
 import sys
 
 import numpy as np
+from mathutils import Matrix
 
-from gltf import export_glb
+from gltf import Node, export_glb
 from kit import ASSETS, MATERIALS, Mesh
 from studio import outlined, photograph, save_png
 from world import props
@@ -57,8 +58,10 @@ def backdrop(arena):
     }
 
 
-def write_model(path, meshes):
-    export_glb(ASSETS / "Models" / f"{path}.glb", {name: to_game(mesh) for name, mesh in meshes.items()})
+def write_model(path, meshes, moving=()):
+    nodes = [Node(name, to_game(mesh)) for name, mesh in meshes.items()]
+    nodes += [Node(name, to_game(mesh), Matrix.Translation((-x, -y, z))) for name, (mesh, (x, y, z)) in moving]
+    export_glb(ASSETS / "Models" / f"{path}.glb", nodes)
     print(path, {name: len(mesh) for name, mesh in meshes.items()}, file=sys.stderr)
 
 
@@ -67,7 +70,7 @@ def write_arena(name):
     random.seed(name)
     for size, cover in arena.covers().items():
         write_model(f"Covers/{name}{size}", {name + size: cover})
-    write_model(f"Arenas/{name}", backdrop(arena))
+    write_model(f"Arenas/{name}", backdrop(arena), arena.moving().items())
     random.seed(name)
     card = photograph(arena.diorama(), CARD_SIZE, yaw=28, pitch=24, margin=0.02)
     save_png(ASSETS / "Icons/Arenas" / f"{name}.png", outlined(card, 6))

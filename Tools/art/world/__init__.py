@@ -4,8 +4,8 @@ Everything here is modelled as the player sees it: x to the right, y ahead (the 
 The player's ground ends at y = NEAR_EDGE and the bot's begins at y = FAR_EDGE. Between x = -9 and 9 nothing may rise
 more than ankle-high from there to y = 54, because shots and the bot's sight pass through.
 
-An arena is a module with `ground()`, `stage()` (casts shadows), `distance()` (cheaply lit), `covers()` and
-`diorama()` (its card on the home screen).
+An arena is a module with `ground()`, `stage()` (casts shadows), `distance()` (cheaply lit), `covers()`,
+`moving()` (name: (mesh, place) of the parts that the arena's template animates) and `diorama()` (its card on the home screen).
 """
 
 NEAR_EDGE = 11

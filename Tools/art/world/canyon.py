@@ -6,7 +6,7 @@ import random
 from kit import cone, join, lathe, mix, prism, shade, torus, tube
 from world import FAR_EDGE, NEAR_EDGE
 from world.covers import BLOCK, TALL, WALL, badge, boarding, crate, masonry
-from world.nature import cactus, cliff, clouds, crag, island, rock, rosette, tuft
+from world.nature import cactus, cliff, clouds, crag, flock, island, rock, rosette, tuft
 from world.shapes import (
     beam,
     block,
@@ -127,11 +127,9 @@ def water_tower():
     ).at(z=8)
 
 
-def windmill():
+def rotor():
     blades = polygon([(0.4, -0.06, 0), (2, -0.36, 0.1), (2, 0.36, -0.1), (0.4, 0.06, 0)], CREAM).material("Foliage").around(12)
-    return lattice(2.6, 0.5, 11, 5, 0.16, DARK_WOOD) + (blades + torus(1.3, 0.04, IRON, 12, 3) + post(0.35, 0.2, CLAY)).rot(x=90).at(
-        0, -0.5, 11
-    )
+    return (blades + torus(1.3, 0.04, IRON, 12, 3) + post(0.35, 0.2, CLAY)).rot(x=90)
 
 
 def rope_bridge():
@@ -203,7 +201,7 @@ def stage():
         + adobe(5, 3.4, "#E8B584").at(-8.4, 59.5, 4)
         + adobe(7, 4.6, "#D9966B").at(17, 55)
     )
-    towers = water_tower().at(7.4, 65) + belfry().at(-13, 58) + windmill().at(-6.2, 68)
+    towers = water_tower().at(7.4, 65) + belfry().at(-13, 58) + lattice(2.6, 0.5, 11, 5, 0.16, DARK_WOOD).at(-6.2, 68)
     carts = (
         wagon().rot(z=12).at(12, 52.5)
         + mine_cart().at(-10.6, 46)
@@ -238,11 +236,15 @@ def distance():
         butte(r, h).at(x, y)
         for x, y, r, h in ((-12, 340, 34, 58), (-105, 300, 38, 70), (95, 310, 36, 78), (-170, 280, 36, 60), (175, 270, 34, 56))
     )
+    far = far.tint("#8A4F9E", lambda point: 0.55)
+    return arch + near + far + strew(lambda: cactus(6), 8, (-45, 45), (72, 100))
+
+
+def moving():
     sky = clouds(
         [(-26, 260, 82, 26), (36, 280, 106, 30), (-12, 300, 148, 28), (-105, 270, 100, 30), (115, 270, 104, 26)], "#FFD9B0", "#F2848A"
     )
-    far = far.tint("#8A4F9E", lambda point: 0.55)
-    return arch + near + far + sky.scale(1, 1, 0.92) + strew(lambda: cactus(6), 8, (-45, 45), (72, 100))
+    return {"Clouds": (sky, (0, 0, 0)), "Rotor": (rotor(), (-6.2, 67.5, 11)), "Birds": (flock(3, 12, SHADOW), (0, 80, 22))}
 
 
 def covers():

@@ -5,7 +5,7 @@ import random
 from kit import cone, join, lathe, loft, shade, sphere, torus, tube
 from world import FAR_EDGE, NEAR_EDGE
 from world.covers import BLOCK, LOW, TALL, WALL, badge, boarding, crate, masonry
-from world.nature import clouds, crown, island, mountain, ripples, rock, settled_hill, water
+from world.nature import clouds, crown, flock, island, mountain, ripples, rock, settled_hill, water
 from world.shapes import (
     beam,
     block,
@@ -183,12 +183,7 @@ def ground():
     return pier() + quay() + (sea + foam).at(z=SEA)
 
 
-def moorings():
-    piles = placed(
-        lambda: post(0.22, 1.7, vary(DARK_WOOD), bevel=0.04) + post(0.235, 0.14, CREAM).at(z=1.42),
-        [(x, NEAR_EDGE + 0.25, -1.4) for x in spread(-13.5, 13.5, 10)],
-    )
-    tyres = placed(lambda: torus(0.34, 0.14, INK, 8, 4).rot(x=90), [(x, FAR_EDGE - 0.15, -0.7) for x in spread(-17.5, 17.5, 8)])
+def afloat():
     boats = (
         tug().rot(z=-25).at(-13, 35)
         + sailing_boat(ORANGE).rot(z=200).at(12.5, 34)
@@ -200,11 +195,20 @@ def moorings():
         lambda: crate(0.8, 0.8, 0.8, WOOD, DARK_WOOD, 3).rot(18, 12, 35) + blot(0.85, "#BFF3EE").at(z=0.5),
         [(0.3, 19, -0.42), (-1.2, 29, -0.42)],
     )
+    return boats + buoys
+
+
+def moorings():
+    piles = placed(
+        lambda: post(0.22, 1.7, vary(DARK_WOOD), bevel=0.04) + post(0.235, 0.14, CREAM).at(z=1.42),
+        [(x, NEAR_EDGE + 0.25, -1.4) for x in spread(-13.5, 13.5, 10)],
+    )
+    tyres = placed(lambda: torus(0.34, 0.14, INK, 8, 4).rot(x=90), [(x, FAR_EDGE - 0.15, -0.7) for x in spread(-17.5, 17.5, 8)])
     rope = tube(
         [(0.3 * (1 - n / 30) * dx, 0.3 * (1 - n / 30) * dy, 0.04) for n in range(17) for dx, dy in [_OCTAGON[n % 8]]], 0.04, "#E8D3A2", 4
     )
     clutter = rope.at(-1.4, 9.8) + rope.at(6, 10) + life_ring().at(2.4, 9.9, 0.08)
-    return piles + tyres + (boats + buoys).at(z=SEA) + clutter + placed(bollard, [(x, FAR_EDGE + 0.6) for x in spread(-15, 15, 7)])
+    return piles + tyres + clutter + placed(bollard, [(x, FAR_EDGE + 0.6) for x in spread(-15, 15, 7)])
 
 
 _OCTAGON = [(1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7), (0, -1), (0.7, -0.7)]
@@ -244,17 +248,12 @@ def distance():
     light = (rock(13, "#8E999E", "#6FBF5A") + lighthouse().at(z=6)).at(24, 135, SEA)
     land = headland(70, 34).at(-42, 230, SEA) + headland(60, 26).at(75, 220, SEA)
     peaks = join(mountain(r, h, "#2F6F9E").at(x, 360) for x, r, h in ((-150, 110, 60), (10, 110, 78), (140, 100, 58)))
+    return sea + crane(ORANGE).at(-8, 72) + crane(YELLOW).scale(-1, 1, 1).at(40, 78) + freighter().at(-22, 104, SEA) + light + land + peaks
+
+
+def moving():
     sky = clouds([(-42, 250, 78, 26), (38, 270, 104, 30), (-8, 300, 150, 24), (95, 260, 66, 24), (-110, 280, 96, 30)])
-    return (
-        sea
-        + crane(ORANGE).at(-8, 72)
-        + crane(YELLOW).scale(-1, 1, 1).at(40, 78)
-        + freighter().at(-22, 104, SEA)
-        + light
-        + land
-        + peaks
-        + sky
-    )
+    return {"Clouds": (sky, (0, 0, 0)), "Afloat": (afloat(), (0, 0, SEA)), "Birds": (flock(6, 12, "#FFFFFF"), (2, 58, 13))}
 
 
 def covers():

@@ -170,6 +170,14 @@ def clouds(spots, *colours):
     return join(cloud(size, *colours).at(x, y, z) for x, y, z, size in spots)
 
 
+def flock(count, radius, colour):
+    """Gliding birds on a ring, heading the way that a positive turn about the game's y axis carries them."""
+    wing = polygon([(0, -0.18, 0), (0.4, -0.2, 0.2), (0.4, 0.1, 0.26), (0, 0.18, 0.08)], colour)
+    wing += polygon([(0.4, -0.2, 0.2), (0.95, 0.12, 0.02), (0.4, 0.1, 0.26)], shade(colour, 0.7))
+    bird = (wing.mirrored().material("Foliage") + sphere((0.09, 0.36, 0.09), colour, 5, 3)).rot(y=-20)
+    return join(bird.at(radius * random.uniform(0.6, 1), 0, random.uniform(-2, 2)).rot(z=360 * n / count) for n in range(count))
+
+
 def water(ys, shallow, deep, reach=90):
     """A faceted sheet at z = 0 that is lighter along its first and last line."""
 

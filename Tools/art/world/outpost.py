@@ -177,12 +177,7 @@ def stage():
         + watchtower().at(8.4, 58)
         + snowcat().rot(z=15).at(-12.2, 51)
     )
-    aerials = (
-        dish(4, 25).at(0.4, 61, 6.6)
-        + dish(3, -30).at(-14.5, 64, 3)
-        + lattice(3, 2, 3.2, 2, 0.25, DARK).at(-14.5, 64)
-        + mast(22).at(-7.5, 68)
-    )
+    aerials = dish(3, -30).at(-14.5, 64, 3) + lattice(3, 2, 3.2, 2, 0.25, DARK).at(-14.5, 64) + mast(22).at(-7.5, 68)
     firs = placed(
         lambda: pine(random.uniform(6, 10), FIR, SNOW),
         [(12, 49), (-16, 47), (-18.5, 56), (19, 48), (11.5, 64), (22, 58), (-11.5, 8), (11.5, 7), (-6, -10), (0, -12), (7, -10)],
@@ -205,16 +200,16 @@ def distance():
         mountain(r, h, "#2F4C94", SNOW).at(x, y)
         for x, y, r, h in ((-30, 320, 85, 104), (62, 335, 85, 86), (-120, 300, 85, 80), (170, 300, 90, 84), (-200, 310, 90, 80))
     )
-    return (
-        woods
-        + slopes
-        + peaks
-        + clouds([(46, 250, 112, 26), (-52, 240, 96, 24), (0, 290, 172, 30), (-120, 260, 120, 28)], "#FFFFFF", "#B4C8EE")
-    )
+    return woods + slopes + peaks
 
 
 def sandbags(width, depth, height, columns, rows):
     return masonry(width, depth, height, columns, rows, ("#D9BC84", "#C9A970"), "#5A4A30", 0.09).smoothed(60)
+
+
+def moving():
+    sky = clouds([(46, 250, 112, 26), (-52, 240, 96, 24), (0, 290, 172, 30), (-120, 260, 120, 28)], "#FFFFFF", "#B4C8EE")
+    return {"Clouds": (sky, (0, 0, 0)), "Dish": (dish(4, 0), (0.4, 61, 6.6))}
 
 
 def covers():

@@ -243,7 +243,11 @@ def distance():
         tower(random.uniform(18, 24), random.uniform(38, 66), (5, 7), 10).at(x, 250 + n % 2 * 25)
         for n, x in enumerate(spread(-170, 170, 14))
     )
-    return near + middle + far + airship().rot(z=8).at(-14, 200, 70) + night_sky()
+    return near + middle + far + night_sky()
+
+
+def moving():
+    return {"Airship": (airship().rot(z=8), (-14, 200, 70))}
 
 
 def covers():

@@ -6,7 +6,7 @@ import random
 from kit import cone, hull, join, lathe, shade
 from world import FAR_EDGE, NEAR_EDGE
 from world.covers import BLOCK, LOW, TALL, WALL, badge, masonry
-from world.nature import bush, cloud, crag, crown, island, palm, rock, rosette, tuft, water
+from world.nature import bush, cloud, crag, crown, flock, island, palm, rock, rosette, tuft, water
 from world.shapes import block, blot, cable, cells, disc, facing, faceted, panel, patch, paving, placed, polygon, post, spread, strew, vary
 
 STONE, DARK_STONE, PALE, MOSS, LEAF, DARK_LEAF = "#869486", "#526B68", "#F2D391", "#5AA53C", "#3FAE4E", "#22804C"
@@ -220,11 +220,7 @@ def distance():
             (-125, 250, 26, 76),
         )
     )
-    mist = join(
-        cloud(size, "#F2FFF6", "#BFE6D6").scale(1, 1, 0.5).at(x, y, z)
-        for x, y, z, size in ((24, 130, 30, 16), (-20, 260, 112, 30), (40, 280, 140, 30), (-58, 180, 52, 24), (60, 165, 40, 22))
-    )
-    return canopy + falls + peaks + mist + placed(lambda: crown(3.4, DARK_LEAF), [(x, 117, 38) for x in (-26, -23.5, -14.5, -12)])
+    return canopy + falls + peaks + placed(lambda: crown(3.4, DARK_LEAF), [(x, 117, 38) for x in (-26, -23.5, -14.5, -12)])
 
 
 def glyph(size):
@@ -240,6 +236,14 @@ def totem_face(width):
         width * 0.2, 0, 0.74
     )
     return eye.mirrored() + block(0.18, 0.1, 0.28, GOLD, taper=(0.5, 1)).at(z=0.36) + block(width * 0.5, 0.05, 0.12, "#5E5230").at(z=0.16)
+
+
+def moving():
+    mist = join(
+        cloud(size, "#F2FFF6", "#BFE6D6").scale(1, 1, 0.5).at(x, y, z)
+        for x, y, z, size in ((24, 130, 30, 16), (-20, 260, 112, 30), (40, 280, 140, 30), (-58, 180, 52, 24), (60, 165, 40, 22))
+    )
+    return {"Clouds": (mist, (0, 0, 0)), "Birds": (flock(5, 13, "#FF5A4F"), (0, 66, 17))}
 
 
 def covers():

@@ -5,7 +5,7 @@ import random
 
 from kit import cone, join, mix, shade
 from world.covers import BLOCK, LOW, TALL, WALL, boarding, crate
-from world.nature import bush, clouds, far_pine, flower, island, mountain, pine, rock, settled_hill, tree, tuft
+from world.nature import bush, clouds, far_pine, flock, flower, island, mountain, pine, rock, settled_hill, tree, tuft
 from world.props import target, target_stand
 from world.shapes import (
     beam,
@@ -159,12 +159,12 @@ def distance():
     peaks = join(
         mountain(r, h, "#3F62A0", "#FFFFFF").at(x, y) for x, y, r, h in ((-24, 340, 100, 100), (85, 360, 90, 84), (-140, 350, 100, 88))
     )
-    return (
-        woods
-        + hills
-        + peaks
-        + clouds([(38, 260, 108, 26), (-48, 250, 128, 24), (10, 300, 170, 26), (110, 280, 90, 26), (-115, 270, 96, 24)])
-    )
+    return woods + hills + peaks
+
+
+def moving():
+    sky = clouds([(38, 260, 108, 26), (-48, 250, 128, 24), (10, 300, 170, 26), (110, 280, 90, 26), (-115, 270, 96, 24)])
+    return {"Clouds": (sky, (0, 0, 0)), "Birds": (flock(5, 16, "#35466B"), (0, 85, 24))}
 
 
 def covers():
