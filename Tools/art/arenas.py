@@ -18,6 +18,8 @@ from world import props
 ARENAS = ["Range", "Harbour", "Canyon", "Temple", "Outpost", "Rooftops"]
 MODULES = {"Range": "training_range"}
 CARD_SIZE = 720  # pixels
+BOT_LINE = 51  # y
+WING_TURN = 100  # degrees from straight ahead
 NEVER_BEHIND = 56  # no camera goes beyond this y, so what faces away from there is never seen
 
 
@@ -41,9 +43,14 @@ def without_undersides(mesh):
 def without_backs(mesh):
     """Drops the triangles that face away from every place where a camera can be."""
     facing = np.cross(mesh.points[:, 1] - mesh.points[:, 0], mesh.points[:, 2] - mesh.points[:, 0])
-    eyes = [(x, y, z) for x in (-12, 12) for y in (-8, NEVER_BEHIND) for z in (0.3, 9)]
+    eyes = [(x, y, z) for x in (-12, 12) for y in (-8, NEVER_BEHIND) for z in (0.3, 16)]
     seen = np.any([np.einsum("ij,ij->i", facing, eye - mesh.points[:, 0]) > 0 for eye in eyes], axis=0)
     return only(mesh, seen | (mesh.materials == MATERIALS.index("Foliage")))
+
+
+def wing(arena, turn):
+    """What closes the view of a camera that looks along the bot's row of covers."""
+    return lit_as(without_backs(arena.wing().rot(z=turn).at(y=BOT_LINE)), "Backdrop")
 
 
 def backdrop(arena):
@@ -55,6 +62,8 @@ def backdrop(arena):
         "Stage": only(stage, ~near),
         "Behind": only(stage, near),
         "Distance": lit_as(without_backs(arena.distance()), "Backdrop"),
+        "LeftWing": wing(arena, WING_TURN),
+        "RightWing": wing(arena, -WING_TURN),
     }
 
 

@@ -5,6 +5,7 @@ The player's ground ends at y = NEAR_EDGE and the bot's begins at y = FAR_EDGE. 
 more than ankle-high from there to y = 54, because shots and the bot's sight pass through.
 
 An arena is a module with `ground()`, `stage()` (casts shadows), `distance()` (cheaply lit), `covers()`,
+`wing()` (scenery modelled straight ahead of the origin, then set to each side of the bot),
 `moving()` (name: (mesh, place) of the parts that the arena's template animates) and `diorama()` (its card on the home screen).
 """
 

@@ -168,6 +168,7 @@ def ground():
     wall = cliff(xs, (0.25, 0.7, 1, 1.6, 2, 2.8, 3.2, 3.9, 5, 6.2), STRATA, 0.55, 0.35).at(y=FAR_EDGE)
     river = patch(260, 36, "#35B0B5").material("Water").at(0, 27)
     pebbles = strew(lambda: blot(random.uniform(0.05, 0.14), vary(CLAY, 0.25), 5), 120, (-10, 10), (-1, 10.5), 0.012)
+    pebbles += strew(lambda: blot(random.uniform(0.05, 0.14), vary(CLAY, 0.25), 5), 170, (-10, 10), (44.3, 54), 0.012)
     grass = strew(lambda: tuft(0.25, DRY_GRASS), 36, (-10, 10), (7, 10.8)) + strew(lambda: tuft(0.3, DRY_GRASS), 30, (-14, 14), (44.2, 47))
     return rims + wall + river.at(z=RIVER) + pebbles + grass
 
@@ -238,6 +239,10 @@ def distance():
     )
     far = far.tint("#8A4F9E", lambda point: 0.55)
     return arch + near + far + strew(lambda: cactus(6), 8, (-45, 45), (72, 100))
+
+
+def wing():
+    return butte(9, 13).at(-12, 75) + butte(14, 24).at(22, 130) + butte(30, 36).at(-22, 260).tint("#8A4F9E", lambda point: 0.55)
 
 
 def moving():

@@ -167,7 +167,9 @@ def pier():
 
 
 def quay():
-    top = paving(-40, 40, FAR_EDGE, 60, (4, 4), lambda: vary(CONCRETE, 0.06), "#7C8488", 0.1) + patch(160, 22, "#9AA3A8").at(0, 71, -0.02)
+    top = paving(-40, 40, FAR_EDGE, 60, (2.5, 2), lambda: vary("#9FA5A6", 0.12), "#666E73", 0.06) + patch(160, 22, "#9AA3A8").at(
+        0, 71, -0.02
+    )
     wall = facing(80, 1.5, (2, 0.5), lambda: vary("#8E999E", 0.14), "#4E5A62").tint("#2E6E62", lambda point: 0.9 - point.z * 1.5)
     return (
         top
@@ -249,6 +251,16 @@ def distance():
     land = headland(70, 34).at(-42, 230, SEA) + headland(60, 26).at(75, 220, SEA)
     peaks = join(mountain(r, h, "#2F6F9E").at(x, 360) for x, r, h in ((-150, 110, 60), (10, 110, 78), (140, 100, 58)))
     return sea + crane(ORANGE).at(-8, 72) + crane(YELLOW).scale(-1, 1, 1).at(40, 78) + freighter().at(-22, 104, SEA) + light + land + peaks
+
+
+def wing():
+    yard = (
+        container(TEAL).at(-3.4, 27)
+        + container(ORANGE).at(-3, 27, 2.6)
+        + sailing_boat(YELLOW).at(5, 52, SEA)
+        + sailing_boat(TEAL).at(-12, 70, SEA)
+    )
+    return yard + container(BLUE).at(3, 27) + headland(60, 24).at(18, 190, SEA) + mountain(110, 62, "#2F6F9E").at(-50, 320)
 
 
 def moving():

@@ -148,7 +148,11 @@ def ground():
         xs, [*spread(FAR_EDGE, 58, 5), 80, 140, 400], drifts, snow
     )
     lake = water(spread(8, FAR_EDGE + 1, 13), "#4FB4E8", "#2479CF")
-    treads = join(patch(0.14, 0.42, "#B4CBEE").at(x, y + math.sin(x * 0.3) * 0.5, 0.01) for x in spread(-12, 12, 70) for y in (8.2, 9.5))
+    treads = join(
+        patch(0.14, 0.42, "#B4CBEE").at(x, y + math.sin(x * 0.3) * 0.5, 0.01)
+        for x in spread(-12, 12, 70)
+        for y in (8.2, 9.5, 45.6, 46.9, 51.6, 52.9)
+    )
     prints = join(
         blot(0.09, "#B4CBEE", 6, 0).scale(1, 1.8, 1).at(math.sin(y * 0.8) + n % 2 * 0.3 + 0.6, y, 0.01)
         for n, y in enumerate(spread(-3, 7, 20))
@@ -205,6 +209,10 @@ def distance():
 
 def sandbags(width, depth, height, columns, rows):
     return masonry(width, depth, height, columns, rows, ("#D9BC84", "#C9A970"), "#5A4A30", 0.09).smoothed(60)
+
+
+def wing():
+    return settled_hill(50, 14, BLUE_SNOW, lambda: far_pine(7, FIR), 40).at(0, 130, LAKE) + mountain(100, 62, "#2F4C94", SNOW).at(-10, 300)
 
 
 def moving():

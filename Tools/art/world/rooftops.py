@@ -147,7 +147,7 @@ def low_block(width, depth, top):
 def ground():
     near = paving(-16, 16, -9, NEAR_EDGE, (2, 2), lambda: vary(ROOF, 0.09), shade(ROOF, 0.5))
     pad = ring(2.5, 2.72, AMBER, 28) + lettering("H", 2.2, "#E6E2FF").at(z=-1.1).rot(x=-90)
-    far = paving(-21, 21, FAR_EDGE, 68, (3, 3), lambda: vary(ROOF, 0.09), shade(ROOF, 0.5))
+    far = paving(-21, 21, FAR_EDGE, 68, (2, 2), lambda: vary(ROOF, 0.16), shade(ROOF, 0.5))
     front = block(42, 23.9, -STREET - 0.05, "#51397F").at(0, FAR_EDGE + 12, STREET) + windows(41, 15, (2.05, 2.5), 0.4, "#2C2558").at(
         0, FAR_EDGE - 0.02, -15.7
     )
@@ -203,7 +203,7 @@ def stage():
         + low_block(7, 12, -2).at(-13.5, 30)
         + low_block(7, 10, -2.6).at(13.5, 31)
     )
-    below = neon_sign("ARCADE", 4.6, 1.4, CYAN, PINK).at(-3.4, 30.4, -3.9) + neon_sign("24/7", 2.6, 1.2, AMBER, LIME).at(3, 26.2, -3)
+    below = neon_sign("ARCADE", 4.6, 1.4, CYAN, PINK).at(-3.4, 30.4, -3.9) + neon_sign("24/7", 2.6, 1.2, AMBER, LIME).at(2.7, 23.6, -3)
     return (
         parapets()
         + houses
@@ -244,6 +244,11 @@ def distance():
         for n, x in enumerate(spread(-170, 170, 14))
     )
     return near + middle + far + night_sky()
+
+
+def wing():
+    near = join(tower(10, h, (2, 2.8), -12).at(x, y) for x, y, h in ((-14, 62, 12), (-1, 74, 6), (13, 60, 10)))
+    return near + join(tower(16, random.uniform(14, 30), (3.2, 4), -6).at(x, 140 + n % 2 * 18) for n, x in enumerate(spread(-42, 42, 6)))
 
 
 def moving():

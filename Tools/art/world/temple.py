@@ -238,6 +238,14 @@ def totem_face(width):
     return eye.mirrored() + block(0.18, 0.1, 0.28, GOLD, taper=(0.5, 1)).at(z=0.36) + block(width * 0.5, 0.05, 0.12, "#5E5230").at(z=0.16)
 
 
+def wing():
+    thicket = placed(
+        lambda: crown(random.uniform(3.5, 5), random.choice((LEAF, DARK_LEAF))),
+        [(x, random.uniform(40, 48), 1) for x in spread(-18, 18, 7)],
+    )
+    return thicket + karst(12, 26).at(-16, 120) + karst(16, 36).at(22, 170)
+
+
 def moving():
     mist = join(
         cloud(size, "#F2FFF6", "#BFE6D6").scale(1, 1, 0.5).at(x, y, z)

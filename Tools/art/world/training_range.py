@@ -162,6 +162,12 @@ def distance():
     return woods + hills + peaks
 
 
+def wing():
+    return strew(lambda: far_pine(random.uniform(8, 12), "#2E8552"), 30, (-24, 24), (45, 70), z=2) + mountain(
+        100, 80, "#3F62A0", "#FFFFFF"
+    ).at(0, 320)
+
+
 def moving():
     sky = clouds([(38, 260, 108, 26), (-48, 250, 128, 24), (10, 300, 170, 26), (110, 280, 90, 26), (-115, 270, 96, 24)])
     return {"Clouds": (sky, (0, 0, 0)), "Birds": (flock(5, 16, "#35466B"), (0, 85, 24))}
