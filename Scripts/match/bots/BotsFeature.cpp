@@ -2,13 +2,15 @@
 
 #include "Engine/scene/Registry.h"
 #include "Scripts/match/bots/BotConfigs.h"
+#include "Scripts/match/bots/Enemy.h"
+#include "Scripts/match/bots/vision/BotHidingVision.h"
 #include "Scripts/match/bots/vision/BotVisionCamera.h"
 #include "Scripts/match/collectibles/LevelVision.h"
 
 namespace Kestrane {
 
 void RegisterBots(Registry& registry) {
-    registry.Components<BotVisionCamera, LevelVision>();
+    registry.Components<Enemy, BotHidingVision, BotVisionCamera, LevelVision>();
     registry.DataAssets<BotHidingConfig, PanicModeConfig, WallHackConfig, BotBarrelShootingFixConfig, BotAimForwardConfig>();
 }
 
