@@ -54,6 +54,10 @@ class CameraImpulseSource : public Component {
 public:
     void Describe(Fields& fields) override { fields("duration", _duration)("frequency", _frequency); }
 
+    void DescribeActions(Actions& actions) override {
+        actions("GenerateImpulse", [this](float strength) { GenerateImpulse(strength); });
+    }
+
     void GenerateImpulse(float strength) const;
 
 private:

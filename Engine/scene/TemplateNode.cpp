@@ -124,7 +124,7 @@ private:
                 for (Json& child : value.Items()) node.children.push_back(ExpandObject(child));
             } else if (key == "set") {
                 for (auto& [path, changes] : value.Members()) OverrideBelow(node, path, changes);
-            } else if (std::isupper(static_cast<unsigned char>(key[0]))) {
+            } else if (std::isupper(static_cast<unsigned char>(key[0])) || AppOwned<Registry>().FindComponent(key)) {
                 OverrideComponent(node, key, value);
             } else {
                 Styles::FillValues(value);

@@ -3,6 +3,11 @@
 #include "Engine/scene/Registry.h"
 #include "Scripts/app/GameplayInstaller.h"
 #include "Scripts/foundation/FoundationServices.h"
+#include "Scripts/foundation/effects/LensEffects.h"
+#include "Scripts/foundation/effects/LifeStealFlyToUiVfx.h"
+#include "Scripts/foundation/effects/ParticleAttractor.h"
+#include "Scripts/foundation/effects/VeilController.h"
+#include "Scripts/foundation/pools/PoolableParticle.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
 #include "Scripts/match/DestructionFeature.h"
@@ -17,6 +22,8 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     registry.Components<GameplayInstaller>();
     RegisterFoundationServices(registry);
 
+    registry.Components<ChromaticAberrationController, VignetteController, LifeStealFlyToUiVfx, VeilController, particleAttractorLinear,
+                        PoolableParticle, PoolInstaller>();
     // Match
     RegisterDuel(registry);
     RegisterBots(registry);

@@ -1,7 +1,13 @@
 #include "Scripts/app/GameplayInstaller.h"
 
 #include "Scripts/foundation/ads/InterstitialMenuAction.h"
+#include "Scripts/foundation/effects/LensEffects.h"
 #include "Scripts/foundation/helpers/DeviceClock.h"
+#include "Scripts/match/flow/GameManager.h"
+#include "Scripts/match/flow/MatchInfo.h"
+#include "Scripts/match/flow/WinStreakCounter.h"
+#include "Scripts/match/input/InputManager.h"
+#include "Scripts/match/levels/LevelsManager.h"
 
 namespace Kestrane {
 namespace {
@@ -9,11 +15,19 @@ namespace {
 void BindFoundation(Container& container) {
     container.BindAsset(Asset<MenuActionConfig>::Load("Config/MenuActionConfig"));
     container.BindNew<MenuActionQueue, MenuActionConfig>().Eagerly();
+    container.BindFromScene<ChromaticAberrationController>();
+    container.BindFromScene<VignetteController>();
     container.BindNew<DeviceClock>().As<IClock>();
     container.BindNew<InterstitialMenuAction, MenuActionQueue>().Eagerly();
 }
 
-void BindMatch([[maybe_unused]] Container& container) {}
+void BindMatch(Container& container) {
+    container.Bind(MatchInfo::Current()).As<IBattleRecord>();
+    container.BindFromScene<GameManager>();
+    container.BindFromScene<LevelsManager>().As<ILoadedLevel>();
+    container.BindFromScene<InputManager>();
+    container.BindNew<WinStreakCounter, GameManager>().As<IWinStreak>().Eagerly();
+}
 
 void BindProgression([[maybe_unused]] Container& container) {}
 

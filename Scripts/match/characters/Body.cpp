@@ -4,7 +4,9 @@
 #include "Engine/core/Format.h"
 #include "Engine/core/Random.h"
 #include "Scripts/foundation/audio/AudioClipExtended.h"
+#include "Scripts/foundation/effects/LifeStealFlyToUiVfx.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
+#include "Scripts/match/area_effects/AoeCharacterVfx.h"
 #include "Scripts/match/bots/BotConfigs.h"
 #include "Scripts/match/characters/BodyPartHandler.h"
 #include "Scripts/match/flow/GameManager.h"
@@ -21,20 +23,39 @@ namespace {
 constexpr float BlastLift = 25;     ///< Newton seconds on each bone, from a TNT blast.
 constexpr float FallMomentum = 10;  ///< Newton seconds on each bone for each metre walked in the last frame.
 
+void Start(const Ref<AoeCharacterVfx>& effect) {
+    if (!effect) return;
+    effect->Object().SetActive(true);
+    effect->Play();
+}
+
+void Stop(const Ref<AoeCharacterVfx>& effect) {
+    if (!effect) return;
+    effect->Stop(true);
+    effect->Object().SetActive(false);
+}
+
 }  // namespace
 
 void Body::Describe(Fields& fields) {
     fields("_angle", _angle)("_head", _head)("_chest", _chest)("_leftShoulder", _leftShoulder)("_leftHand", _leftHand);
     fields("_rightShoulder", _rightShoulder)("_rightHand", _rightHand)("_leftLeg", _leftLeg)("_rightLeg", _rightLeg);
     fields("_leftKnee", _leftKnee)("_rightKnee", _rightKnee)("initialPosition", initialPosition)("_speedMultiplier", _speedMultiplier);
-    fields("_frozen", _frozen)("_stateSpeed", _stateSpeed)("_speedBoostEffect", _speedBoostEffect);
-    fields("_riflePivot", _riflePivot);
+    fields("_frozen", _frozen)("_stateSpeed", _stateSpeed)("_speedBoostEffect", _speedBoostEffect)("_lifeStealVfx", _lifeStealVfx);
+    fields("_frostVfxCharacter", _frostVfxCharacter)("_tntVfxCharacter", _tntVfxCharacter)("_riflePivot", _riflePivot);
     fields("_rifleOffset", _rifleOffset)("_rifle", _rifle)("_rifleTransform", _rifleTransform)("offsetPivot", offsetPivot);
     fields("offsetDuration", offsetDuration)("offsetAmount", offsetAmount)("_onHitSound", _onHitSound)("_bounds", _bounds);
     fields("_botHidingConfig", _botHidingConfig);
 }
 
-void Body::Inject(Container& services) { services.Optional(_boosterController); }
+void Body::Inject(Container& services) {
+    services.Optional(_boosterController);
+    if (const Ref<GameManager> game = services.Find<GameManager>()) {
+        game->OnStateChanged.Subscribe(this, [this](GameState state) {
+            if (HasAny(state, GameState::Hiding | GameState::PrepareAiming | GameState::Defeat | GameState::Victory)) StopHitEffects();
+        });
+    }
+}
 
 void Body::OnCreate() { InitAnimator(); }
 
@@ -83,6 +104,11 @@ void Body::OnBulletHit(Rigidbody& bone, Bullet& bullet) {
     OnHitted(zone, damage, CombatDamageSource::DirectBullet);
     OnHealthChanged(_hp, _maxHp, false);
 
+    if (bullet.AmmoType() == SpecialAmmoType::Tnt) Start(_tntVfxCharacter);
+    if (bullet.AmmoType() == SpecialAmmoType::Healing && _lifeStealVfx) {
+        _lifeStealVfx->Object().SetActive(true);
+        _lifeStealVfx->Play(Object().Position());
+    }
     PlayTakeHit();
     FallDown();
 }
@@ -99,6 +125,7 @@ void Body::Hit(BodyPartHandler& zone, int damage, CombatDamageSource source) {
 
     const bool fell = FallDown();
     if (source == CombatDamageSource::AoeInstant) {
+        Start(_tntVfxCharacter);
         ApplyRagdollForce(Axis::Up * BlastLift);
     }
     if (fell) OnHitted(zone, damage, source);
@@ -167,6 +194,7 @@ bool Body::SetRagdollActive(bool active) {
 
 void Body::DisableRagdoll() {
     SetRagdollActive(false);
+    _animator->ResetTrigger("TakeHit");  // The fall has shown the hit; it must not flinch on getting up.
     if (_rifleTransformData) _rifleTransformData->Revert();
 }
 
@@ -176,6 +204,11 @@ void Body::ApplyRagdollForce(Vec3 force) {
     _ragdollController->AddForce(force, ForceMode::Impulse);
 }
 
-void Body::UpdateFrost() {}
+void Body::StopHitEffects() {
+    Stop(_tntVfxCharacter);
+    if (_lifeStealVfx) _lifeStealVfx->Object().SetActive(false);
+}
+
+void Body::UpdateFrost() { _activeSlowSources.empty() ? Stop(_frostVfxCharacter) : Start(_frostVfxCharacter); }
 
 }  // namespace Kestrane

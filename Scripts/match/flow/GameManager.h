@@ -3,6 +3,7 @@
 #include "Engine/scene/Tween.h"
 #include "Scripts/foundation/types/CombatTypes.h"
 #include "Scripts/foundation/types/GameState.h"
+#include "Scripts/foundation/types/LoadoutTypes.h"
 #include "Scripts/match/flow/TurnCountdown.h"
 #include "Scripts/match/flow/TurnPass.h"
 
@@ -16,6 +17,7 @@ class BotHidingVision;
 class BotVisionCamera;
 class Bullet;
 class BulletCamera;
+class Countdown;
 class Enemy;
 class FirstShooterRandomizationConfig;
 class GameStateCamera;
@@ -44,6 +46,7 @@ public:
     Event<int, int, bool> OnAmmoChanged, OnEnemyAmmoChanged;      ///< Rounds left, capacity, and whether one is golden.
     Event<int, int, bool> OnPlayerHPChanged, OnEnemyHPChanged;    ///< Health, its maximum, and whether to animate.
     Event<BodyPartHandler&, bool> OnPlayerHitted, OnEnemyHitted;  ///< The zone, and whether the hit ends the match.
+    CountdownEvent prepareAimingCountdown, aimingCountdown, prepareHidingCountdown;
     Event<> OnRestarted;
     Event<> OnMatchStarted;          ///< Not in the tutorial.
     Event<> OnEnemyTurnPrepared;     ///< The bot's lead-in begins: the moment to lay out pickups.
@@ -83,7 +86,6 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDisable() override;
 
 private:
     static constexpr int LeadInSeconds = 3;
@@ -97,7 +99,7 @@ private:
     void FollowLevel(LevelController& level);
     void SetTimeScale(float scale);
     void SetStage();
-    void PlayMenuMusic() const;
+    void LeaveMatch();
     void BeginStateWork();
     void CompleteRound();
     void LeadIn(CountdownEvent& view, Tween::Callback end);
@@ -116,8 +118,7 @@ private:
     void OnPlayerHit(BodyPartHandler& part, int damage, CombatDamageSource source);
     void OnEnemyHit(BodyPartHandler& part, int damage, CombatDamageSource source);
     void OnEnemyHitPredicted(BodyPartHandler& part, Bullet& bullet, bool staysAlive);
-    void StealLife(Body& shooter, bool shooterIsPlayer, BodyPart zone, int damage);
-    void Defeat() { EndMatch(false); }
+    void StealLife(Body& shooter, SpecialAmmoType ammoType, BodyPart zone, int damage);
     void EndMatch(bool won);
     void ShowResult(bool won);
 
@@ -134,7 +135,7 @@ private:
     Ref<BotVisionCamera> _enemyCoverCamera;
     Ref<BotHidingVision> botHidingVision;
     Ref<BulletCamera> _bulletCamera;
-    CountdownEvent prepareAimingCountdown, aimingCountdown, prepareHidingCountdown;
+    Ref<Countdown> _prepareAimingView, _aimingView, _prepareHidingView;
     Asset<AudioClipExtended> _start, _shootSignal, _menuMusic, _victorySound, _defeatSound, clipSound, boltSound;
 
     Ref<LevelsManager> _levelsManager;

@@ -3,12 +3,21 @@
 #include "Engine/physics/PositionConstraint.h"
 #include "Engine/scene/Layers.h"
 #include "Scripts/foundation/audio/AudioClipExtended.h"
+#include "Scripts/foundation/effects/VeilController.h"
 #include "Scripts/match/fracture/ChunkGraphManager.h"
 #include "Scripts/match/rails/MovingRail.h"
 
 namespace Kestrane {
 
-void LevelSide::Describe(Fields& fields) { fields("Covers", Covers); }
+void LevelSide::Describe(Fields& fields) { fields("Covers", Covers)("Veil", Veil); }
+
+void LevelSide::ShowVeil() const {
+    if (Veil) Veil->Show();
+}
+
+void LevelSide::HideVeil() const {
+    if (Veil) Veil->Hide();
+}
 
 void LevelSide::AddCoverBoxes() {
     for (ChunkGraphManager* prop : Object().GetComponentsInChildren<ChunkGraphManager>()) {

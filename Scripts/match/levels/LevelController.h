@@ -18,6 +18,8 @@ public:
 
     /// Gives every breakable prop on this side its cover box, so that a level only has to place the props.
     void AddCoverBoxes();
+    void ShowVeil() const;
+    void HideVeil() const;
 };
 
 /// A cover box that rides along with a rail.

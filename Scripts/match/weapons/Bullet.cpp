@@ -1,8 +1,12 @@
 #include "Scripts/match/weapons/Bullet.h"
 
+#include "Scripts/match/armor/Armor.h"
 #include "Scripts/match/characters/Body.h"
 #include "Scripts/match/characters/BodyPartHandler.h"
 #include "Scripts/match/characters/CollisionProvider.h"
+#include "Scripts/match/explosions/ExplosiveBarrel.h"
+#include "Scripts/match/fracture/ChunkGraphManager.h"
+#include "Scripts/match/fracture/ChunkNode.h"
 #include "Scripts/match/ports/ISpecialAmmo.h"
 #include "Scripts/match/weapons/IHitable.h"
 
@@ -13,6 +17,7 @@ constexpr float ArmingDistance = 5;   ///< Metres flown before it strikes anythi
 constexpr float Range = 500;          ///< Metres from the world's origin.
 constexpr float SlowedSpeed = 0.05f;  ///< Share of its speed.
 constexpr float SpeedAfterBody = 0.25f;
+constexpr float PushAfterChunk = 0.01f;  ///< Share of the push that is left once it has broken a chunk loose.
 constexpr int StepsPredicted = 2;
 
 }  // namespace
@@ -73,6 +78,11 @@ std::span<const RaycastHit> Bullet::Sweep(Vec3 from, Vec3 way) {
 
 void Bullet::CheckHits() {
     const Vec3 way = _rigidbody->Position() - _prevPosition;
+    // A sleeping prop is one collider. Waking it puts its chunks in its place, so the sweep has to be made again.
+    for (const RaycastHit& hit : Sweep(_prevPosition, way)) {
+        ChunkGraphManager* graph = TryGetChunkGraphManager(*hit.collider);
+        if (graph && graph->Asleep()) graph->WakeUp();
+    }
     for (const RaycastHit& hit : Sweep(_prevPosition, way)) {
         if (!_released) TryHit(hit);
     }
@@ -81,6 +91,7 @@ void Bullet::CheckHits() {
 void Bullet::PredictBodyHit() {
     for (const RaycastHit& hit : Sweep(_rigidbody->Position(), _rigidbody->Velocity() * (Time::FixedDelta * StepsPredicted))) {
         if (!hit.rigidbody) continue;
+        if (const Armor* armor = hit.rigidbody->GetComponent<Armor>(); armor && armor->IsShielding()) return;
         if (auto* zone = CollisionProvider::TryGetCollidableItem<BodyPartHandler>(hit.collider)) {
             _predictiveHitBody = true;
             return zone->GetBody()->OnPredictiveBulletHit(*hit.rigidbody, *this);
@@ -94,6 +105,17 @@ void Bullet::TryHit(const RaycastHit& hit) {
     const Vec3 point = hit.distance == 0 ? _rigidbody->Position() : hit.point;
     Vec3 push = Normalized(_rigidbody->Velocity()) * _hitForce;
 
+    if (auto* armor = target.GetComponent<Armor>()) {
+        const bool shielding = armor->IsShielding();
+        armor->Hit(point, push);
+        OnHit(point, *hit.collider, shielding);
+        if (shielding) Release();
+        return;
+    }
+    if (auto* chunk = target.GetComponent<ChunkNode>()) {
+        chunk->Break(push, point);
+        push *= PushAfterChunk;
+    }
     auto* zone = CollisionProvider::TryGetCollidableItem<BodyPartHandler>(hit.collider);
     if (zone && !_hittedBody) HitBody(*zone, target);
     OnHit(point, *hit.collider, _hittedBody);
@@ -109,7 +131,10 @@ void Bullet::HitBody(BodyPartHandler& zone, Rigidbody& bone) {
 
 void Bullet::HitTarget(Rigidbody& target, Vec3 point, Vec3 push) {
     if (auto* hitable = target.GetComponent<IHitable>()) {
+        const auto* barrel = dynamic_cast<ExplosiveBarrel*>(hitable);
+        const bool setsOffBarrel = barrel && !barrel->IsExploded();
         hitable->Hit(point, push);
+        if (setsOffBarrel && !std::exchange(_hittedBarrel, true)) OnBarrelHit();
     }
     StartRoutine(PushLater(&target, push, point));
 }
@@ -124,5 +149,7 @@ Routine Bullet::PushLater(Ref<Rigidbody> target, Vec3 push, Vec3 point) {
 void Bullet::Release() {
     if (!std::exchange(_released, true)) OnBulletReleased(*this);
 }
+
+ChunkGraphManager* Bullet::TryGetChunkGraphManager(const Collider& collider) { return collider.GetComponent<ChunkGraphManager>(); }
 
 }  // namespace Kestrane

@@ -11,6 +11,7 @@ const CommandTable& AllCommands() {
         AddConsoleCommands(table);
         AddScreenCommands(table);
         AddInspectionCommands(table);
+        AddMatchCommands(table);
         AddMonkeyCommands(table);
         return table;
     }();

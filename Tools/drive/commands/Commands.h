@@ -13,6 +13,7 @@ void AddInterfaceCommands(CommandTable& table);
 void AddConsoleCommands(CommandTable& table);
 void AddScreenCommands(CommandTable& table);
 void AddInspectionCommands(CommandTable& table);
+void AddMatchCommands(CommandTable& table);
 void AddMonkeyCommands(CommandTable& table);
 
 }  // namespace Kestrane

@@ -1,0 +1,41 @@
+#include "Scripts/match/characters/AnimatorAiming.h"
+
+#include "Engine/animation/Animator.h"
+#include "Scripts/match/flow/GameManager.h"
+
+namespace Kestrane {
+
+void AnimatorAiming::Describe(Fields& fields) { fields("_animator", _animator); }
+
+void AnimatorAiming::Inject(Container& services) { services.Get<GameManager>().OnStateChanged.Subscribe(this, &AnimatorAiming::Follow); }
+
+void AnimatorAiming::Victory() { _animator->Play("Victory"); }
+
+void AnimatorAiming::Follow(GameState state) {
+    _hiding.Kill();
+    _animator->Object().SetActive(HasAny(state, GameState::PrepareAiming | GameState::Aiming | GameState::Victory));
+    if (state == GameState::PrepareAiming) _animator->Play("Reload");
+    if (state != GameState::Aiming) return;
+    _animator->Play("Raise");
+    _hiding = Tween::Delay(this, _animator->StateLength("Raise"), [this] { _animator->Object().SetActive(false); });
+}
+
+void Breathing::Describe(Fields& fields) {
+    fields("_breatheX", _breatheX)("_breatheY", _breatheY)("_breatheSpeed", _breatheSpeed)("_breatheFactor", _breatheFactor);
+}
+
+void Breathing::Update() {
+    _breath = Fraction(_breath + Time::Delta() * _breatheSpeed);
+    Object().SetLocalEuler(Vec3(_breatheX.Evaluate(_breath), _breatheY.Evaluate(_breath), 0) * _breatheFactor);
+}
+
+void AnimatorEventListener::Describe(Fields& fields) {
+    fields("OnRifleEquip", OnRifleEquip)("OnRifleDisarm", OnRifleDisarm)("OnDisarmComplete", OnDisarmComplete);
+}
+
+void AnimatorEventListener::DescribeActions(Actions& actions) {
+    actions("EquipRifle", [this] { OnRifleEquip(); })("DisarmRifle", [this] { OnRifleDisarm(); });
+    actions("DisarmComplete", [this] { OnDisarmComplete(); });
+}
+
+}  // namespace Kestrane
