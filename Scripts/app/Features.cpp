@@ -1,6 +1,7 @@
 #include "Scripts/app/Features.h"
 
 #include "Engine/scene/Registry.h"
+#include "Scripts/progression/skins/SkinsFeature.h"
 #include "Scripts/app/GameplayInstaller.h"
 #include "Scripts/foundation/FoundationServices.h"
 #include "Scripts/foundation/effects/LensEffects.h"
@@ -30,6 +31,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     RegisterDestruction(registry);
 
     // Progression
+    RegisterSkins(registry);
 
     // Shop
 

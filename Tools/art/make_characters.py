@@ -1,6 +1,7 @@
 """Writes the characters' models and pictures: Tools/art/run Tools/art/make_characters.py [JOB]...
 
-The jobs are rig, arms, skins, gear and portraits; without any, all are done. Docs/Characters.md describes the results.
+The jobs are rig, podium, arms, skins, gear and portraits; without any, all are done.
+Docs/Characters.md describes the results.
 """
 
 import json
@@ -8,14 +9,14 @@ import sys
 
 from PIL import Image
 
-from characters import clips, first_person, weapons
+from characters import clips, first_person, palette, weapons
 from characters.figure import default_rifle, figure
 from characters.gear import GEAR
 from characters.portraits import portrait
 from characters.rig import JOINTS, WEAPON_IN_PALM, placed, skeleton
 from characters.skins import DEFAULT_SKIN, SKINS, SLOTS
 from gltf import Node, export_glb
-from kit import ASSETS
+from kit import ASSETS, cylinder, lathe
 from studio import render_icon
 
 MODELS = ASSETS / "Models/Characters"
@@ -33,6 +34,14 @@ def make_rig():
     slots = {slot.lower(): parts.get(slot, speck) for slot in SLOTS}
     weapon = Node("Weapon", default_rifle(), WEAPON_IN_PALM, [Node("Muzzle", matrix=placed(weapons.MUZZLE))])
     export_glb(MODELS / "Character.glb", [skeleton([weapon]), *skinned(slots)], JOINTS, clips.body_clips())
+
+
+def make_podium():
+    """What the character stands on in the menus; its top is at height 0."""
+    base = cylinder(0.72, 0.12, palette.NAVY, 28, bevel=0.025).at(0, 0, -0.11)
+    rim = cylinder(0.66, 0.06, palette.GOLD, 28, bevel=0.015).at(0, 0, -0.04)
+    top = lathe([(0.6, -0.012), (0.59, 0), (0.42, 0), (0, 0)], "#5C9DFF", 28, caps=False)
+    export_glb(MODELS / "Podium.glb", base + rim + top.tint(palette.NAVY, lambda p: 1.1 - p.length / 0.5))
 
 
 def make_arms():
@@ -82,7 +91,14 @@ def make_portraits():
         picture.save(folder / f"Avatar_{number:04}.png", optimize=True)
 
 
-JOBS = {"rig": make_rig, "arms": make_arms, "skins": make_skins, "gear": make_gear, "portraits": make_portraits}
+JOBS = {
+    "rig": make_rig,
+    "podium": make_podium,
+    "arms": make_arms,
+    "skins": make_skins,
+    "gear": make_gear,
+    "portraits": make_portraits,
+}
 
 for job in sys.argv[sys.argv.index("--") + 1 :] or JOBS:
     JOBS[job]()

@@ -10,7 +10,7 @@ from kit import box, cylinder, join, lathe, loft, shade, sphere, torus, tube
 # Height, half width and half depth of the trunk.
 _MALE = np.array(
     [
-        (0.72, 0.2, 0.14),
+        (0.72, 0.19, 0.11),
         (0.8, 0.215, 0.155),
         (0.93, 0.2, 0.155),
         (1.05, 0.215, 0.168),
@@ -22,7 +22,7 @@ _MALE = np.array(
 )
 _FEMALE = np.array(
     [
-        (0.72, 0.2, 0.135),
+        (0.72, 0.18, 0.095),
         (0.8, 0.21, 0.15),
         (0.93, 0.165, 0.125),
         (1.05, 0.17, 0.135),
@@ -114,13 +114,13 @@ class Tailor:
             self.strip(WAIST, 1.35, (a, a + turn), (14, 20), colour, 0.01) for a, turn in ((26, 22), (154, -22))
         ).mirrored()
 
-    def bandolier(self, colour, rounds=c.GOLD, lift=0.012):
+    def bandolier(self, colour, rounds=c.GOLD, lift=0.019):
         front, back = (self.strip(WAIST, 1.34, ends, (22, 26), colour, lift) for ends in ((-48, 52), (228, 128)))
         shell = block((0.02, 0.022, 0.075), rounds).rot(y=-52)
         return (
             front
             + back
-            + join(self.pin(shell, -48 + (z - WAIST) * 213, z, lift + 0.002) for z in np.linspace(1, 1.2, 5))
+            + join(self.pin(shell, -48 + (z - WAIST) * 213, z, lift - 0.003) for z in np.linspace(1, 1.2, 5))
         )
 
     def scarf(self, colour):
@@ -212,7 +212,9 @@ class Tailor:
             leg += self._round([(0.07, -0.29), (0.125, -0.29), *thigh[1:]], colour)
         else:
             leg = self._round(shin + thigh, colour).graded(0.75)
-        seat = self.band(0.72, WAIST, colour) + bind(sphere((0.19, 0.135, 0.06), colour, 8, 3).at(0, 0, 0.725), "Chest")
+        seat = self.band(0.72, WAIST, colour) + bind(
+            sphere((0.16, 0.11 * self.girth, 0.06), colour, 8, 3).at(0, 0, 0.725), "Chest"
+        )
         strap = self.band(WAIST - 0.035, WAIST + 0.03, belt, 0.014) + self.pin(
             box((0.085, 0.025, 0.075), buckle, 0.01), 0, WAIST, 0.016
         )
@@ -247,7 +249,9 @@ class Tailor:
         upper = loft([[(x * w, y, 0.03 + z * (h - 0.03)) for x, z in arch] for y, w, h in sections], colour, smooth=70)
         if toe:
             upper = upper.paint(toe, lambda p: p.y < -0.15)
-        foot = (upper + box((0.215, 0.365, 0.045), sole, 0.018).at(0, -0.066, 0.0225)).scale(self.girth, self.girth, 1)
+        edge = [(w + 0.012, y * 1.05) for y, w, _ in reversed(sections)]
+        edge += [(-x, y) for x, y in reversed(edge)]
+        foot = (upper + loft([[(x, y, z) for x, y in edge] for z in (0, 0.042)], sole)).scale(self.girth, self.girth, 1)
         shaft = bind(shaft, "LeftFoot", "LeftKnee", lambda p: p[:, :, 2] / 0.08 + 0.3).at(0.115, 0, ANKLE_HEIGHT)
         return both_sides(attach(foot.at(0, 0, -ANKLE_HEIGHT), "LeftFoot") + shaft)
 

@@ -36,7 +36,7 @@ def _brim(radius, colour, rise=0, sides=14):
 
 
 def _peak(colour):
-    return sphere((0.23, 0.21, 0.028), colour, 10, 4).rot(x=-4).at(0, -0.19, 0.016)
+    return sphere((0.23, 0.21, 0.028), colour, 10, 4).rot(x=5).at(0, -0.19, 0.014)
 
 
 def _crown(colour, height, top):

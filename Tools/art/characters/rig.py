@@ -123,8 +123,8 @@ class Pose:
     right_foot_turn: tuple = (0, 0, -20)
     knees: tuple = (0.25, -1, 0)  # where the left knee points; the right one mirrors it
     elbows: tuple = (0.8, 0.4, -0.7)
-    rifle: tuple = (-0.15, -0.27, 0.14)  # the grip, relative to the chest
-    rifle_turn: tuple = (-24, 0, 66)
+    rifle: tuple = (-0.13, -0.31, 0.15)  # the grip, relative to the chest
+    rifle_turn: tuple = (-24, 0, 76)
     left_fist: tuple = (0.36, -0.03, 0.74)
     let_go: float = 0  # 0: the left hand holds the rifle; 1: it is at `left_fist`
 

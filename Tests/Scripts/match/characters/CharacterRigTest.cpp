@@ -1,14 +1,14 @@
 #include "Engine/animation/Animator.h"
 #include "Engine/physics/Rigidbody.h"
 #include "Engine/render/SkinnedMeshRenderer.h"
-#include "Tests/support/EngineTest.h"
+#include "Tests/support/GameTest.h"
 
 namespace Kestrane {
 namespace {
 
 constexpr float Heights[] = {1, 0.75f, 0.5f, 0.25f};
 
-struct CharacterRigTest : EngineTest {
+struct CharacterRigTest : GameTest {
     SceneObject& character = Spawn(R"({"use": "Templates/Characters/Character"})");
     Animator& animator = *character.GetComponent<Animator>();
 

@@ -1,0 +1,65 @@
+#include "Scripts/progression/skins/shop/ShopTabUI.h"
+
+#include "Engine/ui/ScrollView.h"
+#include "Scripts/progression/skins/shop/ShopItemUI.h"
+
+namespace Kestrane {
+
+void ShopTabUI::Describe(Fields& fields) {
+    TweenWindow::Describe(fields);
+    fields("Holder", _holder)("scrollView", _scrollView)("scrollDuration", _scrollDuration)("scrollMargin", _scrollMargin);
+}
+
+void ShopTabUI::OnEnable() {
+    _scrollView->OnScrolled.Subscribe(this, &ShopTabUI::UpdateVisibility);
+    if (_selected) SetSelectionPosition(*_selected);
+    UpdateVisibility();
+}
+
+void ShopTabUI::OnDisable() { _scrollView->OnScrolled.Unsubscribe(this); }
+
+void ShopTabUI::AddItem(ShopItemUI& card) {
+    _items.emplace_back(&card);
+    UpdateVisibility();
+}
+
+ShopItemUI* ShopTabUI::TrySetSelected(int index) {
+    if (index < 0 || index >= GenerationIndex()) return nullptr;
+    SetSelectionPosition(*_items[index]);
+    return _items[index].Get();
+}
+
+void ShopTabUI::SetSelectionPosition(ShopItemUI& card) {
+    _selected = &card;
+    _scrolling.Stop();
+    _scrolling = StartRoutine(HoldSelectionInView());
+}
+
+Routine ShopTabUI::HoldSelectionInView() {
+    for (float elapsed = 0; elapsed < _scrollDuration; elapsed += Time::Delta()) {
+        ScrollToSelection();
+        co_await NextFrame{};
+    }
+    ScrollToSelection();
+}
+
+void ShopTabUI::ScrollToSelection() {
+    _scrollView->Viewport().RebuildLayout();
+    RectTransform& content = _scrollView->Content();
+    const float depth = content.LocalRect().Max().y - _selected->VisibleModel().RectIn(content).Max().y - _scrollMargin;
+    const float range = std::max(content.Height() - _scrollView->Viewport().Height(), 1.f);
+    _scrollView->SetVerticalNormalizedPosition(1 - Clamp01(depth / range));
+}
+
+void ShopTabUI::UpdateVisibility() {
+    if (!IsActiveAndEnabled()) return;
+    RectTransform& viewport = _scrollView->Viewport();
+    viewport.RebuildLayout();
+    const Rect view = viewport.LocalRect();
+    for (const Ref<ShopItemUI>& card : _items) {
+        const Rect place = card->VisibleModel().RectIn(viewport);
+        card->SetActive(place.Max().y >= view.Min().y && place.Min().y <= view.Max().y);
+    }
+}
+
+}  // namespace Kestrane
