@@ -1,9 +1,9 @@
 #include "Scripts/app/Features.h"
 
 #include "Engine/scene/Registry.h"
-#include "Scripts/progression/skins/SkinsFeature.h"
 #include "Scripts/app/GameplayInstaller.h"
 #include "Scripts/foundation/FoundationServices.h"
+#include "Scripts/foundation/effects/FlyingFeedbackText.h"
 #include "Scripts/foundation/effects/LensEffects.h"
 #include "Scripts/foundation/effects/LifeStealFlyToUiVfx.h"
 #include "Scripts/foundation/effects/ParticleAttractor.h"
@@ -11,9 +11,11 @@
 #include "Scripts/foundation/pools/PoolableParticle.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
+#include "Scripts/foundation/widgets/NotificationDisplay.h"
 #include "Scripts/match/DestructionFeature.h"
 #include "Scripts/match/DuelFeature.h"
 #include "Scripts/match/bots/BotsFeature.h"
+#include "Scripts/progression/skins/SkinsFeature.h"
 
 namespace Kestrane {
 
@@ -22,6 +24,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     QVKCore::Install(std::make_unique<LocalPublisherSdk>(options.remoteConfigFolder, options.ads));
     registry.Components<GameplayInstaller>();
     RegisterFoundationServices(registry);
+    registry.Components<FlyingFeedbackText, NotificationDisplay>();
 
     registry.Components<ChromaticAberrationController, VignetteController, LifeStealFlyToUiVfx, VeilController, particleAttractorLinear,
                         PoolableParticle, PoolInstaller>();

@@ -8,6 +8,9 @@
 #include "Scripts/match/flow/WinStreakCounter.h"
 #include "Scripts/match/input/InputManager.h"
 #include "Scripts/match/levels/LevelsManager.h"
+#include "Scripts/progression/skins/SkinManager.h"
+#include "Scripts/progression/skins/shop/ShopPreviewCamera.h"
+#include "Scripts/progression/skins/shop/ShopPreviewModel.h"
 
 namespace Kestrane {
 namespace {
@@ -29,7 +32,11 @@ void BindMatch(Container& container) {
     container.BindNew<WinStreakCounter, GameManager>().As<IWinStreak>().Eagerly();
 }
 
-void BindProgression([[maybe_unused]] Container& container) {}
+void BindProgression(Container& container) {
+    container.BindFromScene<SkinManager>().As<IPlayerSkin>();
+    container.BindFromScene<ShopPreviewModel>();
+    container.BindFromScene<ShopPreviewCamera>();
+}
 
 void BindShop([[maybe_unused]] Container& container) {}
 

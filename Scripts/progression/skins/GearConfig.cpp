@@ -15,7 +15,8 @@ void GearConfig::Describe(Fields& fields) {
 void GearConfig::OnLoaded() {
     std::set<GearSlot> used;
     for (const GearPart& part : _parts) {
-        if (!used.insert(part.slot).second) Log::Warning(Format("{0}: slot {1} is used by more than one part", Name(), EnumName(part.slot)));
+        if (!used.insert(part.slot).second)
+            Log::Warning(Format("{0}: slot {1} is used by more than one part", Name(), EnumName(part.slot)));
     }
 }
 

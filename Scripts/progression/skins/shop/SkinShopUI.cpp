@@ -37,9 +37,7 @@ void SkinShopUI::Describe(Fields& fields) {
     fields("textColorCurve", _textColorCurve);
 }
 
-void SkinShopUI::Inject(Container& services) {
-    services(_wallet)(_skinManager)(_previewModel)(_previewCamera).Optional(_topUpManager);
-}
+void SkinShopUI::Inject(Container& services) { services(_wallet)(_skinManager)(_previewModel)(_previewCamera).Optional(_topUpManager); }
 
 void SkinShopUI::OnCreate() {
     for (TitledButton* titled : {&_buy, &_noTrophies}) titled->titleColor = titled->title->GetColor();
@@ -189,10 +187,11 @@ void SkinShopUI::PlayNegativeFeedback(const TitledButton& refusing, std::string 
     PlaySound(_negativeSound);
     const auto restore = [title = refusing.title, color = refusing.titleColor] { title->SetColor(color); };
     restore();
-    _feedbackSequence = Tween::Sequence(this)
-                            .Append(Tween::PunchRotation(refusing.button, {0, 0, RefusalDegrees}, RefusalSeconds))
-                            .Join(UITween::Tint(*refusing.title, _textColor, _textColorDuration).SetEase(_textColorCurve).OnComplete(restore))
-                            .Insert(0, _feedbackText->Show(std::move(hint)));
+    _feedbackSequence =
+        Tween::Sequence(this)
+            .Append(Tween::PunchRotation(refusing.button, {0, 0, RefusalDegrees}, RefusalSeconds))
+            .Join(UITween::Tint(*refusing.title, _textColor, _textColorDuration).SetEase(_textColorCurve).OnComplete(restore))
+            .Insert(0, _feedbackText->Show(std::move(hint)));
 }
 
 bool SkinShopUI::HasNotifications(int& total) {

@@ -67,7 +67,9 @@ TEST_F(CharacterSkinManagerTest, TheShippedSkinsAreWholeAndInTheOrderOfTheirIds)
     for (const auto& [id, skin] : SkinsDatabase::Data()) {
         EXPECT_EQ(id, position++) << "the shop finds a card by its skin's ID";
         EXPECT_TRUE(skin->icon) << skin->name;
-        if (id == 0 || id == SkinData::DefaultId) { EXPECT_EQ(skin->price + skin->trophies, 0) << skin->name; }
+        if (id == 0 || id == SkinData::DefaultId) {
+            EXPECT_EQ(skin->price + skin->trophies, 0) << skin->name;
+        }
         model.Apply(*skin->Template());
         EXPECT_NE(model.CurrentSex(), Sex::Unisex) << skin->name;
         for (const char* slot : {"head", "torso", "hands", "pants", "shoes"}) EXPECT_NE(Shown(slot), nullptr) << skin->name << " " << slot;

@@ -139,7 +139,8 @@ TEST_F(SkinShopTest, AShortfallAsksForATopUpAndIsRefusedWithoutOne) {
     Press("NeedTrophies");
     EXPECT_EQ(TextOf("Hint"), "Not enough rating!");
     RunSeconds(3);
-    for (const char* title : {"Buy/Label", "NeedTrophies/Label"}) EXPECT_EQ(page->Find(title)->GetComponent<Text>()->GetColor(), Color::White);
+    for (const char* title : {"Buy/Label", "NeedTrophies/Label"})
+        EXPECT_EQ(page->Find(title)->GetComponent<Text>()->GetColor(), Color::White);
 }
 
 TEST_F(SkinShopTest, BadgesComeWithTrophiesAndGoWithALook) {
