@@ -167,6 +167,30 @@ TEST_F(DuelTest, TheStickWalksCrouchesAndCrawls) {
     EXPECT_LT(CentreOf(player.Head()).y, 0.6f);
 }
 
+TEST_F(DuelTest, KeysWalkAndStepThroughTheStances) {
+    BeginMatch();
+    game->SetState(Hiding);
+    Do("key S");
+    InputFeed::KeyDown(Key::A);
+    Player().Wait(1.5);
+    EXPECT_EQ(game->Player().CurrentHeight(), 0.5f);
+    EXPECT_LT(game->Player().Object().Position().x, -1);
+}
+
+TEST_F(DuelTest, TwoHeadshotsThroughCoverWin) {
+    BeginMatch();
+    for (int turn = 0; turn < 2; ++turn) {
+        WaitFor(Aiming);
+        Player().WaitUntil([&] { return game->HidingEnemy().CurrentHidingState() == BotHidingState::InCover; }, "the bot to settle");
+        Player().Wait(0.5);
+        ShootAt(CentreOf(game->HidingEnemy().Head()));
+        WaitFor(turn == 0 ? Hiding : Victory);
+        if (turn == 0) Blast(game->Player(), 1);
+    }
+    EXPECT_EQ(MatchInfo::Current().PlayerCombat.dmg, 4 * Damage) << "overkill counts in full";
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(DuelTest, APlayerWhoStaysInTheOpenLoses) {
     BeginMatch();
     for (SceneObject* prop : Scenes::World().Find("PlayerSide")->Children()) prop->SetActive(false);

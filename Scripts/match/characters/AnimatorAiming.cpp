@@ -1,11 +1,12 @@
 #include "Scripts/match/characters/AnimatorAiming.h"
 
 #include "Engine/animation/Animator.h"
+#include "Scripts/foundation/audio/AudioClipExtended.h"
 #include "Scripts/match/flow/GameManager.h"
 
 namespace Kestrane {
 
-void AnimatorAiming::Describe(Fields& fields) { fields("_animator", _animator); }
+void AnimatorAiming::Describe(Fields& fields) { fields("_animator", _animator)("_scopeSound", _scopeSound); }
 
 void AnimatorAiming::Inject(Container& services) { services.Get<GameManager>().OnStateChanged.Subscribe(this, &AnimatorAiming::Follow); }
 
@@ -17,6 +18,7 @@ void AnimatorAiming::Follow(GameState state) {
     if (state == GameState::PrepareAiming) _animator->Play("Reload");
     if (state != GameState::Aiming) return;
     _animator->Play("Raise");
+    PlaySound(_scopeSound);
     _hiding = Tween::Delay(this, _animator->StateLength("Raise"), [this] { _animator->Object().SetActive(false); });
 }
 

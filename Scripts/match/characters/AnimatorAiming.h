@@ -6,6 +6,7 @@
 namespace Kestrane {
 
 class Animator;
+class AudioClipExtended;
 
 /// The player's first-person arms: they reload during the lead-in, bring the scope to the eye, and celebrate a win.
 class AnimatorAiming : public Component {
@@ -19,6 +20,8 @@ private:
     void Follow(GameState state);
 
     Ref<Animator> _animator;  ///< On the arms, which are hidden while the eye is at the scope.
+    Asset<AudioClipExtended> _scopeSound;
+
     Tween _hiding;
 };
 
