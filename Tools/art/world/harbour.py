@@ -210,7 +210,7 @@ def moorings():
         [(0.3 * (1 - n / 30) * dx, 0.3 * (1 - n / 30) * dy, 0.04) for n in range(17) for dx, dy in [_OCTAGON[n % 8]]], 0.04, "#E8D3A2", 4
     )
     clutter = rope.at(-1.4, 9.8) + rope.at(6, 10) + life_ring().at(2.4, 9.9, 0.08)
-    return piles + tyres + clutter + placed(bollard, [(x, FAR_EDGE + 0.6) for x in spread(-15, 15, 7)])
+    return piles + tyres + clutter + placed(bollard, [(x, FAR_EDGE + 0.6) for x in (-18, -13, -8, 8, 13, 18)])
 
 
 _OCTAGON = [(1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7), (0, -1), (0.7, -0.7)]

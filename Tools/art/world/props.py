@@ -135,7 +135,17 @@ def star():
 
 def bullet():
     """0.24 m long and pointing along the game's +z: far larger than life, for the camera that follows it."""
-    profile = [(0.026, -0.12), (0.036, -0.1), (0.036, -0.07), (0.032, -0.065), (0.036, -0.06), (0.036, 0), (0.03, 0.05), (0.017, 0.095), (0.002, 0.12)]
+    profile = [
+        (0.026, -0.12),
+        (0.036, -0.1),
+        (0.036, -0.07),
+        (0.032, -0.065),
+        (0.036, -0.06),
+        (0.036, 0),
+        (0.03, 0.05),
+        (0.017, 0.095),
+        (0.002, 0.12),
+    ]
     return lathe(profile, "#F5A93C", sides=14).rot(x=-90).material("Metal")
 
 

@@ -95,6 +95,13 @@ def stair_head(width, height, colour):
     )
 
 
+def mural():
+    """A brick wall with a sprayed slogan, its front on y = 0."""
+    bricks = facing(5, 3, (0.9, 0.4), lambda: vary("#5A4A9A", 0.18), "#342A66", 0.04) + block(5, 3, 3, "#433A7E").at(y=1.53)
+    slogan = lettering("AIM HIGH", 0.55, "#8C7AD6").rot(y=-6).at(0, -0.03, 1.7)
+    return bricks + slogan + block(5.2, 3.3, 0.2, CONCRETE).at(0, 1.5, 3)
+
+
 def water_tank():
     tank = (
         post(1.8, 3, "#A8707A", 12).smoothed(0).graded(0.7)
@@ -171,7 +178,7 @@ def stage():
     houses = (
         stair_head(6, 3.6, BRICK).at(-5.6, 57)
         + stair_head(6.5, 3.3, "#4F4E96").at(5.6, 57.5)
-        + block(5, 3, 2.8, "#433A7E").at(0, 60)
+        + mural().at(0, 58.5)
         + stair_head(6, 4, BRICK).at(16, 55)
     )
     legs = join(
@@ -184,7 +191,7 @@ def stage():
     )
     plant = (
         water_tank().at(-5.8, 59.4, 3.8)
-        + placed(fan_unit, [(0, 57.6), (11, 52), (-12.4, 51), (-15, 51), (10.8, 8), (-10.8, 7)])
+        + placed(fan_unit, [(11, 52), (-12.4, 51), (-15, 51), (10.8, 8), (-10.8, 7)])
         + lattice(1.2, 0.15, 10, 6, 0.1, STEEL).at(8.4, 61, 3.4)
     )
     ducts = join(
