@@ -15,12 +15,20 @@ namespace {
 using ShippedContentTest = GameTest;
 
 TEST_F(ShippedContentTest, EveryTemplateLoads) {
+    std::vector<std::string> paths;
+    std::string allText;
     for (const char* folder : {"Scenes", "Levels", "Templates", "Effects", "UI/Widgets"}) {
-        for (const std::string& path : Assets::List(folder)) {
-            // One that takes parameters may be incomplete by itself; it is loaded through those that use it.
-            if (!path.ends_with(".json") || Assets::ReadJson(path).Find("params")) continue;
-            EXPECT_NO_THROW(Template::Load(path)->Build()) << path;
+        for (const std::string& file : Assets::List(folder)) {
+            if (!file.ends_with(".json")) continue;
+            paths.push_back(file.substr(0, file.rfind('.')));
+            allText += Assets::ReadFile(file);
         }
+    }
+    for (const std::string& path : paths) {
+        // A part of another template may lack its parameters or its neighbours by itself; it is loaded with the whole.
+        const bool isPart = allText.find("\"use\": \"" + path + '"') != std::string::npos || Assets::ReadJson(path).Find("params");
+        if (isPart) continue;
+        EXPECT_NO_THROW(Template::Load(path)->Build()) << path;
     }
 }
 
