@@ -8,12 +8,15 @@
 #include "Scripts/match/fracture/BakedChunks.h"
 #include "Scripts/match/fracture/ChunkGraphManager.h"
 #include "Scripts/match/rails/MovingRail.h"
+#include "Scripts/match/special_ammo/IceBullet.h"
+#include "Scripts/match/special_ammo/TntBullet.h"
 
 namespace Kestrane {
 
 void RegisterDestruction(Registry& registry) {
     registry.Components<ChunkGraphManager, ChunkNode, BakedChunks, MovingRail>();
     registry.Components<Armor, GroundAnchor, ChunkAnchorHelper, BreakOnHit, ExplosiveBarrel, ExplosionBlocker>();
+    registry.Components<TntBullet, IceBullet, IceCloudZone>();
     registry.Components<AoeCharacterVfx, AoeVfxInstance, AoeVfxManager, AoeVfxTestSpawner>();
 }
 

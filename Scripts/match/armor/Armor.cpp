@@ -1,6 +1,7 @@
 #include "Scripts/match/armor/Armor.h"
 
 #include "Engine/scene/Tween.h"
+#include "Scripts/match/levels/LevelController.h"
 
 namespace Kestrane {
 namespace {
@@ -8,6 +9,11 @@ namespace {
 constexpr float PlateImpulse = 50;  ///< Newton-seconds, along its forward axis.
 constexpr float BoltImpulse = 10;   ///< Newton-seconds, away from the hit.
 constexpr float BoltLifetime = 3;   ///< Seconds.
+
+SceneObject* SideOf(const SceneObject& object) {
+    const auto* side = object.GetComponentInParent<LevelSide>();
+    return side ? &side->Object() : nullptr;
+}
 
 }  // namespace
 
@@ -39,10 +45,13 @@ void Armor::Hit(Vec3 point, Vec3) {
 void Armor::ComeLoose() {
     for (const auto& shield : _shields)
         if (shield) shield->KeepShielded(_keepShieldedDuration);
+    SceneObject* side = SideOf(Object());
+    if (side) Object().SetParent(side);  // off its cover, which may ride a rail
     ResetVisionOwnership(Object());
     _rigidbody->isKinematic = false;
     for (const auto& bolt : _backBolts) {
         if (!bolt) continue;
+        if (side) bolt->Object().SetParent(side);
         bolt->isKinematic = false;
         Tween::Delay(bolt, BoltLifetime, [bolt] { bolt->Object().Destroy(); });
     }

@@ -1,6 +1,7 @@
 #include "Scripts/match/explosions/ExplosionUtility.h"
 
 #include "Scripts/match/armor/Armor.h"
+#include "Scripts/match/characters/Body.h"
 #include "Scripts/match/fracture/ChunkGraphManager.h"
 
 namespace Kestrane::ExplosionUtility {
@@ -21,6 +22,11 @@ bool IsShieldedChunk(const Collider& collider) {
 bool Shelters(const RaycastHit& hit) {
     const auto* plate = hit.collider->GetComponent<Armor>();
     return (plate && plate->IsShielding()) || IsShieldedChunk(*hit.collider) || hit.collider->GetComponent<ExplosionBlocker>();
+}
+
+bool IsInTheOpen(Vec3 point, const Explosion& explosion) {
+    return !IsBlocked(explosion.epicenter, point, explosion.hitMask) &&
+           !(explosion.shieldOrigin && IsBlocked(*explosion.shieldOrigin, point, explosion.hitMask));
 }
 
 std::vector<Collider*> Overlap(const Explosion& explosion) {
@@ -82,9 +88,12 @@ Routine ExplodeRoutine(Explosion explosion) {
     }
 }
 
-HitResult ApplyHit(Collider& collider, const Explosion& explosion, Vec3 hitPoint, Vec3 force, [[maybe_unused]] int damage) {
+HitResult ApplyHit(Collider& collider, const Explosion& explosion, Vec3 hitPoint, Vec3 force, int damage) {
     HitResult result{.bodyHit = explosion.bodyAlreadyHit};
-    if (auto* chunk = collider.GetComponent<ChunkNode>()) {
+    if (auto* body = result.bodyHit ? nullptr : collider.Object().GetComponentInParent<Body>()) {
+        result.bodyHit = IsInTheOpen(hitPoint, explosion);
+        if (result.bodyHit) body->Hit(Body::TryGetBoyBodyPartHandler(*Ref(collider.AttachedRigidbody())), damage, explosion.source);
+    } else if (auto* chunk = collider.GetComponent<ChunkNode>()) {
         chunk->Break(force, hitPoint);
         result.forceTarget = collider.AttachedRigidbody();
         result.isChunk = true;

@@ -8,6 +8,9 @@
 namespace Kestrane {
 
 class CameraImpulseSource;
+class ChromaticAberrationController;
+class IExplosionBanner;
+struct ChromaticAberrationConfig;
 
 /// Goes off at the first bullet or blast that strikes it, and is removed once its effects have died down.
 class ExplosiveBarrel : public Component, public IHitable {
@@ -15,6 +18,7 @@ public:
     static constexpr std::string_view DefaultExplosionLabel = "Barrel Shot";
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     void Hit(Vec3 point, Vec3 force) override;
     bool IsExploded() const { return _isExploded; }
@@ -35,8 +39,11 @@ private:
     Ref<SceneObject> _model;
     Ref<CameraImpulseSource> _impulseSource;
     float _impulsePower = 0.2f;
+    Asset<ChromaticAberrationConfig> _chromaticAberrationConfig;
     std::string _explosionLabelOverride;
 
+    Ref<IExplosionBanner> _banner;
+    Ref<ChromaticAberrationController> _chromaticAberrationController;
     bool _isExploded = false;
 };
 
