@@ -44,7 +44,8 @@ void ExplosiveBarrel::PlayEffects() {
     if (_chromaticAberrationController && _chromaticAberrationConfig)
         _chromaticAberrationController->PlayChromaticAberration(*_chromaticAberrationConfig);
     HapticFeedback::Medium();
-    if (_banner) _banner->ShowExplosionInfo(Trim(_explosionLabelOverride).empty() ? std::string(DefaultExplosionLabel) : _explosionLabelOverride);
+    if (_banner)
+        _banner->ShowExplosionInfo(Trim(_explosionLabelOverride).empty() ? std::string(DefaultExplosionLabel) : _explosionLabelOverride);
 }
 
 }  // namespace Kestrane

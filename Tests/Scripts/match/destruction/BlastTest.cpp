@@ -40,7 +40,8 @@ protected:
     }
 
     Body& Stand(float x) {
-        auto& body = Spawn<Body>(fmt::format(R"({{"use": "Templates/Characters/Duellist", "position": [0, 0, {}], "Body": {{"style": "duellistBody"}}}})", HiderZ));
+        auto& body = Spawn<Body>(fmt::format(
+            R"({{"use": "Templates/Characters/Duellist", "position": [0, 0, {}], "Body": {{"style": "duellistBody"}}}})", HiderZ));
         body.Restart();
         body.Object().SetPosition({x, 0, HiderZ});
         return body;
@@ -51,7 +52,7 @@ protected:
     /// Fires along +z with the one bullet, as a rifle's pool would.
     void Fire(Vec2 at, SpecialAmmoType type = SpecialAmmoType::Default) {
         if (!_bullet) {
-            _bullet = &Prefab<Bullet>::Load("Templates/Weapons/Bullet").Instantiate();
+            _bullet = &Spawn<Bullet>(R"({"use": "Templates/Weapons/Bullet", "BulletEffects": null})");
             _bullet->OnBulletReleased.Subscribe(_bullet, [](Bullet& done) { done.Object().SetActive(false); });
         }
         _bullet->Object().SetActive(false);
