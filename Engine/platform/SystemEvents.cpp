@@ -22,6 +22,8 @@ Key ToKey(SDL_Scancode code) {
         case SDL_SCANCODE_0: return Key::Digit0;
         case SDL_SCANCODE_AC_BACK: return Key::Escape;
         case SDL_SCANCODE_KP_ENTER: return Key::Return;
+        case SDL_SCANCODE_KP_5: return Key::Keypad5;
+        case SDL_SCANCODE_KP_8: return Key::Keypad8;
         case SDL_SCANCODE_GRAVE: return Key::BackQuote;
         case SDL_SCANCODE_LSHIFT:
         case SDL_SCANCODE_RSHIFT: return Key::Shift;
@@ -115,6 +117,7 @@ void SystemEvents::HandleFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void SystemEvents::HandleMouseButton(const SDL_MouseButtonEvent& event) {
+    if (event.button == SDL_BUTTON_RIGHT) (event.type == SDL_MOUSEBUTTONDOWN ? InputFeed::KeyDown : InputFeed::KeyUp)(Key::RightMouse);
     if (event.button != SDL_BUTTON_LEFT) return;
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         InputFeed::FingerDown(MouseFinger, ToScreen(event.x, event.y));

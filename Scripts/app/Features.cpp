@@ -9,6 +9,7 @@
 #include "Scripts/foundation/effects/ParticleAttractor.h"
 #include "Scripts/foundation/effects/VeilController.h"
 #include "Scripts/foundation/pools/PoolableParticle.h"
+#include "Scripts/foundation/FoundationViews.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
 #include "Scripts/foundation/widgets/NotificationDisplay.h"
@@ -25,6 +26,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     registry.Components<GameplayInstaller>();
     RegisterFoundationServices(registry);
     registry.Components<FlyingFeedbackText, NotificationDisplay>();
+    RegisterFoundationViews(registry);
 
     registry.Components<ChromaticAberrationController, VignetteController, LifeStealFlyToUiVfx, VeilController, particleAttractorLinear,
                         PoolableParticle, PoolInstaller>();

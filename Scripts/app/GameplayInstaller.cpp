@@ -11,6 +11,8 @@
 #include "Scripts/progression/skins/SkinManager.h"
 #include "Scripts/progression/skins/shop/ShopPreviewCamera.h"
 #include "Scripts/progression/skins/shop/ShopPreviewModel.h"
+#include "Scripts/foundation/widgets/ResourceUIAnimator.h"
+#include "Scripts/foundation/windows/TabsManager.h"
 
 namespace Kestrane {
 namespace {
@@ -20,6 +22,8 @@ void BindFoundation(Container& container) {
     container.BindNew<MenuActionQueue, MenuActionConfig>().Eagerly();
     container.BindFromScene<ChromaticAberrationController>();
     container.BindFromScene<VignetteController>();
+    container.BindFromScene<TabsManager>().As<IHomeTab>();
+    container.BindFromScene<FlyingIconLayer>();
     container.BindNew<DeviceClock>().As<IClock>();
     container.BindNew<InterstitialMenuAction, MenuActionQueue>().Eagerly();
 }
