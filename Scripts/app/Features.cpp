@@ -3,16 +3,9 @@
 #include "Engine/scene/Registry.h"
 #include "Scripts/app/GameplayInstaller.h"
 #include "Scripts/foundation/FoundationServices.h"
-#include "Scripts/foundation/effects/FlyingFeedbackText.h"
-#include "Scripts/foundation/effects/LensEffects.h"
-#include "Scripts/foundation/effects/LifeStealFlyToUiVfx.h"
-#include "Scripts/foundation/effects/ParticleAttractor.h"
-#include "Scripts/foundation/effects/VeilController.h"
-#include "Scripts/foundation/pools/PoolableParticle.h"
 #include "Scripts/foundation/FoundationViews.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
-#include "Scripts/foundation/widgets/NotificationDisplay.h"
 #include "Scripts/match/DestructionFeature.h"
 #include "Scripts/match/DuelFeature.h"
 #include "Scripts/match/bots/BotsFeature.h"
@@ -25,11 +18,8 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     QVKCore::Install(std::make_unique<LocalPublisherSdk>(options.remoteConfigFolder, options.ads));
     registry.Components<GameplayInstaller>();
     RegisterFoundationServices(registry);
-    registry.Components<FlyingFeedbackText, NotificationDisplay>();
     RegisterFoundationViews(registry);
 
-    registry.Components<ChromaticAberrationController, VignetteController, LifeStealFlyToUiVfx, VeilController, particleAttractorLinear,
-                        PoolableParticle, PoolInstaller>();
     // Match
     RegisterDuel(registry);
     RegisterBots(registry);

@@ -3,6 +3,8 @@
 #include "Scripts/foundation/ads/InterstitialMenuAction.h"
 #include "Scripts/foundation/effects/LensEffects.h"
 #include "Scripts/foundation/helpers/DeviceClock.h"
+#include "Scripts/foundation/widgets/ResourceUIAnimator.h"
+#include "Scripts/foundation/windows/TabsManager.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/match/flow/WinStreakCounter.h"
@@ -11,8 +13,6 @@
 #include "Scripts/progression/skins/SkinManager.h"
 #include "Scripts/progression/skins/shop/ShopPreviewCamera.h"
 #include "Scripts/progression/skins/shop/ShopPreviewModel.h"
-#include "Scripts/foundation/widgets/ResourceUIAnimator.h"
-#include "Scripts/foundation/windows/TabsManager.h"
 
 namespace Kestrane {
 namespace {
