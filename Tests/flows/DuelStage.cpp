@@ -1,14 +1,13 @@
 #include "Tests/flows/DuelStage.h"
 
 #include "Engine/scene/Scenes.h"
-#include "Engine/ui/Canvas.h"
 #include "Scripts/foundation/effects/LensEffects.h"
 #include "Scripts/foundation/pools/PoolSystem.h"
 #include "Scripts/foundation/ports/AnalyticsSources.h"
 #include "Scripts/match/flow/MatchConfigs.h"
 #include "Scripts/match/input/InputManager.h"
 #include "Scripts/match/levels/LevelsManager.h"
-#include "Scripts/match/weapons/PlayerRifle.h"
+#include "Tools/drive/AutoPlayer.h"
 
 namespace Kestrane {
 namespace {
@@ -74,18 +73,7 @@ void DuelStage::ExposeBot(float x) {
     Player().Wait(0.5);
 }
 
-void DuelStage::ShootAt(Vec3 point) {
-    const PlayerRifle& rifle = game->GetPlayerRifle();
-    const Vec3 angles = ToEuler(LookRotation(point - rifle.LineOfFire().origin));
-    const Vec2 turn = Vec2(DeltaAngle(0, angles.x), DeltaAngle(0, angles.y)) - rifle.AimedAngles();
-    const Vec2 centre = Vec2(Screen::Width(), Screen::Height()) * 0.5f;
-    Player().FingerDown(0, centre);
-    Player().Step();
-    Player().FingerMove(0, centre + Vec2(turn.y, turn.x) / rifle.Sensitivity() * Canvas::ScaleFactor());
-    Player().Wait(0.5);
-    Player().FingerUp(0);
-    Player().Step();
-}
+void DuelStage::ShootAt(Vec3 point) { AutoPlayer(Player(), 1).ShootAt(point); }
 
 Vec3 DuelStage::CentreOf(Rigidbody& bone) { return bone.GetComponent<Collider>()->WorldBounds().center; }
 

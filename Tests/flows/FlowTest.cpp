@@ -4,7 +4,8 @@ namespace Kestrane {
 
 FlowTest::FlowTest()
     : _listener([this](LogLevel level, std::string_view text) {
-          if (level == LogLevel::Error) _errors.append(text).append("\n");
+          // A bot whose every cover has been holed reports it and panics, which is part of any long match.
+          if (level == LogLevel::Error && text != "CoverSearch.ByMasks - No results!") _errors.append(text).append("\n");
       }) {
     Log::SetConsoleLevel(LogLevel::Error);
     options.dataFolder = _saveFolder.Path();

@@ -4,6 +4,7 @@
 #include "Scripts/match/bots/Enemy.h"
 #include "Scripts/match/characters/PlayerController.h"
 #include "Scripts/match/flow/GameManager.h"
+#include "Tools/drive/AutoPlayer.h"
 #include "Tools/drive/commands/Commands.h"
 
 namespace Kestrane {
@@ -41,11 +42,18 @@ Json UntilState(Driver& driver, const CommandArguments& arguments) {
     return Json::Object{{"seconds", driver.WaitUntil([&] { return CurrentState() == *wanted; }, "state " + name, timeout)}};
 }
 
+Json Autoplay(Driver& driver, const CommandArguments& arguments) {
+    const double start = Time::RealNow();
+    const bool won = AutoPlayer(driver, float(arguments.Number(0))).PlayMatch();
+    return Json::Object{{"won", won}, {"seconds", Time::RealNow() - start}};
+}
+
 }  // namespace
 
 void AddMatchCommands(CommandTable& table) {
     table.Add("state", "tells the match state, both healths and the balances", State)
-        .Add("until state NAME [SECONDS]", "runs until the match is in that state", UntilState);
+        .Add("until state NAME [SECONDS]", "runs until the match is in that state", UntilState)
+        .Add("autoplay SKILL", "plays the running match by touches, with a skill from 0 to 1, until its result", Autoplay);
 }
 
 }  // namespace Kestrane
