@@ -9,7 +9,7 @@
 namespace Kestrane {
 namespace {
 
-constexpr size_t KeyCount = static_cast<size_t>(Key::F12) + 1;
+constexpr size_t KeyCount = static_cast<size_t>(Key::RightMouse) + 1;
 
 struct InputFrame {
     std::vector<Touch> touches;
