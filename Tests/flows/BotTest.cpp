@@ -16,7 +16,8 @@ class BotTest : public DuelStage {
 protected:
     /// The next match is played on a level with these props.
     static void UseLevel(std::string_view enemyProps, std::string_view playerProps = "") {
-        const std::string level = fmt::format(R"({{"use": "Templates/Levels/Level", "with": {{"enemy": [{}], "player": [{}]}}}})", enemyProps, playerProps);
+        const std::string level =
+            fmt::format(R"({{"use": "Templates/Levels/Level", "with": {{"enemy": [{}], "player": [{}]}}}})", enemyProps, playerProps);
         for (int variant = 1; variant <= 3; ++variant) Assets::AddFile(fmt::format("Levels/Harbour{}.json", variant), level);
     }
     static std::string Prop(std::string_view path, float x) {
