@@ -9,6 +9,8 @@
 #include "Scripts/match/DestructionFeature.h"
 #include "Scripts/match/DuelFeature.h"
 #include "Scripts/match/bots/BotsFeature.h"
+#include "Scripts/home/intros/IntrosFeature.h"
+#include "Scripts/progression/profile/ProfileFeature.h"
 #include "Scripts/progression/skins/SkinsFeature.h"
 
 namespace Kestrane {
@@ -27,10 +29,12 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
 
     // Progression
     RegisterSkins(registry);
+    RegisterProfile(registry);
 
     // Shop
 
     // Home
+    RegisterIntros(registry);
 }
 
 }  // namespace Kestrane

@@ -10,6 +10,9 @@
 #include "Scripts/match/flow/WinStreakCounter.h"
 #include "Scripts/match/input/InputManager.h"
 #include "Scripts/match/levels/LevelsManager.h"
+#include "Scripts/home/intros/SpecialItemIntroManager.h"
+#include "Scripts/progression/profile/PlayerProfileManager.h"
+#include "Scripts/progression/profile/ProfileUI.h"
 #include "Scripts/progression/skins/SkinManager.h"
 #include "Scripts/progression/skins/shop/ShopPreviewCamera.h"
 #include "Scripts/progression/skins/shop/ShopPreviewModel.h"
@@ -40,11 +43,13 @@ void BindProgression(Container& container) {
     container.BindFromScene<SkinManager>().As<IPlayerSkin>();
     container.BindFromScene<ShopPreviewModel>();
     container.BindFromScene<ShopPreviewCamera>();
+    container.BindFromScene<PlayerProfileManager>();
+    container.BindFromScene<ProfileUI>();
 }
 
 void BindShop([[maybe_unused]] Container& container) {}
 
-void BindHome([[maybe_unused]] Container& container) {}
+void BindHome(Container& container) { container.BindFromScene<SpecialItemIntroManager>(); }
 
 }  // namespace
 
