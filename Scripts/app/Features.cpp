@@ -6,10 +6,10 @@
 #include "Scripts/foundation/FoundationViews.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
+#include "Scripts/home/intros/IntrosFeature.h"
 #include "Scripts/match/DestructionFeature.h"
 #include "Scripts/match/DuelFeature.h"
 #include "Scripts/match/bots/BotsFeature.h"
-#include "Scripts/home/intros/IntrosFeature.h"
 #include "Scripts/progression/profile/ProfileFeature.h"
 #include "Scripts/progression/skins/SkinsFeature.h"
 

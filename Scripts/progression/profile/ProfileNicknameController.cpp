@@ -1,9 +1,9 @@
 #include "Scripts/progression/profile/ProfileNicknameController.h"
 
-#include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
-#include "Scripts/foundation/storage/LocalStorage.h"
 #include "Engine/core/Format.h"
 #include "Engine/core/Random.h"
+#include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
 
 namespace Kestrane {
 

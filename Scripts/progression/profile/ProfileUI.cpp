@@ -23,7 +23,8 @@ void ProfileUI::Show() { _window->SetActive(true); }
 
 void ProfileUI::OnCreate() {
     _profile->OnProfileChanged.Subscribe(this, &ProfileUI::Refresh);
-    _nicknameInput->OnEndEdit.Subscribe(this, [this](const std::string& text) { _profile->NicknameController().ChangePlayerNickname(text); });
+    _nicknameInput->OnEndEdit.Subscribe(this,
+                                        [this](const std::string& text) { _profile->NicknameController().ChangePlayerNickname(text); });
 }
 
 void ProfileUI::Refresh() {
