@@ -9,6 +9,9 @@
 #include "Scripts/home/intros/IntrosFeature.h"
 #include "Scripts/match/DestructionFeature.h"
 #include "Scripts/match/DuelFeature.h"
+#include "Scripts/match/MatchUIFeature.h"
+#include "Scripts/progression/PlayerFeature.h"
+#include "Scripts/home/HomeFeature.h"
 #include "Scripts/match/bots/BotsFeature.h"
 #include "Scripts/progression/profile/ProfileFeature.h"
 #include "Scripts/progression/skins/SkinsFeature.h"
@@ -26,15 +29,16 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     RegisterDuel(registry);
     RegisterBots(registry);
     RegisterDestruction(registry);
+    RegisterMatchUI(registry);
 
     // Progression
+    RegisterPlayer(registry);
     RegisterSkins(registry);
     RegisterProfile(registry);
 
-    // Shop
-
     // Home
     RegisterIntros(registry);
+    RegisterHome(registry);
 }
 
 }  // namespace Kestrane

@@ -7,6 +7,16 @@
 #include "Scripts/foundation/windows/TabsManager.h"
 #include "Scripts/home/intros/SpecialItemIntroManager.h"
 #include "Scripts/match/flow/GameManager.h"
+#include "Scripts/home/carousel/LevelSelector.h"
+#include "Scripts/home/menu/Menu.h"
+#include "Scripts/match/hud/GameplayUI.h"
+#include "Scripts/match/hud/UIManager.h"
+#include "Scripts/match/opponents/BotProfileHelper.h"
+#include "Scripts/match/opponents/EnemyBehaviourProvider.h"
+#include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/progression/gear/StartingStrength.h"
+#include "Scripts/progression/skins/OpponentWardrobe.h"
 #include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/match/flow/WinStreakCounter.h"
 #include "Scripts/match/input/InputManager.h"
@@ -37,19 +47,35 @@ void BindMatch(Container& container) {
     container.BindFromScene<LevelsManager>().As<ILoadedLevel>();
     container.BindFromScene<InputManager>();
     container.BindNew<WinStreakCounter, GameManager>().As<IWinStreak>().Eagerly();
+    container.BindAsset(Asset<BotsData>::Load("Config/Opponents/BotsData"));
+    container.BindNew<BotProfileHelper, BotsData>();
+    container.BindFromScene<EnemyBehaviourProvider>().As<IOpponentProfile, IBotStrength>();
+    container.BindFromScene<BotRatingProvider>();
+    container.BindFromScene<RatingHelper>().As<ITrophyProgress>();
+    container.BindFromScene<UIManager>().As<IOpponentName>();
+    container.BindFromScene<GameplayUI>().As<IExplosionBanner>();
 }
 
 void BindProgression(Container& container) {
+    container.BindFromScene<CurrenciesManager>().As<IBalances, IWallet>();
+    container.Bind<IMoney>(container.Get<CurrenciesManager>().GetCurrency(CurrencyType::Money));
+    container.BindFromScene<MoneyRewardProvider>().As<IMatchPrizes>();
+    container.BindFromScene<PlayerProfileManager>().As<IPlayerProfile>();
+    container.BindFromScene<StartingStrength>().As<IPlayerStrength>();
+    container.BindNew<OpponentWardrobe>().As<IOpponentSkins>();
     container.BindFromScene<SkinManager>().As<IPlayerSkin>();
     container.BindFromScene<ShopPreviewModel>();
     container.BindFromScene<ShopPreviewCamera>();
-    container.BindFromScene<PlayerProfileManager>();
     container.BindFromScene<ProfileUI>();
 }
 
 void BindShop([[maybe_unused]] Container& container) {}
 
-void BindHome(Container& container) { container.BindFromScene<SpecialItemIntroManager>(); }
+void BindHome(Container& container) {
+    container.BindFromScene<SpecialItemIntroManager>();
+    container.BindFromScene<Menu>().As<IHomeScreen>();
+    container.BindFromScene<LevelSelector>().As<ISelectedArena>();
+}
 
 }  // namespace
 
@@ -57,7 +83,6 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindFoundation(container);
     BindMatch(container);
     BindProgression(container);
-    BindShop(container);
     BindHome(container);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/match/ports/MetaGame.h"
 #include "Scripts/progression/profile/ProfileAvatarController.h"
 #include "Scripts/progression/profile/ProfileFlagController.h"
 #include "Scripts/progression/profile/ProfileNicknameController.h"
@@ -7,19 +8,17 @@
 namespace Kestrane {
 
 /// Who the player is: a name, a picture and a country, loaded on the first frame. `OnProfileChanged` follows all three.
-class PlayerProfileManager : public Component {
+class PlayerProfileManager : public Component, public IPlayerProfile {
 public:
-    Event<> OnProfileChanged;
-
     void Describe(Fields& fields) override { fields("AvatarController", _avatar)("FlagController", _flag); }
 
     ProfileNicknameController& NicknameController() { return _nickname; }
     ProfileAvatarController& AvatarController() { return _avatar; }
     ProfileFlagController& FlagController() { return *_flag; }
 
-    std::string Nickname() const { return _nickname.Nickname(); }
-    std::string CountryCode() const { return _flag->PlayerCountryCode(); }
-    Asset<Sprite> Avatar() const { return _avatar.Avatar(); }
+    std::string Nickname() const override { return _nickname.Nickname(); }
+    std::string CountryCode() const override { return _flag->PlayerCountryCode(); }
+    Asset<Sprite> Avatar() const override { return _avatar.Avatar(); }
     /// In English; empty while the country is unknown, or when its code names none.
     std::string GetCountryName() const;
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/scene/Tween.h"
+#include "Scripts/foundation/text/FormattedText.h"
+#include "Scripts/match/levels/ArenaConfig.h"
+
+namespace Kestrane {
+
+class Animator;
+class AudioClipExtended;
+class Image;
+class ParticleSystem;
+
+/// One arena in the carousel. Its animator shows it locked or selected, and its "Unlock" state raises the events of an unlock.
+class LevelCard : public Component {
+public:
+    Event<> OnStart;
+
+    void Describe(Fields& fields) override;
+    void DescribeActions(Actions& actions) override;
+
+    void SetData(const Arena& arena, int arenaIndex, int requiredTrophies);
+    const Asset<ArenaData>& Data() const { return _arena; }
+    int RequiredTrophies() const { return _requiredTrophies; }
+
+    bool Locked() const { return _locked; }
+    void SetLocked(bool locked);
+    void SetSelected(bool selected);
+    /// Calls back with false when the show wants the screen to itself, and with true when it is over or cut short.
+    void Unlock(std::function<void(bool)> hideUICallback);
+
+private:
+    void OnDisable() override;
+    void SetUIVisibility(int visible);
+    void PlayUnlockEffects();
+    void PlayTitleTextAnimation();
+
+    Ref<Text> _levelName, _areaText;
+    Ref<Image> _picture;
+    FormattedText _lockedText;
+    Asset<AudioClipExtended> _unlockSound;
+    Ref<ParticleSystem> _particle;
+    Ref<Animator> _animator;
+    float _textDuration = 1;  ///< Seconds.
+    Ease _charEase = Ease::OutBack;
+
+    Asset<ArenaData> _arena;
+    int _requiredTrophies = 0;
+    std::function<void(bool)> _hideUICallback;
+    bool _locked = false;
+};
+
+}  // namespace Kestrane

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Engine/scene/Template.h"
+#include "Engine/scene/Tween.h"
+#include "Engine/ui/Pointer.h"
+#include "Scripts/foundation/menu_queue/MenuAction.h"
+#include "Scripts/foundation/ports/AnalyticsSources.h"
+
+namespace Kestrane {
+
+class GameManager;
+class LevelCard;
+class LevelsManager;
+class MenuActionQueue;
+class PrefsInt;
+class RectTransform;
+class TabsManager;
+class TweenWindow;
+
+/// The carousel of arenas. It locks and unlocks their cards by the player's trophies; an arena reached on the result screen shows
+/// its unlock when the menu queue gives it its turn.
+class LevelSelector : public Component, public IDragHandler, public ISelectedArena {
+public:
+    Event<int> OnStartPressed;  ///< With the arena's index.
+
+    void Describe(Fields& fields) override;
+    void DescribeActions(Actions& actions) override;
+    void Inject(Container& services) override;
+
+    int CurrentLevelIndex() const override { return _currentIndex; }
+    int MaxLevel() const { return int(_levelsCards.size()) - 1; }
+    bool IsActiveCardLocked() const;
+
+    /// Presses Play on the selected card, unless that is locked.
+    void OnStart();
+    /// A change is reported when `arenaSwitchType` ("auto" or "manual") is given.
+    void MoveTo(int index, bool instant, std::string_view arenaSwitchType = {});
+
+    void OnBeginDrag(const PointerEvent&) override { _moveTween.Kill(); }
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { GenerateIfStale(); }
+    void GenerateIfStale();
+    void GenerateLevels();
+    void FollowTrophies();
+    int HighestUnlocked() const;
+    float StripPosition(int index) const { return -_stride * float(Clamp(index, 0, MaxLevel())); }
+    void OnLevelUnlocked(int index);
+    void HideUI(bool enabled);
+    void RunPendingUnlock(MenuActionDone onDone);
+    void DropPendingUnlock();
+
+    Prefab<LevelCard> _cardTemplate;
+    Ref<RectTransform> _levelsHolder;
+    float _spacing = 96;      ///< Canvas units between cards.
+    float _moveTime = 0.25f;  ///< Seconds.
+    Ease _ease = Ease::OutQuad;
+    Ref<TweenWindow> _prevButton, _nextButton;
+    Asset<PrefsInt> _rating;
+
+    Ref<GameManager> _gameManager;
+    Ref<LevelsManager> _levelsManager;
+    Ref<TabsManager> _tabsManager;
+    Ref<MenuActionQueue> _menuActionQueue;
+
+    std::vector<Ref<LevelCard>> _levelsCards;
+    int _currentIndex = 0, _pendingUnlockIndex = -1;
+    float _stride = 0;  ///< From one card to the next.
+    bool _ready = false;
+    Tween _moveTween;
+    MenuActionDone _onUnlockFinished;
+    DelegateMenuAction _menuAction{MenuActionId::LevelUnlock, [this](MenuContext) { return _ready && _pendingUnlockIndex >= 0; },
+                                   [this](MenuContext, MenuActionDone onDone) { RunPendingUnlock(std::move(onDone)); }, nullptr,
+                                   [this](MenuContext) { DropPendingUnlock(); }};
+};
+
+}  // namespace Kestrane

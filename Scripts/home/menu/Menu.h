@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Scripts/match/ports/MetaGame.h"
+#include "Scripts/match/search/SearchUI.h"
+
+namespace Kestrane {
+
+class LevelSelector;
+class MatchFoundUI;
+class MenuActionQueue;
+class SpecialItemIntroManager;
+class TweenWindow;
+
+/// The road from Play to the start of a match, and back home afterwards. It sits outside the main window, so that its routines
+/// go on while that is hidden.
+class Menu : public Component, public IHomeScreen {
+public:
+    /// The player is home again: the moment for features to refresh, just before the menu queue asks them.
+    Event<> OnReturned;
+
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override { services(_menuActionQueue)(_levelSelector)(_specialItemIntroManager); }
+
+    void OnClickPlay(int index);
+    void SetOpponent(const OpponentInfo& info, bool playerShootsFirst, bool showFirstShooterRevolverReveal) override;
+    void Restart() override;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void StartLevelTransition();
+    Routine Search();
+
+    Ref<TweenWindow> _mainMenu, _resources, _playerProfilePreview;
+    SearchUI _searchUI;
+    Ref<MatchFoundUI> _matchFoundUI;
+    Ref<MenuActionQueue> _menuActionQueue;
+    Ref<LevelSelector> _levelSelector;
+    Ref<SpecialItemIntroManager> _specialItemIntroManager;
+
+    int _levelIndex = 0;
+    RoutineHandle _search;
+};
+
+}  // namespace Kestrane

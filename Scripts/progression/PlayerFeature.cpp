@@ -1,0 +1,15 @@
+#include "Scripts/progression/PlayerFeature.h"
+
+#include "Engine/scene/Registry.h"
+#include "Scripts/progression/currencies/BalanceLabels.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/progression/gear/StartingStrength.h"
+
+namespace Kestrane {
+
+void RegisterPlayer(Registry& registry) {
+    registry.Components<Currency, CurrenciesManager, MoneyRewardProvider, CurrencyUI, PrefsIntLabel>();
+    registry.Components<StartingStrength>();
+}
+
+}  // namespace Kestrane

@@ -1,0 +1,57 @@
+#include "Scripts/progression/currencies/BalanceLabels.h"
+
+#include "Engine/ui/Text.h"
+#include "Scripts/foundation/text/FormatHelper.h"
+#include "Scripts/match/rating/PrefsInt.h"
+#include "Scripts/progression/currencies/Currency.h"
+
+namespace Kestrane {
+
+void CountingLabel::Describe(Fields& fields) {
+    fields("text", _text)("icon", _icon)("textDuration", _textDuration)("textEase", _textEase)("punchScale", _punchScale)("punchDuration", _punchDuration);
+}
+
+void CountingLabel::Show(int value) {
+    _shown = value;
+    _text->SetText(FormatHelper::FormatNumber(value, 2));
+}
+
+void CountingLabel::SetText(int value, bool animated) {
+    _counting.Kill();
+    _punch.Complete();
+    if (!animated || !_shown) return Show(value);
+    _punch = Tween::PunchScale(_icon, _punchScale, _punchDuration);
+    _counting = Tween::Value(this, *_shown, value, _textDuration, [this](int step) { Show(step); }).SetEase(_textEase);
+}
+
+void CurrencyUI::Describe(Fields& fields) {
+    CountingLabel::Describe(fields);
+    fields("currency", _currency);
+}
+
+void CurrencyUI::OnEnable() {
+    SetText(_currency->DisplayValue(), false);
+    _currency->OnDisplayValueChanged.Subscribe(this, &CurrencyUI::SetText);
+}
+
+void CurrencyUI::OnDisable() {
+    if (_currency) _currency->OnDisplayValueChanged.Unsubscribe(this);
+}
+
+void PrefsIntLabel::Describe(Fields& fields) {
+    CountingLabel::Describe(fields);
+    fields("_prefsInt", _prefsInt);
+}
+
+void PrefsIntLabel::OnEnable() {
+    Follow(_prefsInt->DisplayValue());
+    _prefsInt->OnDisplayUpdated.Subscribe(this, &PrefsIntLabel::Follow);
+}
+
+void PrefsIntLabel::OnDisable() { _prefsInt->OnDisplayUpdated.Unsubscribe(this); }
+
+void PrefsIntLabel::Follow(int value) {
+    if (std::exchange(_value, value) != value) SetText(value, true);
+}
+
+}  // namespace Kestrane

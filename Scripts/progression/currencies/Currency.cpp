@@ -1,0 +1,57 @@
+#include "Scripts/progression/currencies/Currency.h"
+
+#include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
+#include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/foundation/widgets/ResourceUIAnimator.h"
+
+namespace Kestrane {
+
+void Currency::Describe(Fields& fields) {
+    fields("uiAnimator", _uiAnimator)("saveKey", _saveKey)("currencyType", _currencyType)("arenaRewardScale", _arenaRewardScale);
+}
+
+void Currency::OnCreate() { SetValue(LocalStorage::GetInt(_saveKey), false); }
+
+void Currency::SetValue(int value, bool animated) {
+    const int shown = DisplayValue();
+    _value = value;
+    LocalStorage::SetInt(_saveKey, value);
+    OnValueChanged(_value, animated);
+    if (DisplayValue() != shown) OnDisplayValueChanged(DisplayValue(), animated);
+}
+
+void Currency::Add(int value, const std::string& source) {
+    SetValue(SaturateToInt(double(_value) + value), true);
+    QVKAnalyticsHelper::Instance()->SendCurrencyTransaction(source, value, _value, EnumName(_currencyType));
+    if (value < 0 && _currencyType == CurrencyType::Money && _weeklyMissions) {
+        _weeklyMissions->ReportProgress(WeeklyMissionGoalType::SpendCash, SaturateToInt(-double(value)));
+    }
+}
+
+void Currency::AddForRewardAnimation(int value, const std::string& source) {
+    _heldDisplayAmount = SaturateToInt(double(_heldDisplayAmount) + value);
+    Add(value, source);
+}
+
+void Currency::ReleaseDisplay(int value, bool animated) {
+    _heldDisplayAmount = std::max(_heldDisplayAmount - value, 0);
+    OnDisplayValueChanged(DisplayValue(), animated);
+}
+
+Tween Currency::PlayRewardAnimation(Vec2 screenPosition, int value, SceneObject* customTarget) {
+    const auto release = [this, value, released = std::make_shared<bool>(false)] {
+        if (!std::exchange(*released, true)) ReleaseDisplay(value, true);
+    };
+    return _uiAnimator->FlyResourcesFrom(screenPosition, value, release, customTarget).OnKill(this, release);
+}
+
+Tween Currency::AddAnimated(Vec2 screenPosition, int value, const std::string& source, Tween::Callback onApplied, SceneObject* customTarget) {
+    const auto apply = [=, this] {
+        Add(value, source);
+        if (onApplied) onApplied();
+    };
+    return _uiAnimator->FlyResourcesFrom(screenPosition, value, apply, customTarget).LinkTo(this);
+}
+
+}  // namespace Kestrane
