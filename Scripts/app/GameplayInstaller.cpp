@@ -5,24 +5,24 @@
 #include "Scripts/foundation/helpers/DeviceClock.h"
 #include "Scripts/foundation/widgets/ResourceUIAnimator.h"
 #include "Scripts/foundation/windows/TabsManager.h"
-#include "Scripts/home/intros/SpecialItemIntroManager.h"
-#include "Scripts/match/flow/GameManager.h"
 #include "Scripts/home/carousel/LevelSelector.h"
+#include "Scripts/home/intros/SpecialItemIntroManager.h"
 #include "Scripts/home/menu/Menu.h"
+#include "Scripts/match/flow/GameManager.h"
+#include "Scripts/match/flow/MatchInfo.h"
+#include "Scripts/match/flow/WinStreakCounter.h"
 #include "Scripts/match/hud/GameplayUI.h"
 #include "Scripts/match/hud/UIManager.h"
+#include "Scripts/match/input/InputManager.h"
+#include "Scripts/match/levels/LevelsManager.h"
 #include "Scripts/match/opponents/BotProfileHelper.h"
 #include "Scripts/match/opponents/EnemyBehaviourProvider.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/progression/gear/StartingStrength.h"
-#include "Scripts/progression/skins/OpponentWardrobe.h"
-#include "Scripts/match/flow/MatchInfo.h"
-#include "Scripts/match/flow/WinStreakCounter.h"
-#include "Scripts/match/input/InputManager.h"
-#include "Scripts/match/levels/LevelsManager.h"
 #include "Scripts/progression/profile/PlayerProfileManager.h"
 #include "Scripts/progression/profile/ProfileUI.h"
+#include "Scripts/progression/skins/OpponentWardrobe.h"
 #include "Scripts/progression/skins/SkinManager.h"
 #include "Scripts/progression/skins/shop/ShopPreviewCamera.h"
 #include "Scripts/progression/skins/shop/ShopPreviewModel.h"
@@ -68,8 +68,6 @@ void BindProgression(Container& container) {
     container.BindFromScene<ShopPreviewCamera>();
     container.BindFromScene<ProfileUI>();
 }
-
-void BindShop([[maybe_unused]] Container& container) {}
 
 void BindHome(Container& container) {
     container.BindFromScene<SpecialItemIntroManager>();

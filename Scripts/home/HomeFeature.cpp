@@ -9,8 +9,6 @@
 
 namespace Kestrane {
 
-void RegisterHome(Registry& registry) {
-    registry.Components<Menu, MatchFoundUI, SettingsUI, LevelSelector, LevelCard>();
-}
+void RegisterHome(Registry& registry) { registry.Components<Menu, MatchFoundUI, SettingsUI, LevelSelector, LevelCard>(); }
 
 }  // namespace Kestrane

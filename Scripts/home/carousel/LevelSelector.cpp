@@ -25,7 +25,8 @@ void LevelSelector::Describe(Fields& fields) {
 }
 
 void LevelSelector::DescribeActions(Actions& actions) {
-    actions("NextLevel", [this] { MoveTo(_currentIndex + 1, false, "manual"); })("PrevLevel", [this] { MoveTo(_currentIndex - 1, false, "manual"); });
+    actions("NextLevel", [this] { MoveTo(_currentIndex + 1, false, "manual"); })("PrevLevel",
+                                                                                 [this] { MoveTo(_currentIndex - 1, false, "manual"); });
 }
 
 void LevelSelector::Inject(Container& services) { services(_gameManager)(_levelsManager)(_tabsManager)(_menuActionQueue); }
@@ -96,7 +97,8 @@ void LevelSelector::OnStart() {
 void LevelSelector::MoveTo(int index, bool instant, std::string_view arenaSwitchType) {
     if (_levelsCards.empty()) return;
     index = Clamp(index, 0, MaxLevel());
-    if (!arenaSwitchType.empty() && index != _currentIndex) QVKAnalyticsHelper::Instance()->ArenaSwitch(_currentIndex + 1, index + 1, arenaSwitchType);
+    if (!arenaSwitchType.empty() && index != _currentIndex)
+        QVKAnalyticsHelper::Instance()->ArenaSwitch(_currentIndex + 1, index + 1, arenaSwitchType);
     _currentIndex = index;
     _prevButton->SetActive(index > 0, instant);
     _nextButton->SetActive(index < MaxLevel(), instant);

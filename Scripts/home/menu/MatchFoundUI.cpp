@@ -45,7 +45,8 @@ void MatchFoundUI::FillCards(const OpponentInfo& opponent) {
     _enemyPreview->SetIdentity(opponent.Nickname(), opponent.Flag(), opponent.AvatarSprite());
     _enemyPreview->SetNumbers(_ratingHelper->EnemyRating(), _enemyBehaviourProvider->EnemyHealth(), _enemyBehaviourProvider->EnemyDamage());
     const FighterStrength strength = _upgradeManager->PlayerStrength();
-    _playerPreview->SetIdentity(_playerProfile->Nickname(), FlagsDataBase::TryGetByCountry(_playerProfile->CountryCode()), _playerProfile->Avatar());
+    _playerPreview->SetIdentity(_playerProfile->Nickname(), FlagsDataBase::TryGetByCountry(_playerProfile->CountryCode()),
+                                _playerProfile->Avatar());
     _playerPreview->SetNumbers(_ratingHelper->PlayerRating(), strength.health, strength.damage);
 }
 

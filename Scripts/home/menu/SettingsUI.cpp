@@ -10,7 +10,8 @@
 namespace Kestrane {
 
 void SettingsUI::Describe(Fields& fields) {
-    fields("_soundsToggle", _soundsToggle)("_musicToggle", _musicToggle)("_hapticToggle", _hapticToggle)("_batterySaveToggle", _batterySaveToggle);
+    fields("_soundsToggle", _soundsToggle)("_musicToggle", _musicToggle)("_hapticToggle", _hapticToggle)("_batterySaveToggle",
+                                                                                                         _batterySaveToggle);
     fields("variantGdpr", _variantGdpr);
 }
 

@@ -39,7 +39,9 @@ void BulletsDisplay::SetState(int current, int max, bool golden) {
     }
 }
 
-void RifleUI::Describe(Fields& fields) { fields("_bullets", _bullets)("hitMark", _hitMark)("hitMarkDuration", _hitMarkDuration)("hitMarkCurve", _hitMarkCurve); }
+void RifleUI::Describe(Fields& fields) {
+    fields("_bullets", _bullets)("hitMark", _hitMark)("hitMarkDuration", _hitMarkDuration)("hitMarkCurve", _hitMarkCurve);
+}
 
 void RifleUI::InitForMatch() { _bullets->InitForMatch(MatchInfo::Current().PlayerBooster, MatchInfo::Current().PlayerAmmoType); }
 
@@ -47,7 +49,9 @@ void RifleUI::ShowHitMark() {
     _flash.Kill();
     _hitMark->SetAlpha(0);
     _hitMark->Object().SetActive(true);
-    _flash = UITween::Fade(*_hitMark, 1, _hitMarkDuration).SetEase(_hitMarkCurve).LinkTo(this).OnComplete([this] { _hitMark->Object().SetActive(false); });
+    _flash = UITween::Fade(*_hitMark, 1, _hitMarkDuration).SetEase(_hitMarkCurve).LinkTo(this).OnComplete([this] {
+        _hitMark->Object().SetActive(false);
+    });
 }
 
 }  // namespace Kestrane

@@ -17,7 +17,8 @@ namespace Kestrane {
 
 void GameplayUI::Describe(Fields& fields) {
     TweenWindow::Describe(fields);
-    fields("playerHealthBar", _playerHealthBar)("enemyHealthBar", _enemyHealthBar)("_shotInfo", _shotInfo)("_barrelShotInfo", _barrelShotInfo);
+    fields("playerHealthBar", _playerHealthBar)("enemyHealthBar", _enemyHealthBar)("_shotInfo", _shotInfo)("_barrelShotInfo",
+                                                                                                           _barrelShotInfo);
     fields("_botStateDebugLabel", _botStateDebugLabel);
 }
 
@@ -30,8 +31,12 @@ void GameplayUI::Init(GameManager& gameManager) {
     _gameManager = &gameManager;
     gameManager.OnPlayerHPChanged.Subscribe(_playerHealthBar.Get(), &ProgressBar::SetValue);
     gameManager.OnEnemyHPChanged.Subscribe(_enemyHealthBar.Get(), &ProgressBar::SetValue);
-    gameManager.OnPlayerHitted.Subscribe(this, [this](BodyPartHandler& zone, bool lethal) { _shotInfo->Show(zone.bodyPart, true, lethal, MatchInfo::Current().BotBooster); });
-    gameManager.OnEnemyHitted.Subscribe(this, [this](BodyPartHandler& zone, bool lethal) { _shotInfo->Show(zone.bodyPart, false, lethal, MatchInfo::Current().PlayerBooster); });
+    gameManager.OnPlayerHitted.Subscribe(this, [this](BodyPartHandler& zone, bool lethal) {
+        _shotInfo->Show(zone.bodyPart, true, lethal, MatchInfo::Current().BotBooster);
+    });
+    gameManager.OnEnemyHitted.Subscribe(this, [this](BodyPartHandler& zone, bool lethal) {
+        _shotInfo->Show(zone.bodyPart, false, lethal, MatchInfo::Current().PlayerBooster);
+    });
     _playerProfileManager->OnProfileChanged.Subscribe(this, &GameplayUI::ShowProfile);
 }
 

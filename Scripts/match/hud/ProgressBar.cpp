@@ -28,7 +28,9 @@ void ProgressBar::SetValue(int value, int maxValue, bool animate) {
                        .SetUnscaled()
                        .AppendInterval(TrailDelay)
                        .Append(UITween::Fill(hurt ? *_fillEffectRect : *_fillRect, width, TrailSeconds).SetEase(Ease::OutSine))
-                       .Join(Tween::Value(this, _displayedValue, value, TrailSeconds, [this](int step) { SetValueText(step); }).SetEase(Ease::OutSine));
+                       .Join(Tween::Value(this, _displayedValue, value, TrailSeconds, [this](int step) {
+                                 SetValueText(step);
+                             }).SetEase(Ease::OutSine));
     if (!animate) _effectTween.Complete();
 }
 

@@ -23,7 +23,8 @@ void ShotInfo::Describe(Fields& fields) {
     fields("_otherSound", _otherSound)("sfx1", _iconSound)("sfx2", _textSound)("sfx3", _plateSound);
     fields("criticalColor", _criticalColor)("defaultColor", _defaultColor)("hitVFXs", _hitVFXs)("criticalVFXs", _criticalVFXs);
     fields("damageBoostVFX", _damageBoostVFX)("delay", _startDelay)("hideDelay", _hideDelay)("movementOffset", _movementOffset);
-    fields("showUnderlayDuration", _showUnderlayDuration)("showUnderlayEase", _showUnderlayEase)("rgbDuration", _rgbDuration)("rgbCurve", _rgbCurve);
+    fields("showUnderlayDuration", _showUnderlayDuration)("showUnderlayEase", _showUnderlayEase)("rgbDuration", _rgbDuration)("rgbCurve",
+                                                                                                                              _rgbCurve);
     fields("showIconTime", _showIconTime)("showIconDuration", _showIconDuration)("showIconEase", _showIconEase);
     fields("showTextTime", _showTextTime)("showTextDuration", _showTextDuration)("showTextEase", _showTextEase);
 }
@@ -71,7 +72,8 @@ Tween ShotInfo::SlamPlate(bool isCritical) {
     };
     return Tween::Sequence(this)
         .AppendCallback([this] { PlaySound(_plateSound); })
-        .Append(Tween::Scale(_underlay, isCritical ? SlamScale : 0, 1, _showUnderlayDuration).SetEase(isCritical ? Ease::InBack : _showUnderlayEase))
+        .Append(Tween::Scale(_underlay, isCritical ? SlamScale : 0, 1, _showUnderlayDuration)
+                    .SetEase(isCritical ? Ease::InBack : _showUnderlayEase))
         .Join(Tween::LocalRotate(_underlay, {0, 0, isCritical ? -90 : -45}, {0, 0, 45}, _showUnderlayDuration).SetEase(_showUnderlayEase))
         .Join(UITween::Fade(*_underlay, 1, isCritical ? _showUnderlayDuration / 2 : 0.01f).SetEase(Ease::OutCubic))
         .AppendCallback(burst);

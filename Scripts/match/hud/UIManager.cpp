@@ -24,7 +24,9 @@ void UIManager::Describe(Fields& fields) {
     fields("foundScreenDuration", _foundScreenDuration);
 }
 
-void UIManager::Inject(Container& services) { services(_gameManager)(_menu)(_botProfileHelper)(_ratingHelper)(_enemyBehaviourProvider)(_opponentSkins); }
+void UIManager::Inject(Container& services) {
+    services(_gameManager)(_menu)(_botProfileHelper)(_ratingHelper)(_enemyBehaviourProvider)(_opponentSkins);
+}
 
 void UIManager::OnCreate() {
     for (TweenWindow* window : Object().GetComponentsInChildren<TweenWindow>(Inactive::Include)) _windows.push_back(window);

@@ -34,10 +34,12 @@ void KeepLast(std::vector<int>& list, int count) { list.erase(list.begin(), list
 }  // namespace
 
 void PersonaPicker::State::Describe(Fields& fields) {
-    fields("seed", seed)("cursor", cursor)("poolSize", poolSize)("usedAvatars", usedAvatars)("recentAvatars", recentAvatars)("recentNames", recentNames);
+    fields("seed", seed)("cursor", cursor)("poolSize", poolSize)("usedAvatars", usedAvatars)("recentAvatars", recentAvatars)("recentNames",
+                                                                                                                             recentNames);
 }
 
-PersonaPicker::PersonaPicker(const BotsData& data) : _botsData(data), _state(LocalStorage::GetJson<State>(PersonaStateKey).value_or(State{})) {
+PersonaPicker::PersonaPicker(const BotsData& data)
+    : _botsData(data), _state(LocalStorage::GetJson<State>(PersonaStateKey).value_or(State{})) {
     const int count = int(data.Personas.size());
     _usedAvatars.resize((std::ranges::max(data.Personas, {}, &BotPersona::Avatar).Avatar / 8 + 1) * 8);
     if (std::ranges::any_of(_state.recentNames, [count](int index) { return index < 0 || index >= count; })) {

@@ -26,7 +26,7 @@ public:
 private:
     struct State {
         int seed = 0, cursor = 0, poolSize = 0;
-        std::string usedAvatars;  ///< A bit for each portrait, in Base64.
+        std::string usedAvatars;                      ///< A bit for each portrait, in Base64.
         std::vector<int> recentAvatars, recentNames;  ///< Oldest first; the names as indices of personas.
 
         void Describe(Fields& fields);

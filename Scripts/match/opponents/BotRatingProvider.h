@@ -44,7 +44,9 @@ public:
     int GetBotPowerOffset(int league, int winStreak) const;  ///< Percent, never negative.
 
 private:
-    Vec2i Offset(int league, int winStreak) const { return ForWinStreak(ForLeague(_leagueOffsets, league).WinStreaksOffsets, winStreak).Offset; }
+    Vec2i Offset(int league, int winStreak) const {
+        return ForWinStreak(ForLeague(_leagueOffsets, league).WinStreaksOffsets, winStreak).Offset;
+    }
 
     std::vector<LeagueRatingOffset> _leagueOffsets;
 };

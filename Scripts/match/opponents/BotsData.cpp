@@ -25,7 +25,8 @@ bool BotsData::Validate(const BotsRemotePayload& payload, std::vector<std::strin
         if (weight < 0) problems.push_back(Format("visibility chance {0} is negative", weight));
     }
     if (problems.empty() && std::ranges::max(payload.Weights()) <= 0) problems.push_back("all four visibility chances are 0");
-    if (payload.ownRegionChance < 0 || payload.ownRegionChance > 1) problems.push_back(Format("ownRegionChance {0} is outside 0..1", payload.ownRegionChance));
+    if (payload.ownRegionChance < 0 || payload.ownRegionChance > 1)
+        problems.push_back(Format("ownRegionChance {0} is outside 0..1", payload.ownRegionChance));
     if (payload.recentBotsWindow < MinRecentBotsWindow) {
         problems.push_back(Format("recentBotsWindow {0} is below {1}", payload.recentBotsWindow, MinRecentBotsWindow));
     }

@@ -17,12 +17,15 @@ struct RegionData {
 struct BotsRemotePayload {
     bool isEnabled = false;  ///< The persona picker; otherwise the legacy one.
     // Weights of the four modes.
-    float visibilityFullChance = 0.729f, visibilityNameOnlyChance = 0.081f, visibilityPictureOnlyChance = 0.081f, visibilityNoneChance = 0.109f;
+    float visibilityFullChance = 0.729f, visibilityNameOnlyChance = 0.081f, visibilityPictureOnlyChance = 0.081f,
+          visibilityNoneChance = 0.109f;
     float ownRegionChance = 0;
     int recentBotsWindow = 50;  ///< How many recent names and portraits are avoided.
 
     void Describe(Fields& fields);
-    std::array<float, 4> Weights() const { return {visibilityFullChance, visibilityNameOnlyChance, visibilityPictureOnlyChance, visibilityNoneChance}; }
+    std::array<float, 4> Weights() const {
+        return {visibilityFullChance, visibilityNameOnlyChance, visibilityPictureOnlyChance, visibilityNoneChance};
+    }
 };
 
 /// Everyone the player can meet.

@@ -57,7 +57,10 @@ void EnemyBehaviourProvider::Describe(Fields& fields) {
 
 void EnemyBehaviourProvider::OnCreate() {
     Cheats cheats(this, CheatSource::EnemyBehaviour, "Gameplay");
-    const auto addSwitch = [&](const char* label, bool& value) { cheats.Toggle(label, [&value] { return value; }, [&value](bool on) { value = on; }); };
+    const auto addSwitch = [&](const char* label, bool& value) {
+        cheats.Toggle(
+            label, [&value] { return value; }, [&value](bool on) { value = on; });
+    };
     addSwitch("Show Semi-Wallhack Area", _showSemiWallhackAreaOverride);
     addSwitch("Show Bot State", _showBotStateDebugLabelOverride);
     cheats.Info("Bot Power Distribution", [this] {

@@ -82,7 +82,9 @@ public:
 
 private:
     void OnCreate() override;
-    const EnemyBehaviourConfig& Preset() const { return _currentEnemyBehaviourConfig ? *_currentEnemyBehaviourConfig : *_defaultEnemyBehaviourConfig; }
+    const EnemyBehaviourConfig& Preset() const {
+        return _currentEnemyBehaviourConfig ? *_currentEnemyBehaviourConfig : *_defaultEnemyBehaviourConfig;
+    }
 
     Asset<EnemyBehaviourConfig> _defaultEnemyBehaviourConfig, _currentEnemyBehaviourConfig;
     std::vector<LeagueBotsData> _leagueBots;

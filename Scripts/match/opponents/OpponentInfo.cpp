@@ -17,7 +17,9 @@ Asset<Sprite> OpponentInfo::AvatarSprite() const { return AvatarDataBase::GetByI
 
 Asset<Sprite> OpponentInfo::Flag() const { return FlagsDataBase::TryGetByCountry(CountryCode()); }
 
-Asset<Sprite> AvatarDataBase::GetByIndex(int index) { return Asset<Sprite>::TryLoad(Format("{0}/Avatar_{1:D4}", "BotsAvatars", std::max(index, 0))); }
+Asset<Sprite> AvatarDataBase::GetByIndex(int index) {
+    return Asset<Sprite>::TryLoad(Format("{0}/Avatar_{1:D4}", "BotsAvatars", std::max(index, 0)));
+}
 
 Asset<Sprite> AvatarDataBase::TryGetAvatarBySpriteName(std::string_view name) {
     constexpr size_t HashDigits = 7;

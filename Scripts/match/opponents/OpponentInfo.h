@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/ui/Sprite.h"
 #include "Engine/scene/Assets.h"
+#include "Engine/ui/Sprite.h"
 
 namespace Kestrane {
 

@@ -40,7 +40,8 @@ void ReportMilestones(const LevelsManager& levels, int previous, int balance) {
     if (balance <= previous) return;
     auto save = LocalStorage::GetJson<MilestoneProgressionSave>(MilestoneProgressionKey).value_or(MilestoneProgressionSave{});
     for (int index = std::max(levels.MaxUnlockedArena(previous), 0); index <= levels.MaxUnlockedArena(balance); ++index) {
-        const int begin = levels.ArenaTrophies().GetUnlockTrophiesForArena(index), goal = levels.ArenaTrophies().GetUnlockTrophiesForArena(index + 1);
+        const int begin = levels.ArenaTrophies().GetUnlockTrophiesForArena(index),
+                  goal = levels.ArenaTrophies().GetUnlockTrophiesForArena(index + 1);
         if (goal <= begin) continue;
         MilestoneArenaProgress& arena = save.Arena(index + 1, goal - begin);
         const auto threshold = [&](int64_t milestone) { return int(begin + (milestone * arena.span + 9) / MilestonesPerArena); };
@@ -76,7 +77,9 @@ void RatingHelper::OnCreate() {
 
 int RatingHelper::CurrentLeague() const { return std::max(_levelsManager->MaxUnlockedArena(PlayerRating()), 0); }
 
-int RatingHelper::GetArenaUpperBound(int arenaIndex) const { return _levelsManager->ArenaTrophies().GetArenaTrophiesUpperBound(arenaIndex, PlayerRating()); }
+int RatingHelper::GetArenaUpperBound(int arenaIndex) const {
+    return _levelsManager->ArenaTrophies().GetArenaTrophiesUpperBound(arenaIndex, PlayerRating());
+}
 
 std::optional<UserSegment> RatingHelper::TryGetUserSegmentTrophyProgress() const {
     const ArenaUnlockTrophiesConfig& thresholds = _levelsManager->ArenaTrophies();
@@ -84,7 +87,8 @@ std::optional<UserSegment> RatingHelper::TryGetUserSegmentTrophyProgress() const
     const int arena = CurrentLeague(), trophies = PlayerRating();
     const int start = thresholds.GetUnlockTrophiesForArena(arena), next = thresholds.GetUnlockTrophiesForArena(arena + 1);
     if (next <= start) return UserSegment{arena + 1, 100, start, trophies, std::max(trophies, start + 1)};
-    return UserSegment{arena + 1, Clamp(RoundToInt((float(trophies) - float(start)) * 100 / float(next - start)), 0, 100), start, trophies, next};
+    return UserSegment{arena + 1, Clamp(RoundToInt((float(trophies) - float(start)) * 100 / float(next - start)), 0, 100), start, trophies,
+                       next};
 }
 
 int RatingHelper::GetMoneyReward(double moneyFactor, int roundTo) const {

@@ -26,14 +26,18 @@ Tween RewardDisplay::ShowAnimated() {
 
 void RewardDisplay::SetAmount(int from, int amount, bool animated) {
     _counting.Kill();
-    _counting = Tween::Value(this, from, amount, _textDuration, [this](int step) { _rewardText->SetText(Format(_rewardTextFormat, step)); }).SetEase(_textEase);
+    _counting = Tween::Value(this, from, amount, _textDuration, [this](int step) {
+                    _rewardText->SetText(Format(_rewardTextFormat, step));
+                }).SetEase(_textEase);
     if (!animated) _counting.Complete();
     if (animated && amount > 0) PlaySound(_counterSound);
 }
 
 Vec2 RewardDisplay::ScreenPosition() const { return RectTransform::Of(Object()).ScreenRect().Center(); }
 
-void SumAnimatorHelper::Describe(Fields& fields) { fields("sumText", _sumText)("ratingTextFormat", _ratingTextFormat)("counterSound", _counterSound); }
+void SumAnimatorHelper::Describe(Fields& fields) {
+    fields("sumText", _sumText)("ratingTextFormat", _ratingTextFormat)("counterSound", _counterSound);
+}
 
 void SumAnimatorHelper::SetSum(int sum) { _sumText->SetText(Format(_ratingTextFormat, sum)); }
 
@@ -47,9 +51,10 @@ Tween SumAnimatorHelper::Show(int from, int resultSum) {
 }
 
 Tween SumAnimatorHelper::AnimateSum(int from, int resultSum, float delay) {
-    return Tween::Value(this, from, resultSum, SumSeconds, [this](int step) { SetSum(step); }).SetEase(Ease::OutCubic).SetDelay(delay).OnStart([this] {
-        PlaySound(_counterSound);
-    });
+    return Tween::Value(this, from, resultSum, SumSeconds, [this](int step) { SetSum(step); })
+        .SetEase(Ease::OutCubic)
+        .SetDelay(delay)
+        .OnStart([this] { PlaySound(_counterSound); });
 }
 
 }  // namespace Kestrane

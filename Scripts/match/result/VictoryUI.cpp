@@ -22,17 +22,21 @@ constexpr float Beat = 0.25f, Pause = 0.75f;  // Seconds between rows, and aroun
 
 void VictoryUI::Describe(Fields& fields) {
     fields("resultMoneyDisplay", _money.resultRow)("headshotMoneyDisplay", _money.headshotRow)("moneySumAnimatorHelper", _money.counter);
-    fields("resultTrophiesDisplay", _trophies.resultRow)("headshotTrophiesDisplay", _trophies.headshotRow)("trophySumAnimatorHelper", _trophies.counter);
+    fields("resultTrophiesDisplay", _trophies.resultRow)("headshotTrophiesDisplay", _trophies.headshotRow)("trophySumAnimatorHelper",
+                                                                                                           _trophies.counter);
     fields("multiplyMoney", _money.multipliable)("multiplyTrophy", _trophies.multipliable)("multiplier", _multiplier);
     fields("resultTitle", _resultTitle)("resultSubTitle", _resultSubTitle)("headshotSubTitle", _headshotSubTitle);
-    fields("winText", _winText)("loseText", _loseText)("winTitle", _winTitle)("loseTitle", _loseTitle)("winLook", _winLook)("loseLook", _loseLook);
+    fields("winText", _winText)("loseText", _loseText)("winTitle", _winTitle)("loseTitle", _loseTitle)("winLook", _winLook)("loseLook",
+                                                                                                                            _loseLook);
     fields("headshotRewardHolder", _headshotRewardHolder)("categoryDivider", _categoryDivider)("resourceUIAnimator", _resourceUIAnimator);
     fields("continueButton", _continueButton)("rewardButton", _rewardButton)("x2Particle", _x2Particle)("x2Icon", _x2Icon);
     fields("maxHeadshotsPerRound", _maxHeadshotsPerRound)("trophyForHeadshot", _trophyForHeadshot);
     fields("delay", _delay)("iconDuration", _iconDuration)("sumMultiplyDelay", _sumMultiplyDelay)("iconCurve", _iconCurve);
 }
 
-void VictoryUI::Inject(Container& services) { services(_uiManager)(_ratingHelper)(_moneyRewardProvider)(_wallet).Optional(_tutorialManager); }
+void VictoryUI::Inject(Container& services) {
+    services(_uiManager)(_ratingHelper)(_moneyRewardProvider)(_wallet).Optional(_tutorialManager);
+}
 
 void VictoryUI::OnCreate() {
     _continueButton->OnClick.Subscribe(this, &VictoryUI::Continue);
@@ -69,7 +73,9 @@ void VictoryUI::CountEarnings(bool victory) {
     _trophies.headshot = headshots * _trophyForHeadshot;
 
     const LeagueRewardsData prizes = _moneyRewardProvider->GetMoneyReward(match.SelectedLeague);
-    _money.level = !victory ? prizes.RewardMoneyLose : IsTutorialLevel() ? _moneyRewardProvider->GetTutorialReward() : prizes.RewardMoneyWin;
+    _money.level = !victory            ? prizes.RewardMoneyLose
+                   : IsTutorialLevel() ? _moneyRewardProvider->GetTutorialReward()
+                                       : prizes.RewardMoneyWin;
     _money.collectible = RoundToInt(match.CollectibleMoneyMultiplier * float(prizes.RewardMoneyWin));
     _money.headshot = headshots * prizes.RewardMoneyHeadshot;
 }
@@ -130,7 +136,8 @@ void VictoryUI::Continue() {
     _rewardButton->SetInteractable(false);
     for (const Earnings* earnings : {&_trophies, &_money}) Grant(*earnings, earnings->collectible, "level_collectible", nullptr);
     for (const Earnings* earnings : {&_money, &_trophies}) Grant(*earnings, earnings->level, MatchFinishSource, earnings->resultRow.Get());
-    for (const Earnings* earnings : {&_money, &_trophies}) Grant(*earnings, earnings->headshot, MatchFinishHeadshotSource, earnings->headshotRow.Get());
+    for (const Earnings* earnings : {&_money, &_trophies})
+        Grant(*earnings, earnings->headshot, MatchFinishHeadshotSource, earnings->headshotRow.Get());
     StartRoutine(Leave());
 }
 

@@ -20,7 +20,9 @@ void CountryCentroidProvider::OnCreate() {
     }
 }
 
-const CountryCentroid* CountryCentroidProvider::TryGetCountry(std::string_view countryCode) const { return _centroids.Find(ToUpper(countryCode)); }
+const CountryCentroid* CountryCentroidProvider::TryGetCountry(std::string_view countryCode) const {
+    return _centroids.Find(ToUpper(countryCode));
+}
 
 const CountryCentroid& CountryCentroidProvider::GetRandomCountry() const {
     if (_centroids.empty()) throw AssetError("countries: has no valid line");
@@ -48,7 +50,8 @@ void WorldMapUI::PlayMarker(const CountryCentroid& centroid, float duration, flo
     Image& marker = _poolSystem->Spawn(Prefab<Image>(_markerPool->source.Source()));
     marker.Object().SetParent(&_markersHolder->Object(), false);
     marker.Object().SetLocalScale(scale);
-    marker.Rectangle().SetAnchoredPosition((LatLonToMapUV(centroid.Longitude, centroid.Latitude) - _markersHolder->Pivot()) * _markersHolder->Size());
+    marker.Rectangle().SetAnchoredPosition((LatLonToMapUV(centroid.Longitude, centroid.Latitude) - _markersHolder->Pivot()) *
+                                           _markersHolder->Size());
     marker.SetAlpha(0);
     Tween::Value(marker, 0, 1, duration, [&marker](float alpha) { marker.SetAlpha(alpha); })
         .SetEase(_markerCurve)
@@ -76,7 +79,8 @@ void SearchUI::SetActive(bool on, bool immediately) { _searchWindow->SetActive(o
 Routine SearchUI::Search() {
     SetActive(true, false);
     const float seconds = Random::Range(_searchTime.x, _searchTime.y);
-    for (int left = Random::Range(_markersAmount.x, _markersAmount.y); left > 0; --left) _worldMapUI->AddCountryMarker(Random::Range(0.0f, seconds), false);
+    for (int left = Random::Range(_markersAmount.x, _markersAmount.y); left > 0; --left)
+        _worldMapUI->AddCountryMarker(Random::Range(0.0f, seconds), false);
 
     for (const std::string& text : _searchTexts) {
         AnimateText(true, text);

@@ -8,7 +8,8 @@
 namespace Kestrane {
 
 void CountingLabel::Describe(Fields& fields) {
-    fields("text", _text)("icon", _icon)("textDuration", _textDuration)("textEase", _textEase)("punchScale", _punchScale)("punchDuration", _punchDuration);
+    fields("text", _text)("icon", _icon)("textDuration", _textDuration)("textEase", _textEase)("punchScale", _punchScale)("punchDuration",
+                                                                                                                          _punchDuration);
 }
 
 void CountingLabel::Show(int value) {

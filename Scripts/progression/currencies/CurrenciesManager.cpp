@@ -1,6 +1,5 @@
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 
-#include "Engine/core/Format.h"
 #include "Scripts/match/opponents/BotRatingProvider.h"
 #include "Scripts/match/rating/RatingHelper.h"
 
@@ -13,7 +12,7 @@ void CurrenciesManager::OnCreate() {
 }
 
 Currency& CurrenciesManager::GetCurrency(CurrencyType currencyType) const {
-    if (!IsMoneyOrGem(currencyType)) throw std::out_of_range("currencyType: " + EnumName(currencyType));
+    if (!CurrencyTypeKind::IsMoneyOrGem(currencyType)) throw std::out_of_range("currencyType: " + EnumName(currencyType));
     return currencyType == CurrencyType::Gem ? *_gemCurrency : *_moneyCurrency;
 }
 

@@ -46,7 +46,8 @@ Tween Currency::PlayRewardAnimation(Vec2 screenPosition, int value, SceneObject*
     return _uiAnimator->FlyResourcesFrom(screenPosition, value, release, customTarget).OnKill(this, release);
 }
 
-Tween Currency::AddAnimated(Vec2 screenPosition, int value, const std::string& source, Tween::Callback onApplied, SceneObject* customTarget) {
+Tween Currency::AddAnimated(Vec2 screenPosition, int value, const std::string& source, Tween::Callback onApplied,
+                            SceneObject* customTarget) {
     const auto apply = [=, this] {
         Add(value, source);
         if (onApplied) onApplied();

@@ -12,7 +12,9 @@ struct ArenaRewardScaleData : DataAsset {
     std::vector<int> arenaRewardScale;  ///< By arena.
 
     void Describe(Fields& fields) override { fields("arenaRewardScale", arenaRewardScale); }
-    int FindArenaScale(int arena) const { return arenaRewardScale.empty() ? 1 : arenaRewardScale[Clamp(arena, 0, int(arenaRewardScale.size()) - 1)]; }
+    int FindArenaScale(int arena) const {
+        return arenaRewardScale.empty() ? 1 : arenaRewardScale[Clamp(arena, 0, int(arenaRewardScale.size()) - 1)];
+    }
 };
 
 /// The stored balance of money or of gems. Prices are checked against `Value`; labels show `DisplayValue`, which leaves out what is
@@ -36,7 +38,8 @@ public:
     /// Releases `value` exactly once: when the first icon lands, or however else the flight ends.
     Tween PlayRewardAnimation(Vec2 screenPosition, int value, SceneObject* customTarget = nullptr) override;
     /// Flies the icons first, and adds only when they arrive.
-    Tween AddAnimated(Vec2 screenPosition, int value, const std::string& source, Tween::Callback onApplied = nullptr, SceneObject* customTarget = nullptr);
+    Tween AddAnimated(Vec2 screenPosition, int value, const std::string& source, Tween::Callback onApplied = nullptr,
+                      SceneObject* customTarget = nullptr);
 
 private:
     void OnCreate() override;
