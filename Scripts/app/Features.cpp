@@ -14,6 +14,8 @@
 #include "Scripts/match/bots/BotsFeature.h"
 #include "Scripts/progression/PlayerFeature.h"
 #include "Scripts/progression/profile/ProfileFeature.h"
+#include "Scripts/match/collectibles/CollectiblesFeature.h"
+#include "Scripts/match/tutorial/FirstMatchFeature.h"
 #include "Scripts/progression/skins/SkinsFeature.h"
 
 namespace Kestrane {
@@ -28,6 +30,8 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     // Match
     RegisterDuel(registry);
     RegisterBots(registry);
+    RegisterCollectibles(registry);
+    RegisterFirstMatch(registry);
     RegisterDestruction(registry);
     RegisterMatchUI(registry);
 

@@ -23,6 +23,7 @@
 #include "Scripts/progression/profile/PlayerProfileManager.h"
 #include "Scripts/progression/profile/ProfileUI.h"
 #include "Scripts/progression/skins/OpponentWardrobe.h"
+#include "Scripts/match/tutorial/TutorialManager.h"
 #include "Scripts/progression/skins/SkinManager.h"
 #include "Scripts/progression/skins/shop/ShopPreviewCamera.h"
 #include "Scripts/progression/skins/shop/ShopPreviewModel.h"
@@ -44,6 +45,7 @@ void BindFoundation(Container& container) {
 void BindMatch(Container& container) {
     container.Bind(MatchInfo::Current()).As<IBattleRecord>();
     container.BindFromScene<GameManager>();
+    container.BindFromScene<TutorialManager>().As<ITutorialLevel>();
     container.BindFromScene<LevelsManager>().As<ILoadedLevel>();
     container.BindFromScene<InputManager>();
     container.BindNew<WinStreakCounter, GameManager>().As<IWinStreak>().Eagerly();

@@ -11,6 +11,8 @@ FlowTest::FlowTest()
     options.dataFolder = _saveFolder.Path();
     options.now = DateTime(2027, 1, 4, 12);
     options.ads = AdPlayback::Watch;
+    options.stored["tutorial_training_done"] = 1;
+    options.stored["tutorial_reveal_done"] = 1;
 }
 
 FlowTest::~FlowTest() {

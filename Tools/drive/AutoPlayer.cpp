@@ -8,6 +8,7 @@
 #include "Scripts/match/bots/Enemy.h"
 #include "Scripts/match/characters/PlayerController.h"
 #include "Scripts/match/flow/GameManager.h"
+#include "Scripts/match/tutorial/TutorialTargets.h"
 #include "Scripts/match/weapons/PlayerRifle.h"
 #include "Tools/drive/Driver.h"
 
@@ -24,6 +25,15 @@ Vec3 CentreOf(const Rigidbody& bone) { return bone.GetComponent<Collider>()->Wor
 
 bool IsBlocked(Vec3 from, Vec3 to) {
     return Physics::Raycast({from, Normalized(to - from)}, glm::distance(from, to), LayerMask::Of({"Props"}), Triggers::Ignore).has_value();
+}
+
+/// One of the first match's checkpoints that is still to be reached, if any.
+template <class Target>
+Target* NextCheckpoint() {
+    for (Target* target : FindAllInScenes<Target>()) {
+        if (!target->IsComplete()) return target;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -52,6 +62,7 @@ void AutoPlayer::TakeShot() {
 }
 
 Vec3 AutoPlayer::ChooseTarget() {
+    if (const auto* target = NextCheckpoint<TutorialShootTarget>()) return target->GetComponent<Collider>()->WorldBounds().center;
     Enemy& bot = _game->HidingEnemy();
     if (IsInSight(CentreOf(bot.Head())) && _driver.Dice().Value() < _skill) return CentreOf(bot.Head());
     if (IsInSight(CentreOf(bot.Chest()))) return CentreOf(bot.Chest());
@@ -81,6 +92,7 @@ void AutoPlayer::ShootAt(Vec3 point) {
 bool AutoPlayer::IsHiding() const { return _game->State() == GameState::Hiding && !_game->IsGameOver(); }
 
 void AutoPlayer::Hide() {
+    if (const auto* money = NextCheckpoint<TutorialCollectTarget>()) return WalkTo({money->Object().Position().x, false});
     WalkTo(ChooseShelter());
     _driver.WaitUntil([&] { return !IsHiding(); }, "the end of the bot's turn", 120);
 }

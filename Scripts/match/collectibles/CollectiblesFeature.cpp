@@ -1,0 +1,14 @@
+#include "Scripts/match/collectibles/CollectiblesFeature.h"
+
+#include "Engine/scene/Registry.h"
+#include "Scripts/match/collectibles/CollectibleSpawner.h"
+#include "Scripts/match/collectibles/CollectibleVisuals.h"
+
+namespace Kestrane {
+
+void RegisterCollectibles(Registry& registry) {
+    registry.DataAssets<LevelCollectiblesConfig>();
+    registry.Components<CollectibleSpawner, LevelCollectibleItem, CollectibleVisuals>();
+}
+
+}  // namespace Kestrane
