@@ -12,10 +12,10 @@
 #include "Scripts/match/DuelFeature.h"
 #include "Scripts/match/MatchUIFeature.h"
 #include "Scripts/match/bots/BotsFeature.h"
-#include "Scripts/progression/PlayerFeature.h"
-#include "Scripts/progression/profile/ProfileFeature.h"
 #include "Scripts/match/collectibles/CollectiblesFeature.h"
 #include "Scripts/match/tutorial/FirstMatchFeature.h"
+#include "Scripts/progression/PlayerFeature.h"
+#include "Scripts/progression/profile/ProfileFeature.h"
 #include "Scripts/progression/skins/SkinsFeature.h"
 
 namespace Kestrane {

@@ -1,6 +1,4 @@
-#include "Engine/scene/Scenes.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
-#include "Scripts/match/flow/GameManager.h"
 #include "Tests/flows/FlowTest.h"
 #include "Tools/drive/AutoPlayer.h"
 
@@ -37,13 +35,19 @@ TEST_F(FirstMatch, IsWonByTouchesAndRememberedOnlyOnceTheResultIsLeft) {
     Do("until state PrepareAiming");
     Do("autoplay 0.3");
     EXPECT_TRUE(IsTutorial());
-    FindInScenes<GameManager>()->SetState(GameState::Menu);
+    Do("until tappable Continue");
+    Do("tap Continue");
+    Do("until state Menu");
     Do("wait 0.1");
     EXPECT_FALSE(IsTutorial());
 
     Launch();
     Do("wait 2");
     EXPECT_EQ(Do("state")["state"], Json("Menu"));
+
+    Do("tap Play");
+    Do("until state Aiming");
+    EXPECT_TRUE(LocalStorage::GetBool("tutorial_reveal_done"));
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ void CollectibleSpawner::Place(const SpawnPositionData& candidate) {
     const auto data = std::make_shared<LevelCollectibleData>(
         LevelCollectibleData{match.PlayerHidingRounds, candidate.item.type, candidate.item.reward, candidate.spot.danger});
 
-    LevelCollectibleItem& item = candidate.prefab.Instantiate(position, Euler(Vec3(0)), &_levelsManager->CurrentLevel()->PlayerSide->Object());
+    LevelCollectibleItem& item =
+        candidate.prefab.Instantiate(position, Euler(Vec3(0)), &_levelsManager->CurrentLevel()->PlayerSide->Object());
     item.Init(data);
     item.OnCollect.Subscribe(this, &CollectibleSpawner::Grant);
     _spawnedRewards.emplace_back(&item.Object());
@@ -107,15 +108,12 @@ void CollectibleSpawner::Grant(LevelCollectibleItem& item) {
             match.CollectibleTrophyReward += amount;
             announce(RoundToInt(amount));
             break;
-        case CurrencyType::Health:
-            announce(_gameManager->Player().AddHealth(amount, false));
-            break;
+        case CurrencyType::Health: announce(_gameManager->Player().AddHealth(amount, false)); break;
         case CurrencyType::Money:
             match.CollectibleMoneyMultiplier += amount;
             if (_prizes) announce(RoundToInt(amount * float(_prizes->GetMoneyReward(match.SelectedLeague).RewardMoneyWin)));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
