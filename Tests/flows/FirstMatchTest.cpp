@@ -17,6 +17,7 @@ protected:
 
 TEST_F(FirstMatch, MissingEveryRoundGivesAnotherMagazine) {
     Do("until state Aiming");
+    Do("until text 'Drag to aim' 2");
     for (int round = 0; round < 3; ++round) AutoPlayer(Player(), 1).ShootAt({0, 3.5f, 50});
     Do("until state PrepareAiming 5");
     Do("until text 'Hit 3 targets' 2");
