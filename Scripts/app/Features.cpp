@@ -15,6 +15,7 @@
 #include "Scripts/match/collectibles/CollectiblesFeature.h"
 #include "Scripts/match/tutorial/FirstMatchFeature.h"
 #include "Scripts/progression/PlayerFeature.h"
+#include "Scripts/progression/loadout/LoadoutFeature.h"
 #include "Scripts/progression/profile/ProfileFeature.h"
 #include "Scripts/progression/skins/SkinsFeature.h"
 
@@ -38,6 +39,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     // Progression
     RegisterPlayer(registry);
     RegisterSkins(registry);
+    RegisterLoadout(registry);
     RegisterProfile(registry);
 
     // Home

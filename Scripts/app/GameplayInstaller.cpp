@@ -19,6 +19,8 @@
 #include "Scripts/match/opponents/EnemyBehaviourProvider.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/match/tutorial/TutorialManager.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
+#include "Scripts/progression/boosters/BoosterController.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/progression/gear/StartingStrength.h"
 #include "Scripts/progression/profile/PlayerProfileManager.h"
@@ -68,6 +70,8 @@ void BindProgression(Container& container) {
     container.BindFromScene<SkinManager>().As<IPlayerSkin>();
     container.BindFromScene<ShopPreviewModel>();
     container.BindFromScene<ShopPreviewCamera>();
+    container.BindFromScene<BoosterController>().As<IBoosters>();
+    container.BindFromScene<SpecialAmmoController>().As<ISpecialAmmo>();
     container.BindFromScene<ProfileUI>();
 }
 

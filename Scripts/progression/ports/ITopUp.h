@@ -9,6 +9,7 @@ class ITopUp {
 public:
     /// False when there is no offer to show, so that the caller says no itself.
     virtual bool ShowTopUpOfferMoney(const std::string& location, int missingAmount) = 0;
+    virtual bool ShowTopUpOfferGem(const std::string& location, int missingAmount) = 0;
 
 protected:
     ~ITopUp() = default;

@@ -177,3 +177,33 @@ def barrel():
     icon = Picture().flat(rect(-36, -48, 36, 48, 6).buffer(3), INK).flat(rect(-36, -48, 36, 48, 6), _cylinder(RED))
     icon.solid(rect(-40, -53, 40, -42, 5) | rect(-40, 42, 40, 53, 5), GREY, 2.5, 3, 0)
     return icon.solid(scale(symbols.flame(), 0.52), GOLD, 2.5, 3, 0)
+
+
+def _chest_body(picture):
+    picture.solid(polygon(-70, -6, 70, -6, 63, 62, -63, 62, radius=8), PURPLE, depth=9)
+    picture.solid(symmetric(polygon(40, -4, 57, -4, 53, 63, 37, 63)), GOLD, 2.5, 4, 0).solid(rect(-77, -14, 77, 4, 6), GOLD)
+    return picture.place(_disc(ORANGE, symbols.bolt()), 0, 14, 0.52)
+
+
+def booster_chest():
+    lid = path("M -72 -10 Q -72 -62 -36 -62 L 36 -62 Q 72 -62 72 -10")
+    return _chest_body(Picture().solid(lid, PURPLE, depth=6).solid(symmetric(rect(40, -70, 57, -10)) & lid, GOLD, 2.5, 0, 0))
+
+
+def booster_chest_open():
+    chest = Picture().solid(polygon(-62, -12, -74, -84, 74, -84, 62, -12, radius=10), PURPLE, depth=0)
+    chest.flat(polygon(-52, -12, -61, -73, 61, -73, 52, -12, radius=6), Gradient(PURPLE.dark, GOLD.light))
+    chest.place(booster_bullet(), -44, -32, 0.5, -16).place(booster_speed(), 44, -32, 0.5, 16).place(booster_damage(), 0, -48, 0.6)
+    return _chest_body(chest)
+
+
+def bullet_healing():
+    return _cartridge(GREEN, SNOW)
+
+
+def bullet_ice():
+    return _cartridge(ICE, BLUE)
+
+
+def bullet_tnt():
+    return _cartridge(RED, GOLD)

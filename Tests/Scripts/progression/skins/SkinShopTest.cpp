@@ -21,6 +21,7 @@ namespace {
 constexpr int Scout = 0, Ranger = 1, Empress = 29;
 
 struct Shopper : Tracked, IWallet, IWornGear, ITopUp {
+    bool ShowTopUpOfferGem(const std::string&, int) override { return false; }
     int money = 0, trophies = 0;
     bool offersTopUp = false;
     int lacked = 0;

@@ -1,0 +1,35 @@
+#include "Scripts/progression/loadout/LoadoutPreview.h"
+
+#include "Engine/ui/Image.h"
+#include "Scripts/match/flow/MatchInfo.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
+#include "Scripts/progression/boosters/BoosterController.h"
+
+namespace Kestrane {
+namespace {
+
+void ShowIcon(Image& image, const Asset<Sprite>& icon) {
+    image.SetSprite(icon);
+    image.SetEnabled(bool(icon));
+}
+
+}  // namespace
+
+void LoadoutPreview::Describe(Fields& fields) {
+    fields("_isPlayer", _isPlayer)("_boosterHolder", _boosterHolder)("_boosterIcon", _boosterIcon);
+    fields("_ammoHolder", _ammoHolder)("_ammoIcon", _ammoIcon);
+}
+
+void LoadoutPreview::Inject(Container& services) { services(_boosterController)(_specialAmmoController); }
+
+void LoadoutPreview::OnEnable() {
+    const MatchInfo& match = MatchInfo::Current();
+    const BoosterDefinition* booster = _boosterController->GetDefinition(_isPlayer ? match.PlayerBooster : match.BotBooster);
+    _boosterHolder->SetActive(_boosterController->IsAvailable());
+    ShowIcon(*_boosterIcon, booster ? booster->icon : Asset<Sprite>());
+
+    _ammoHolder->SetActive(_specialAmmoController->IsEnabled() && _specialAmmoController->IsMinUnlockLevelReached());
+    ShowIcon(*_ammoIcon, _specialAmmoController->GetAmmoIcon(_isPlayer ? match.PlayerAmmoType : match.BotAmmoType));
+}
+
+}  // namespace Kestrane
