@@ -11,8 +11,10 @@ namespace Kestrane {
 
 void SpecialAmmoController::RegisterMenuActions() {
     const auto run = [this](MenuContext, MenuActionDone done) { TryShowPopups([done] { done(MenuActionOutcome::Continue); }); };
-    _firstUnlockAction.emplace(MenuActionId::SpecialAmmoFirstUnlock, [this](MenuContext) { return HasFirstUnlockToShow(); }, run);
-    _unlockAction.emplace(MenuActionId::SpecialAmmo, [this](MenuContext) { return HasIntroToShow() || HasUnlockPopupsToShow(); }, run);
+    _firstUnlockAction.emplace(
+        MenuActionId::SpecialAmmoFirstUnlock, [this](MenuContext) { return HasFirstUnlockToShow(); }, run);
+    _unlockAction.emplace(
+        MenuActionId::SpecialAmmo, [this](MenuContext) { return HasIntroToShow() || HasUnlockPopupsToShow(); }, run);
     _menuActionQueue->Register(&*_firstUnlockAction);
     _menuActionQueue->Register(&*_unlockAction);
 }
