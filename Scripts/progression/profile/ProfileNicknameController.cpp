@@ -1,16 +1,15 @@
 #include "Scripts/progression/profile/ProfileNicknameController.h"
 
-#include "Engine/core/Format.h"
-#include "Engine/core/Random.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/match/opponents/OpponentInfo.h"
 
 namespace Kestrane {
 
 void ProfileNicknameController::LoadNick() {
     std::string nick = LocalStorage::GetString(PLAYER_NICKNAME_KEY);
     if (nick.empty()) {
-        nick = Format("Player_{0}", Random::Range(1000, 9999));
+        nick = GenerateDefaultNick();
         SaveNick(nick);
     }
     SetNickname(std::move(nick));

@@ -12,6 +12,7 @@ const CommandTable& AllCommands() {
         AddScreenCommands(table);
         AddInspectionCommands(table);
         AddMatchCommands(table);
+        AddCareerCommands(table);
         AddMonkeyCommands(table);
         return table;
     }();

@@ -14,6 +14,7 @@ void AddConsoleCommands(CommandTable& table);
 void AddScreenCommands(CommandTable& table);
 void AddInspectionCommands(CommandTable& table);
 void AddMatchCommands(CommandTable& table);
+void AddCareerCommands(CommandTable& table);
 void AddMonkeyCommands(CommandTable& table);
 
 }  // namespace Kestrane

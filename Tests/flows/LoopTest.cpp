@@ -1,0 +1,117 @@
+// The road that every player takes, by touches: first match, home, search, duel, result and home again.
+#include "Engine/scene/Scenes.h"
+#include "Scripts/match/result/VictoryUI.h"
+#include "Tests/flows/FlowTest.h"
+
+namespace Kestrane {
+namespace {
+
+class LoopTest : public FlowTest {
+protected:
+    int64_t Balance(std::string_view name) { return Do("state")[name].AsInteger(); }
+
+    void PlayToResult() {
+        Do("home");
+        Do("tap Play");
+        Do("autoplay 1");
+        Do("until tappable Continue 10");
+    }
+
+};
+
+TEST_F(LoopTest, ANewPlayerGetsFromTheFirstMatchThroughADuelAndKeepsItAll) {
+    StartAsNewPlayer();
+    Launch();
+    Do("wait 1");
+    EXPECT_EQ(Do("state")["tutorial"], Json(true));
+    EXPECT_EQ(Do("autoplay 1")["won"], Json(true));
+    Do("until tappable Continue 10");
+    EXPECT_EQ(Balance("money"), 0) << "nothing is granted before Continue";
+    Do("home");
+    const int64_t money = Balance("money"), trophies = Balance("trophies");
+    EXPECT_GT(money, 0);
+
+    Do("tap Play");
+    Do("until text 'Scanning the world' 5");
+    Do("until text 'Opponent found' 10");
+    Do("until text " + Do("store")["values"]["PlayerNicknameKey"].AsString() + " 5");
+    Do("autoplay 1");
+    Do("home");
+    const Json after = Do("state");
+    EXPECT_GT(after["money"].AsInteger(), money);
+    EXPECT_GT(after["trophies"].AsInteger(), trophies);
+
+    Launch();
+    Do("until tappable Play 5");
+    EXPECT_EQ(Do("state")["tutorial"], Json(false));
+    EXPECT_EQ(Balance("money"), after["money"].AsInteger());
+    EXPECT_EQ(Balance("trophies"), after["trophies"].AsInteger());
+    EXPECT_EQ(Do("store")["values"]["_lvl"], Json(2));
+}
+
+TEST_F(LoopTest, ContinuePaysOnce) {
+    Launch();
+    PlayToResult();
+    Do("tap Continue");
+    const int64_t money = Balance("money"), trophies = Balance("trophies");
+    ASSERT_GT(money, 0);
+
+    FindInScenes<VictoryUI>()->Continue();
+    Do("home");
+    EXPECT_EQ(Balance("money"), money);
+    EXPECT_EQ(Balance("trophies"), trophies);
+}
+
+TEST_F(LoopTest, AVideoDoublesTheMoneyEvenWhenContinueFollowsAtOnce) {
+    // The same seed on a save of its own plays the same match.
+    const auto moneyOfFirstMatch = [this, stored = options.stored](const char* save, bool video) {
+        options.dataFolder = options.dataFolder / save;
+        options.stored = stored;
+        Launch();
+        PlayToResult();
+        Do("wait 1");
+        if (video) {
+            Do("tap VIDEOBUTTON");
+            Do("until text 'Ad placeholder' 2");
+            Do("until tappable CONTINUEPATH");
+        }
+        Do("tap Continue");
+        Do("home");
+        return Balance("money");
+    };
+    const int64_t plain = moneyOfFirstMatch("plain", false);
+    ASSERT_GT(plain, 0);
+    EXPECT_EQ(moneyOfFirstMatch("video", true), 2 * plain);
+}
+
+TEST_F(LoopTest, TheSecondArenaUnlocksOnTheWayHomeAndCanBePlayed) {
+    options.stored["trophies"] = 399;
+    Launch();
+    PlayToResult();
+    Do("tap Continue");
+    Do("until text 'AREA 2' 20");
+    Do("wait 0.5");
+    EXPECT_EQ(Player().Answer("tap GearTab")["ok"], Json(false)) << "the tabs wait for the animation";
+
+    Do("home");
+    Do("until text Canyon 1");
+    Do("until tappable GearTab 1");
+    Do("tap Play");
+    Do("until text 'Armor plates' 1");
+    Do("wait 0.5");
+    Do("tap IntroPlay");
+    Do("until text 'Opponent found' 10");
+}
+
+TEST_F(LoopTest, HomeIsFoundFromAnotherTabALockedArenaAndAPopUp) {
+    Launch();
+    Do("home");
+    for (const char* control : {"Carousel/Next", "SkinsTab", "ProfileCorner"}) {
+        Do(std::string("tap ") + control);
+        Do("wait 1");
+    }
+    EXPECT_EQ(Do("career 1 1")["battles"].Items().at(0)["arena"], Json(1));
+}
+
+}  // namespace
+}  // namespace Kestrane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "Engine/core/Ref.h"
+
+namespace Kestrane {
+
+class Driver;
+class GameManager;
+
+/// Finds its way through the screens between matches, by taps alone. Each method throws when it is stuck.
+class MenuPlayer {
+public:
+    /// Waits for the game's scene.
+    explicit MenuPlayer(Driver& driver);
+
+    /// Finishes the match, its result and every pop-up, until Play can be pressed.
+    void GoHome();
+    /// From the home screen: picks the highest unlocked arena, presses Play and waits for the match. Returns the arena's index.
+    int StartBattle();
+
+private:
+    bool IsInMatch() const;
+    bool CanPressPlay() const;
+    /// Taps the front-most control whose path ends in one of these; false when none can be reached.
+    bool TapAny(std::span<const std::string_view> pathEnds);
+    void HeadForPlayButton();
+
+    Driver& _driver;
+    Ref<GameManager> _game;
+};
+
+}  // namespace Kestrane
