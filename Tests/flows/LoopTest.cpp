@@ -64,16 +64,16 @@ TEST_F(LoopTest, ContinuePaysOnce) {
 
 TEST_F(LoopTest, AVideoDoublesTheMoneyEvenWhenContinueFollowsAtOnce) {
     // The same seed on a save of its own plays the same match.
-    const auto moneyOfFirstMatch = [this, stored = options.stored](const char* save, bool video) {
-        options.dataFolder = options.dataFolder / save;
+    const auto moneyOfFirstMatch = [this, stored = options.stored, saves = options.dataFolder](const char* save, bool video) {
+        options.dataFolder = saves / save;
         options.stored = stored;
         Launch();
         PlayToResult();
         Do("wait 1");
         if (video) {
-            Do("tap VIDEOBUTTON");
+            Do("tap Double");
             Do("until text 'Ad placeholder' 2");
-            Do("until tappable CONTINUEPATH");
+            Do("until tappable Result/Continue");
         }
         Do("tap Continue");
         Do("home");

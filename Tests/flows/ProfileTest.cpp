@@ -13,8 +13,7 @@ protected:
     void LaunchAndOpen() {
         Launch();
         Do("wait 1");
-        Do("show Templates/Profile/ProfileButton MenuCanvas");
-        Do("tap ProfileButton");
+        Do("tap ProfileCorner");
         Do("wait 0.5");
     }
 
