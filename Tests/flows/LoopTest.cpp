@@ -16,7 +16,6 @@ protected:
         Do("autoplay 1");
         Do("until tappable Continue 10");
     }
-
 };
 
 TEST_F(LoopTest, ANewPlayerGetsFromTheFirstMatchThroughADuelAndKeepsItAll) {

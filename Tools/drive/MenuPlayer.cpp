@@ -6,9 +6,9 @@
 
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/UIInspector.h"
-#include "Scripts/home/carousel/LevelSelector.h"
 #include "Scripts/foundation/menu_queue/MenuActionQueue.h"
 #include "Scripts/foundation/ports/IHomeTab.h"
+#include "Scripts/home/carousel/LevelSelector.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Tools/drive/AutoPlayer.h"
@@ -33,7 +33,8 @@ constexpr std::array NextArena{"/Carousel/Next"sv};
 std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
     const std::vector<UIElement> elements = InspectUI();
     const auto found = std::find_if(elements.rbegin(), elements.rend(), [&](const UIElement& element) {
-        return element.isControl && element.tappable && std::ranges::any_of(pathEnds, [&](auto end) { return element.path.ends_with(end); });
+        return element.isControl && element.tappable &&
+               std::ranges::any_of(pathEnds, [&](auto end) { return element.path.ends_with(end); });
     });
     if (found == elements.rend()) return std::nullopt;
     return Driver::FlipY(found->rect.Center());
