@@ -110,7 +110,7 @@ TEST_F(LoadoutFlow, FaultyDownloadsDoNoHarm) {
 TEST_F(LoadoutFlow, AmmunitionUnlocksOnceIsBoughtAndIsSpentOnADuel) {
     options.stored["_lvl"] = 8;
     LaunchToHome();
-    Tap("Go");
+    Tap("IntroPlay");
     Do("until text 'Ice Ammo' 2");
     EXPECT_EQ(Ammo().GetCount(SpecialAmmoType::Healing), 3) << "an unlock that was passed is granted silently";
     Tap("Claim");
