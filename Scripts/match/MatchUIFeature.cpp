@@ -3,6 +3,7 @@
 #include "Engine/scene/Registry.h"
 #include "Scripts/match/hud/BulletsDisplay.h"
 #include "Scripts/match/hud/GameplayUI.h"
+#include "Scripts/match/hud/Motions.h"
 #include "Scripts/match/hud/ProgressBar.h"
 #include "Scripts/match/hud/ShotInfo.h"
 #include "Scripts/match/hud/UIManager.h"
@@ -20,6 +21,7 @@ void RegisterMatchUI(Registry& registry) {
     registry.Components<RatingHelper, BotRatingProvider, EnemyBehaviourProvider>();
     registry.DataAssets<ScriptedTrophyListConfig, BotPowerDistributionConfig, TrophyToPowerConfig, BotsData>();
     registry.Components<UIManager, GameplayUI, ShotInfo, ProgressBar, RifleUI, BulletsDisplay, BulletDisplayItem>();
+    registry.Components<Billboard, ConstantRotation, ConstantWaving>();
     registry.Components<WorldMapUI, CountryCentroidProvider, ProfilePreview, VictoryUI, RewardDisplay, SumAnimatorHelper>();
 }
 

@@ -146,6 +146,7 @@ void Enemy::ApplyBoosters() {
 }
 
 BotShootingState Enemy::CurrentShootingState() const { return _shooting ? _shooting->State() : BotShootingState::None; }
+bool Enemy::RemembersPlayer() const { return _shooting && _shooting->Chooser().RemembersPlayer(); }
 bool Enemy::PlayerSeenThisTurn() const { return _shooting && _shooting->Chooser().PlayerSeenThisTurn(); }
 
 }  // namespace Kestrane

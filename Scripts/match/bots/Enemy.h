@@ -57,6 +57,7 @@ public:
     void ApplyBoosters();
     BotShootingState CurrentShootingState() const;
     bool PlayerSeenThisTurn() const;
+    bool RemembersPlayer() const;
 
 protected:
     void OnCreate() override;

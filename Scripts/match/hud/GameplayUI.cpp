@@ -66,7 +66,8 @@ void GameplayUI::Update() {
 std::string GameplayUI::BotStateText() const {
     Enemy& bot = _gameManager->CurrentEnemy();
     if (_gameManager->IsPlayerTurn()) return Format("{0}  {1}", bot.CurrentHidingState(), bot.IsPanicking() ? " - Panic" : "");
-    return EnumName(bot.CurrentShootingState());
+    const char* memory = bot.RemembersPlayer() ? " - I remember where you are!" : bot.PlayerSeenThisTurn() ? " - Saw you this turn!" : "";
+    return Format("{0}{1}", bot.CurrentShootingState(), bot.CurrentShootingState() == BotShootingState::PlayerVisible ? "" : memory);
 }
 
 }  // namespace Kestrane

@@ -44,10 +44,14 @@ BlindShot BlindShotChooser::Choose() {
     return AtCover();
 }
 
+bool BlindShotChooser::RemembersPlayer() const {
+    return Time::Now() - _lastPlayerVisibleTime < _bot.Behaviour().SemiWallhackMemoryDuration;
+}
+
 bool BlindShotChooser::WantsSemiWallhack() const {
     if (!_bot.wallHack->isEnabled || !_playerSeenThisTurn) return false;
     const EnemyBehaviourConfig& preset = _bot.Behaviour();
-    return Time::Now() - _lastPlayerVisibleTime < preset.SemiWallhackMemoryDuration || Random::Chance(preset.ChanceToSemiWallhack);
+    return RemembersPlayer() || Random::Chance(preset.ChanceToSemiWallhack);
 }
 
 BlindShot BlindShotChooser::NearPlayer() const {

@@ -31,6 +31,8 @@ public:
     void NotePlayerSeen() { _playerSeenThisTurn = true; }
     void NotePlayerLost();
     bool PlayerSeenThisTurn() const { return _playerSeenThisTurn; }
+    /// Lost sight of the player so lately that the next guess is sure to be near.
+    bool RemembersPlayer() const;
 
     BlindShot Choose();
     void NoteFired(const BlindShot& shot) { _memory.Record(shot.Point(), shot.cover.Get(), _bot.covers); }

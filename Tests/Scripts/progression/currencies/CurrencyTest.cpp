@@ -1,0 +1,42 @@
+#include "Scripts/progression/currencies/Currency.h"
+
+#include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/foundation/text/FormatHelper.h"
+#include "Tests/support/GameTest.h"
+
+namespace Kestrane {
+namespace {
+
+struct CurrencyTest : GameTest {
+    Currency& money = Spawn<Currency>(
+        R"({"Canvas": {}, "PoolInstaller": {}, "QVKAnalyticsHelper": {}, "Currency": {"saveKey": "money", "uiAnimator": "."},
+        "ResourceUIAnimator": {"poolConfig": "Config/Pools/FlyingMoney", "holder": ".", "target": "."}})");
+};
+
+TEST_F(CurrencyTest, AHeldRewardIsStoredAtOnceAndShownOnceWhetherItsIconsLandOrNot) {
+    money.AddForRewardAnimation(300, "test");
+    money.AddForRewardAnimation(50, "test");
+    money.AddForRewardAnimation(7, "test");
+    EXPECT_EQ(LocalStorage::GetInt("money"), 357);
+    EXPECT_EQ(money.DisplayValue(), 0);
+    money.PlayRewardAnimation({0, 0}, 300);
+    money.PlayRewardAnimation({0, 0}, 50).Kill();
+    EXPECT_EQ(money.DisplayValue(), 50);
+    RunSeconds(3);
+    EXPECT_EQ(money.DisplayValue(), 350);
+}
+
+TEST_F(CurrencyTest, ABalanceSaturates) {
+    for (int i = 0; i < 2; ++i) money.Add(2'000'000'000, "test");
+    EXPECT_EQ(money.Value(), std::numeric_limits<int>::max());
+}
+
+TEST(FormatHelper, ShortensToSignificantDigits) {
+    const std::pair<int64_t, const char*> cases[] = {{999, "999"},   {1000, "1.0k"},    {-1500, "-1.5k"},
+                                                     {12345, "12k"}, {999999, "1000k"}, {1'000'000'000, "1.0B"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatHelper::FormatNumber(value, 2), text);
+    EXPECT_EQ(FormatHelper::Grouped(1234567), "1 234 567");
+}
+
+}  // namespace
+}  // namespace Kestrane
