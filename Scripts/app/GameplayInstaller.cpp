@@ -22,7 +22,7 @@
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/boosters/BoosterController.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
-#include "Scripts/progression/gear/StartingStrength.h"
+#include "Scripts/progression/gear/GearInstaller.h"
 #include "Scripts/progression/profile/PlayerProfileManager.h"
 #include "Scripts/progression/profile/ProfileUI.h"
 #include "Scripts/progression/skins/OpponentWardrobe.h"
@@ -65,7 +65,7 @@ void BindProgression(Container& container) {
     container.Bind<IMoney>(container.Get<CurrenciesManager>().GetCurrency(CurrencyType::Money));
     container.BindFromScene<MoneyRewardProvider>().As<IMatchPrizes>();
     container.BindFromScene<PlayerProfileManager>().As<IPlayerProfile>();
-    container.BindFromScene<StartingStrength>().As<IPlayerStrength>();
+    BindGear(container);
     container.BindNew<OpponentWardrobe>().As<IOpponentSkins>();
     container.BindFromScene<SkinManager>().As<IPlayerSkin>();
     container.BindFromScene<ShopPreviewModel>();

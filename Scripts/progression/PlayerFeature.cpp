@@ -3,13 +3,13 @@
 #include "Engine/scene/Registry.h"
 #include "Scripts/progression/currencies/BalanceLabels.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
-#include "Scripts/progression/gear/StartingStrength.h"
+#include "Scripts/progression/gear/GearInstaller.h"
 
 namespace Kestrane {
 
 void RegisterPlayer(Registry& registry) {
     registry.Components<Currency, CurrenciesManager, MoneyRewardProvider, CurrencyUI, PrefsIntLabel>();
-    registry.Components<StartingStrength>();
+    RegisterGear(registry);
 }
 
 }  // namespace Kestrane

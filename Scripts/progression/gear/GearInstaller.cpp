@@ -1,0 +1,76 @@
+#include "Scripts/progression/gear/GearInstaller.h"
+
+#include "Engine/scene/Registry.h"
+#include "Scripts/foundation/console/Cheats.h"
+#include "Scripts/progression/gear/EquipmentManager.h"
+#include "Scripts/progression/gear/GearFactory.h"
+#include "Scripts/progression/gear/GearMergeController.h"
+#include "Scripts/progression/gear/GearStatManager.h"
+#include "Scripts/progression/gear/UpgradeManager.h"
+
+namespace Kestrane {
+namespace {
+
+struct GearSetup : DataAsset {
+    std::vector<SlotSet> slotSets;
+    Asset<GearConfig> defaultWeapon;
+    Asset<GearStatProvider> stats;
+    Asset<GearPriceByLevelConfig> prices;
+    Asset<GearPriceFactorConfig> factors;
+
+    void Describe(Fields& fields) override {
+        fields("slotSets", slotSets)("defaultWeapon", defaultWeapon)("gearStatProvider", stats);
+        fields("gearPriceByLevelConfig", prices)("gearPriceFactorConfig", factors);
+    }
+};
+
+/// The developer console's gear commands.
+class GearDebugHelper : public Tracked {
+public:
+    void Inject(Container& services) {
+        services(_factory)(_database)(_equipment);
+        Cheats(this, CheatSource::GearDebug, "Gear")
+            .Command("Add Random Gear", [this] { _database->AddGear(_factory->GenerateGear()); })
+            .Command("Grant Mergeable Gear", [this] { GenerateMergeableGear(); })
+            .Command("Clear Gear", [this] { ClearGear(); });
+    }
+
+private:
+    void GenerateMergeableGear() {
+        const Asset<GearConfig> element = _factory->GenerateGear()->Config;
+        for (int i = 0; i < 3; ++i) _database->AddGear(GearFactory::GenerateGear(element, GearRarity::Common, 0, true));
+    }
+
+    void ClearGear() {
+        _database->ClearAllGear();
+        _equipment->Clear();
+    }
+
+    Ref<GearFactory> _factory;
+    Ref<GearDatabase> _database;
+    Ref<EquipmentManager> _equipment;
+};
+
+}  // namespace
+
+void RegisterGear(Registry& registry) {
+    registry.Components<UpgradeManager>();
+    registry.DataAssets<GearDamageStatEffect, GearHealthStatEffect, GearPriceByLevelConfig, GearPriceFactorConfig>();
+}
+
+void BindGear(Container& container) {
+    const auto setup = Asset<GearSetup>::Load("Config/Gear/Gear");
+    container.BindFromScene<UpgradeManager>().As<IPlayerStrength>();
+    container.BindFactory<GearFactory>([setup] { return std::make_shared<GearFactory>(setup->slotSets); });
+    container.BindFactory<GearDatabase>([setup] { return std::make_shared<GearDatabase>(setup->defaultWeapon); });
+    container.BindFactory<GearStatManager>(
+        [setup] { return std::make_shared<GearStatManager>(*setup->stats, *setup->prices, *setup->factors); });
+    container.BindNew<GearUpgradeController, GearStatManager, IWallet>();
+    container.BindNew<GearMergeController>();
+    container.BindNew<EquipmentManager, GearDatabase, GearStatManager, GearMergeController, UpgradeManager>()
+        .As<IPlayerEquipment, IWornGear>()
+        .Eagerly();
+    container.BindNew<GearDebugHelper>().Eagerly();
+}
+
+}  // namespace Kestrane

@@ -1,0 +1,82 @@
+#include "Engine/scene/Scenes.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/progression/gear/EquipmentManager.h"
+#include "Scripts/progression/gear/GearFactory.h"
+#include "Scripts/progression/gear/GearMergeController.h"
+#include "Scripts/progression/gear/GearStatManager.h"
+#include "Scripts/progression/gear/UpgradeManager.h"
+#include "Tests/flows/FlowTest.h"
+
+namespace Kestrane {
+namespace {
+
+class GearRulesTest : public FlowTest {
+protected:
+    template <class T>
+    T& Service() {
+        return FindInScenes<UpgradeManager>()->Object().Services().Get<T>();
+    }
+    FighterStrength Strength() { return Service<UpgradeManager>().PlayerStrength(); }
+
+    GearItem Own(const std::string& element) {
+        const GearItem item = GearFactory::GenerateGear(Asset<GearConfig>::Load("Shop/Gear/" + element), GearRarity::Common, 0, true);
+        Service<GearDatabase>().AddGear(item);
+        return item;
+    }
+    void LaunchHome() {
+        Launch();
+        Do("until tappable Play");
+    }
+};
+
+TEST_F(GearRulesTest, StatsFollowEquipsLevelsAndMergesAndSurviveARelaunch) {
+    LaunchHome();
+    EXPECT_EQ(Strength().damage, 25);
+    EXPECT_EQ(Strength().health, 100);
+    {
+        auto& equipment = Service<EquipmentManager>();
+        const GearItem first = equipment.TryGetEquipment(GearSlot::Weapon), second = Own("Whisper");
+        equipment.Equip(second);
+        equipment.UnEquip(second);
+        first->LevelUp();
+        EXPECT_EQ(Strength().damage, 25);
+        second->LevelUp();
+
+        const GearItem kept = Own("SteelPot"), worn = Own("SteelPot");
+        equipment.Equip(worn);
+        EXPECT_EQ(Strength().health, 115);
+        Service<GearMergeController>().Merge(kept, {worn, Own("SteelPot")});
+        EXPECT_EQ(equipment.TryGetEquipment(GearSlot::Hat), kept);
+        EXPECT_EQ(Own("FieldCap")->Id, worn->Id);
+    }
+    LaunchHome();
+    EXPECT_EQ(Service<GearDatabase>().GearDictionary().size(), 4u);
+    EXPECT_EQ(Strength().damage, 28);
+    EXPECT_EQ(Strength().health, 121);
+}
+
+TEST_F(GearRulesTest, ALostEquipmentEntryIsDroppedFromTheSave) {
+    options.stored["equipmentSaveKey"] = R"({"keys":[13,6],"values":[0,1]})";
+    LaunchHome();
+    EXPECT_NE(TakeErrors().find("Hat 1 equipment lost"), std::string::npos);
+    EXPECT_EQ(LocalStorage::GetString(EquipmentManager::SaveKey), R"({"keys":[13],"values":[0]})");
+}
+
+TEST_F(GearRulesTest, EveryShippedElementHasPricesAndGrowsWithRarity) {
+    LaunchHome();
+    const auto& stats = Service<GearStatManager>();
+    for (const std::string& path : Assets::List(GearDatabase::GearConfigsResourcesPath)) {
+        const auto element = Asset<GearConfig>::Load(path);
+        EXPECT_TRUE(Service<GearFactory>().GenerateGear(element->Slot())) << path;
+        int lower = 0;
+        for (GearRarity rarity : EnumValues<GearRarity>()) {
+            const GearItem item = GearFactory::GenerateGear(element, rarity, 5, true);
+            EXPECT_GT(stats.GetLevelUpPrice(*item), 0) << path;
+            EXPECT_GT(stats.GetStatValue(*item), lower) << path;
+            lower = stats.GetStatValue(*item);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Kestrane
