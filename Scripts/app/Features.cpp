@@ -8,6 +8,7 @@
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
 #include "Scripts/home/HomeFeature.h"
 #include "Scripts/home/intros/IntrosFeature.h"
+#include "Scripts/home/victory_path/VictoryPathFeature.h"
 #include "Scripts/match/DestructionFeature.h"
 #include "Scripts/match/DuelFeature.h"
 #include "Scripts/match/MatchUIFeature.h"
@@ -45,6 +46,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     // Home
     RegisterIntros(registry);
     RegisterHome(registry);
+    RegisterVictoryPath(registry);
 }
 
 }  // namespace Kestrane

@@ -8,6 +8,7 @@
 #include "Scripts/home/carousel/LevelSelector.h"
 #include "Scripts/home/intros/SpecialItemIntroManager.h"
 #include "Scripts/home/menu/Menu.h"
+#include "Scripts/home/victory_path/VictoryPathFeature.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/match/flow/WinStreakCounter.h"
@@ -79,6 +80,7 @@ void BindHome(Container& container) {
     container.BindFromScene<SpecialItemIntroManager>();
     container.BindFromScene<Menu>().As<IHomeScreen>();
     container.BindFromScene<LevelSelector>().As<ISelectedArena>();
+    BindVictoryPath(container);
 }
 
 }  // namespace

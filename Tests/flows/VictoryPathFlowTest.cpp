@@ -26,7 +26,12 @@ TEST_F(VictoryPathFlowTest, SwitchedOnRemotelyItRunsOnTheShippedCalendar) {
     Do("tap Play");
     Do("until state PrepareAiming");
     Launch();
+    Do("home");
     EXPECT_TRUE(RunShows("Active, step 1, hearts 1/3"));
+
+    Do("tap Play");
+    const bool won = Do("autoplay 1")["won"] == Json(true);
+    EXPECT_TRUE(RunShows(won ? "Active, step 2, hearts 1/3" : "Active, step 1, hearts 0/3"));
 
     Do("console 'Victory Path' 'Force Run End'");
     EXPECT_TRUE(RunShows("Waiting"));

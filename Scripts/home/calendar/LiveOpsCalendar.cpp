@@ -41,8 +41,8 @@ void LiveOpsCalendar::SetEvents(const std::vector<CalendarEvent>& events) {
     std::vector<std::string> summary;
     for (auto& [title, windows] : _events) {
         std::ranges::stable_sort(windows, {}, &CalendarEvent::Start);
-        summary.push_back(
-            Format("'{0}' ({1}) from {2:yyyy-MM-dd} to {3:yyyy-MM-dd}", title, windows.size(), windows.front().Start(), windows.back().End()));
+        summary.push_back(Format("'{0}' ({1}) from {2:yyyy-MM-dd} to {3:yyyy-MM-dd}", title, windows.size(), windows.front().Start(),
+                                 windows.back().End()));
     }
     Log::Info("[LiveOpsCalendar] Summary:\n" + Join("\n", summary));
 }

@@ -16,8 +16,9 @@ void RegisterVictoryPath(Registry& registry) {
 
 void BindVictoryPath(Container& container) {
     container.BindAsset(Asset<LiveOpsCalendarConfig>::Load("Config/LiveEvents/LiveOpsCalendarConfig"));
-    container.BindFactory<LiveOpsCalendar>(
-        [&container] { return std::make_shared<LiveOpsCalendar>(container.Get<LiveOpsCalendarConfig>(), BuildSettings::Current().version); });
+    container.BindFactory<LiveOpsCalendar>([&container] {
+        return std::make_shared<LiveOpsCalendar>(container.Get<LiveOpsCalendarConfig>(), BuildSettings::Current().version);
+    });
     container.BindAsset(Asset<VictoryPathConfig>::Load("Config/LiveEvents/VictoryPathConfig"));
     container.BindNew<CalendarRunSchedule, LiveOpsCalendar>().As<IVictoryPathSchedule>();
     container.BindNew<VictoryPathPersistence>().As<IVictoryPathStore>();

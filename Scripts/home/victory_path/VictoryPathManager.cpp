@@ -13,7 +13,12 @@ namespace Kestrane {
 
 VictoryPathManager::VictoryPathManager(const VictoryPathConfig& config, IVictoryPathSchedule& schedule, IVictoryPathStore& store,
                                        IClock& clock, IVictoryPathGems& gems)
-    : _config(config), _schedule(schedule), _store(store), _clock(clock), _gems(gems), _tracks(config.BuildTracks()),
+    : _config(config),
+      _schedule(schedule),
+      _store(store),
+      _clock(clock),
+      _gems(gems),
+      _tracks(config.BuildTracks()),
       _state(store.Load().value_or(VictoryPathState{})) {
     ResolveInterruptedMatch();
 }
@@ -74,7 +79,8 @@ std::optional<VictoryPathWindow> VictoryPathManager::TryGetUnusedWindow() const 
 std::optional<VictoryPathWindow> VictoryPathManager::TryGetFirstRunWindow() const {
     const DateTime now = Now();
     const auto current = _schedule.TryGetCurrent(now), next = _schedule.TryGetNext(now);
-    if (current && (!next || (current->End - now).TotalSeconds() >= _config.minFirstRunSeconds)) return VictoryPathWindow{now, current->End};
+    if (current && (!next || (current->End - now).TotalSeconds() >= _config.minFirstRunSeconds))
+        return VictoryPathWindow{now, current->End};
     if (next) return VictoryPathWindow{now, next->End};
     return std::nullopt;
 }
@@ -163,7 +169,12 @@ VictoryPathMatchOutcome VictoryPathManager::ApplyWin() {
     const int checkpoint = track.GetCheckpointIndexAtStep(++_state.step);
     if (checkpoint > 0) ReachCheckpoint(checkpoint);
     if (Step() >= track.StepCount()) SetCompleted(true);
-    return {.Counted = true, .Won = true, .StepAfter = Step(), .HeartsAfter = Hearts(), .CheckpointReached = checkpoint, .RunCompleted = _state.completed};
+    return {.Counted = true,
+            .Won = true,
+            .StepAfter = Step(),
+            .HeartsAfter = Hearts(),
+            .CheckpointReached = checkpoint,
+            .RunCompleted = _state.completed};
 }
 
 VictoryPathMatchOutcome VictoryPathManager::ApplyLoss() {
@@ -297,7 +308,8 @@ void VictoryPathManager::SaveAndNotify() {
 
 void VictoryPathManager::ReportStart() const {
     QVKAnalyticsHelper::Instance()->VictoryPathStarted(RunId(), RunStart().ToUnixSeconds(), int((RunEnd() - RunStart()).TotalSeconds()),
-        int(TimeLeft().TotalSeconds()), Hearts(), MaxHearts(), Track().StepCount(), Track().CheckpointCount());
+                                                       int(TimeLeft().TotalSeconds()), Hearts(), MaxHearts(), Track().StepCount(),
+                                                       Track().CheckpointCount());
 }
 
 void VictoryPathManager::ReportBattle(const std::string& battleUuid, const char* result, bool counted) const {

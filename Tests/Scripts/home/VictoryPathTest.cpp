@@ -53,15 +53,18 @@ TEST_F(VictoryPathTest, CalendarNamesEveryBadEvent) {
     const auto payload = FromJson<CalendarPayload>(Json::Parse(R"([
         {"EventStart": "2025-03-01 10:00:00", "EventEnd": "2025-03-03", "EventTimezone": "-03:00"}, null,
         {"EventTitle": "A", "EventTimezone": "+2:00"}, {"EventTitle": "B", "EventStart": "2025-3-01"},
-        {"EventTitle": "C", "EventStart": "2025-03-01", "EventEnd": "2025-03-01", "EventTimezone": "utc"}])"), JsonForm::Remote);
+        {"EventTitle": "C", "EventStart": "2025-03-01", "EventEnd": "2025-03-01", "EventTimezone": "utc"}])"),
+                                                   JsonForm::Remote);
     std::vector<std::string> problems;
     EXPECT_FALSE(calendarConfig.Validate(payload, problems));
-    EXPECT_EQ(problems, (std::vector<std::string>{"an event is empty", "'A': unknown timezone '+2:00'", "'B': can't read the start '2025-3-01'", "'C': event ends before it starts"}));
+    EXPECT_EQ(problems, (std::vector<std::string>{"an event is empty", "'A': unknown timezone '+2:00'",
+                                                  "'B': can't read the start '2025-3-01'", "'C': event ends before it starts"}));
     EXPECT_EQ(payload->front()->Start(), DateTime(2025, 3, 1, 13));
 }
 
 TEST_F(VictoryPathTest, CalendarTitlesMayNameAVersion) {
-    const std::pair<const char*, bool> cases[] = {{" Cup ", true}, {"Cup 1.4", true}, {"Cup 1.40", false}, {"Cup 1.4.2.0", false}, {"Cups", false}, {"cup", false}};
+    const std::pair<const char*, bool> cases[] = {{" Cup ", true},        {"Cup 1.4", true}, {"Cup 1.40", false},
+                                                  {"Cup 1.4.2.0", false}, {"Cups", false},   {"cup", false}};
     for (auto [title, matches] : cases) {
         calendar.SetEvents({{title, Launch(), Launch().AddHours(1)}});
         EXPECT_EQ(calendar.TryGetCurrent("Cup", Launch()) != nullptr, matches) << title;
@@ -70,7 +73,8 @@ TEST_F(VictoryPathTest, CalendarTitlesMayNameAVersion) {
 }
 
 TEST_F(VictoryPathTest, FirstRunIsNotCutShort) {
-    const std::pair<std::vector<std::pair<int, int>>, int> cases[] = {{{{-1, 10}, {22, 70}}, 70}, {{{-1, 16}, {22, 70}}, 16}, {{{-1, 10}}, 10}, {{{22, 70}}, 70}};
+    const std::pair<std::vector<std::pair<int, int>>, int> cases[] = {
+        {{{-1, 10}, {22, 70}}, 70}, {{{-1, 16}, {22, 70}}, 16}, {{{-1, 10}}, 10}, {{{22, 70}}, 70}};
     for (const auto& [windows, endHour] : cases) {
         LocalStorage::DeleteKey(VictoryPathPersistence::Key);
         Schedule(windows);
