@@ -19,6 +19,7 @@
 #include "Scripts/progression/loadout/LoadoutFeature.h"
 #include "Scripts/progression/profile/ProfileFeature.h"
 #include "Scripts/progression/skins/SkinsFeature.h"
+#include "Scripts/shop/ShopFeature.h"
 
 namespace Kestrane {
 
@@ -42,6 +43,9 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     RegisterSkins(registry);
     RegisterLoadout(registry);
     RegisterProfile(registry);
+
+    // Shop
+    RegisterShop(registry);
 
     // Home
     RegisterIntros(registry);

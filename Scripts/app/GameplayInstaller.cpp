@@ -30,6 +30,8 @@
 #include "Scripts/progression/skins/SkinManager.h"
 #include "Scripts/progression/skins/shop/ShopPreviewCamera.h"
 #include "Scripts/progression/skins/shop/ShopPreviewModel.h"
+#include "Scripts/shop/timed_videos/TimedRvController.h"
+#include "Scripts/shop/top_up/TopUpManager.h"
 
 namespace Kestrane {
 namespace {
@@ -76,6 +78,11 @@ void BindProgression(Container& container) {
     container.BindFromScene<ProfileUI>();
 }
 
+void BindShop(Container& container) {
+    container.BindFromScene<TimedRvController>();
+    container.BindFromScene<TopUpManager>().As<ITopUp>();
+}
+
 void BindHome(Container& container) {
     container.BindFromScene<SpecialItemIntroManager>();
     container.BindFromScene<Menu>().As<IHomeScreen>();
@@ -89,6 +96,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindFoundation(container);
     BindMatch(container);
     BindProgression(container);
+    BindShop(container);
     BindHome(container);
 }
 

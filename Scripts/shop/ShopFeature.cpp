@@ -1,0 +1,14 @@
+#include "Scripts/shop/ShopFeature.h"
+
+#include "Engine/scene/Registry.h"
+#include "Scripts/shop/timed_videos/TimedRvButton.h"
+#include "Scripts/shop/top_up/TopUpUI.h"
+
+namespace Kestrane {
+
+void RegisterShop(Registry& registry) {
+    registry.DataAssets<TimedRvConfigCurrency, TopUpConfig>();
+    registry.Components<TimedRvController, MoneyRvButton, TopUpManager, TopUpUI>();
+}
+
+}  // namespace Kestrane

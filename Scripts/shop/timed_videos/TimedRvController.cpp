@@ -1,0 +1,53 @@
+#include "Scripts/shop/timed_videos/TimedRvController.h"
+
+#include "Scripts/foundation/ads/AdHelper.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
+
+namespace Kestrane {
+
+void TimedRvConfig::DescribeValues(Fields& fields) {
+    fields("isEnabled", isEnabled, CsvColumn("isEnabled"));
+    fields("showHomeScreenButton", showHomeScreenButton, CsvColumn("showHomeScreenButton"));
+    fields("cooldownSeconds", cooldownSeconds, CsvColumn("cooldownSeconds"));
+    fields("saveKey", saveKey)("rvType", type);  // In a file, "type" names the class.
+}
+
+void TimedRvConfigCurrency::DescribeValues(Fields& fields) {
+    TimedRvConfig::DescribeValues(fields);
+    fields("rewardMultiplier", rewardMultiplier, CsvColumn("rewardMultiplier"));
+}
+
+void TimedRvController::Inject(Container& services) { services(_moneyRewardProvider); }
+
+const TimedRvConfig* TimedRvController::GetTimedRvConfig(TimedRvType type) const {
+    for (const Asset<TimedRvConfig>& config : _timedRvConfigs) {
+        if (config->type == type) return &*config;
+    }
+    return nullptr;
+}
+
+float TimedRvController::GetTimer(TimedRvType type) const {
+    const TimedRvConfig* config = GetTimedRvConfig(type);
+    return config ? LocalStorage::GetTimer(config->saveKey) : 0;
+}
+
+void TimedRvController::RewardGiven(TimedRvType type) {
+    if (const TimedRvConfig* config = GetTimedRvConfig(type)) LocalStorage::SetTimer(config->saveKey, config->cooldownSeconds);
+}
+
+int TimedRvController::GetRewardAmount(const TimedRvConfig& config) const {
+    const auto* currency = dynamic_cast<const TimedRvConfigCurrency*>(&config);
+    return currency ? SaturateToInt(double(_moneyRewardProvider->GetMoneyReward().RewardMoneyWin) * currency->rewardMultiplier) : 0;
+}
+
+void TimedRvController::Watch(TimedRvType type, const std::string& placement, std::function<void()> onEarned) {
+    if (!IsRewardAvailable(type)) return;
+    AdHelper::ShowReward(placement, this, [this, type, onEarned = std::move(onEarned)](bool rewarded) {
+        if (!rewarded || !IsRewardAvailable(type)) return;
+        RewardGiven(type);
+        onEarned();
+    });
+}
+
+}  // namespace Kestrane

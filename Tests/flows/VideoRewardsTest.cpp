@@ -1,0 +1,73 @@
+#include "Engine/scene/Scenes.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/shop/top_up/TopUpManager.h"
+#include "Tests/flows/FlowTest.h"
+
+namespace Kestrane {
+namespace {
+
+class VideoRewardsFlow : public FlowTest {
+protected:
+    void LaunchWithTrophies(int trophies) {
+        options.stored["trophies"] = trophies;
+        options.stored["_lvl"] = 30;
+        options.stored["booster_intro_seen"] = 1;
+        options.stored["special_ammo_inventory"] = R"({"entries":[{"type":2,"count":1,"introSeen":true}],"introSeen":true})";
+        Launch();
+        Do("home");
+    }
+    void Tap(const std::string& what) {
+        Do("until tappable " + what + " 10");
+        Do("wait 0.6");
+        Do("tap " + what);
+    }
+    void AskForABoosterWithoutMoney() {
+        Tap("OpenBoosters");
+        Tap("Booster1/Payment/Price");
+    }
+
+    static int Money() { return CurrenciesManager::Instance()->Money(); }
+    static int WinMoney() { return FindInScenes<MoneyRewardProvider>()->GetMoneyReward().RewardMoneyWin; }
+};
+
+TEST_F(VideoRewardsFlow, TheTimedVideoPaysOncePerCooldownAcrossARelaunch) {
+    LaunchWithTrophies(101);
+    Tap("FreeMoney");
+    Player().WaitUntil([] { return Money() > 0; }, "the reward");
+    Launch();  // While the icons still fly.
+    Do("home");
+    EXPECT_EQ(Money(), WinMoney());
+    EXPECT_ANY_THROW(Do("tap FreeMoney"));
+
+    Do("skip 300");
+    Tap("FreeMoney");
+    Do("wait 10");
+    EXPECT_EQ(Money(), 2 * WinMoney());
+}
+
+TEST_F(VideoRewardsFlow, ATopUpPaysOnceAndThenCoolsDown) {
+    LaunchWithTrophies(100);
+    EXPECT_ANY_THROW(Do("tap FreeMoney")) << "The timed video takes one trophy more.";
+    AskForABoosterWithoutMoney();
+    Tap("TopUpVideo");
+    EXPECT_ANY_THROW(Do("tap TopUpVideo"));
+    Do("wait 10");
+    EXPECT_EQ(Money(), WinMoney());
+    EXPECT_FALSE(FindInScenes<TopUpManager>()->CanShowTopUp());
+    Do("skip 120");
+    EXPECT_TRUE(FindInScenes<TopUpManager>()->CanShowTopUp());
+}
+
+TEST_F(VideoRewardsFlow, DeclinedVideosPayNothing) {
+    options.ads = AdPlayback::Decline;
+    LaunchWithTrophies(101);
+    Tap("FreeMoney");
+    Do("until tappable FreeMoney 10");
+    AskForABoosterWithoutMoney();
+    Tap("TopUpVideo");
+    Do("wait 10");
+    EXPECT_EQ(Money(), 0);
+}
+
+}  // namespace
+}  // namespace Kestrane
