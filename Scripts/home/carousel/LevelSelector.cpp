@@ -21,7 +21,7 @@ constexpr float SnapBackShare = 0.25f;  // Of a card: a shorter drag changes not
 
 void LevelSelector::Describe(Fields& fields) {
     fields("cardTemplate", _cardTemplate)("_levelsHolder", _levelsHolder)("_spacing", _spacing)("_moveTime", _moveTime)("_ease", _ease);
-    fields("_prevButton", _prevButton)("_nextButton", _nextButton)("_rating", _rating);
+    fields("_prevButton", _prevButton)("_nextButton", _nextButton)("_featureButtons", _featureButtons)("_rating", _rating);
 }
 
 void LevelSelector::DescribeActions(Actions& actions) {
@@ -128,6 +128,7 @@ void LevelSelector::OnLevelUnlocked(int index) {
 }
 
 void LevelSelector::HideUI(bool enabled) {
+    _featureButtons->SetActive(enabled);
     _tabsManager->LockTabs(!enabled);
     _tabsManager->TurnWindows(enabled);
     if (enabled && _onUnlockFinished) std::exchange(_onUnlockFinished, nullptr)(MenuActionOutcome::Continue);

@@ -59,6 +59,7 @@ private:
     float _moveTime = 0.25f;  ///< Seconds.
     Ease _ease = Ease::OutQuad;
     Ref<TweenWindow> _prevButton, _nextButton;
+    Ref<TweenWindow> _featureButtons;  ///< Holds the buttons below the carousel.
     Asset<PrefsInt> _rating;
 
     Ref<GameManager> _gameManager;

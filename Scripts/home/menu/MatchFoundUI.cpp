@@ -18,7 +18,8 @@ constexpr float RevealDelay = 1.5f, VerdictDelay = 1.15f;  // Seconds.
 }  // namespace
 
 void MatchFoundUI::Describe(Fields& fields) {
-    fields("_foundWindow", _foundWindow)("foundDelay", _foundDelay)("playerPreview", _playerPreview)("enemyPreview", _enemyPreview);
+    fields("_foundWindow", _foundWindow)("foundDelay", _foundDelay)("versusMark", _versusMark)("playerPreview", _playerPreview)(
+        "enemyPreview", _enemyPreview);
     fields("coinParent", _coinParent)("coinAnimation", _coinAnimation)("titleText", _titleText)("foundSound", _foundSound);
     fields("initialTitle", _initialTitle)("firstStarterText", _firstStarterText)("bonusBulletText", _bonusBulletText);
 }
@@ -26,6 +27,7 @@ void MatchFoundUI::Describe(Fields& fields) {
 Routine MatchFoundUI::Show(OpponentInfo opponent, bool playerShootsFirst, bool revealFirstShooter) {
     HapticFeedback::Light();
     _coinParent->SetActive(false);
+    _versusMark->SetActive(true);
     co_await Seconds{_foundDelay};
     _titleText->SetText(_initialTitle);
     FillCards(opponent);
@@ -34,6 +36,7 @@ Routine MatchFoundUI::Show(OpponentInfo opponent, bool playerShootsFirst, bool r
     if (!revealFirstShooter) co_return HapticFeedback::Light();
 
     co_await Seconds{RevealDelay};
+    _versusMark->SetActive(false);
     _coinParent->SetActive(true);
     _coinAnimation->Play(playerShootsFirst ? "First" : "Bullet");
     HapticFeedback::Light();

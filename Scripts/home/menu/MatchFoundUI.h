@@ -30,7 +30,7 @@ private:
     Ref<TweenWindow> _foundWindow;
     float _foundDelay = 2;  ///< Seconds for which the map shows the opponent's country.
     Ref<ProfilePreview> _playerPreview, _enemyPreview;
-    Ref<SceneObject> _coinParent;
+    Ref<SceneObject> _coinParent, _versusMark;  ///< The coin takes the place of the mark.
     Ref<Animator> _coinAnimation;
     Ref<Text> _titleText;
     std::string _initialTitle, _firstStarterText, _bonusBulletText;
