@@ -55,6 +55,41 @@ TEST_F(GearRulesTest, StatsFollowEquipsLevelsAndMergesAndSurviveARelaunch) {
     EXPECT_EQ(Strength().health, 121);
 }
 
+TEST_F(GearRulesTest, TrackChestsGiveItemsThatAreEquippedLevelledAndMergedByTouches) {
+    const auto tap = [this](std::initializer_list<std::string> targets) {
+        for (const std::string& target : targets) {
+            Do("until tappable " + target);
+            Do("tap " + target);
+            Do("wait 0.7");
+        }
+    };
+    options.stored["trophies"] = 220;
+    LaunchHome();
+    tap({"ChestTrack"});
+    LaunchHome();  // In the middle of the opening.
+    tap({"GearTab", "Items/SteelPot", "Equip", "HatSlot", "Upgrade", "Close"});
+    EXPECT_EQ(Strength().health, 118);
+    tap({"HomeTab", "ChestTrack", "Collect", "GearTab", "ToMerge"});
+    tap({"Items/SteelPot", "Items/SteelPot", "Items/SteelPot", "Confirm", "Continue", "HomeTab"});
+    LaunchHome();
+    EXPECT_EQ(Strength().health, 125);
+    for (const auto& [id, item] : Service<GearDatabase>().GearDictionary()) EXPECT_TRUE(item->WasViewed) << id;
+    EXPECT_EQ(Service<GearDatabase>().GearDictionary().size(), 3u);
+}
+
+TEST_F(GearRulesTest, AWatchedVideoOpensOneBonusChest) {
+    options.stored["trophies"] = 150;
+    LaunchHome();
+    Do("tap ChestTrack");
+    Do("until tappable Bonus");
+    Do("tap Bonus");
+    Do("wait 25");
+    EXPECT_ANY_THROW(Do("tap Bonus"));
+    Do("tap Collect");
+    Do("until tappable Play");
+    EXPECT_EQ(Service<GearDatabase>().GearDictionary().size(), 3u);
+}
+
 TEST_F(GearRulesTest, ALostEquipmentEntryIsDroppedFromTheSave) {
     options.stored["equipmentSaveKey"] = R"({"keys":[13,6],"values":[0,1]})";
     LaunchHome();

@@ -7,6 +7,8 @@
 #include "Scripts/progression/gear/GearMergeController.h"
 #include "Scripts/progression/gear/GearStatManager.h"
 #include "Scripts/progression/gear/UpgradeManager.h"
+#include "Scripts/progression/gear/screens/GearUI.h"
+#include "Scripts/progression/chests/GearChestController.h"
 
 namespace Kestrane {
 namespace {
@@ -54,7 +56,8 @@ private:
 }  // namespace
 
 void RegisterGear(Registry& registry) {
-    registry.Components<UpgradeManager>();
+    registry.Components<UpgradeManager, GearDisplay, GearPopUp, MergeUI, GearUI, GearChestUnlockUI, GearChestController>();
+    registry.DataAssets<RandomChestConfig, PredefinedChestConfig>();
     registry.DataAssets<GearDamageStatEffect, GearHealthStatEffect, GearPriceByLevelConfig, GearPriceFactorConfig>();
 }
 

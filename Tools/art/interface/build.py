@@ -5,6 +5,7 @@ import inspect
 from pathlib import Path
 
 import brand
+import chests
 import combat
 import controls
 import rewards
@@ -26,6 +27,8 @@ def icons():
         for name, draw in inspect.getmembers(module, inspect.isfunction):
             if draw.__module__ == module.__name__ and not name.startswith("_"):
                 yield name, finish(draw())
+    for name, drawing in chests.drawings():
+        yield name, finish(drawing)
     yield from theme.lights()
     yield from brand.sprites()
 

@@ -1,0 +1,88 @@
+#include "Scripts/progression/chests/GearChestController.h"
+
+#include "Engine/core/Format.h"
+#include "Engine/core/Random.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
+#include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
+#include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/progression/gear/GearAnalytics.h"
+#include "Scripts/progression/gear/GearDatabase.h"
+#include "Scripts/progression/loadout/Refusal.h"
+
+namespace Kestrane {
+namespace {
+
+constexpr int MoneyStep = 500;  ///< A chest's money is rounded up to a multiple of this.
+constexpr std::string_view TrackSource = "trophy_progress_bar";
+
+}  // namespace
+
+void GearChestController::Describe(Fields& fields) {
+    fields("chestsData", _chestsData)("chestUnlockUI", _unlockUI)("chestPreview", _chestPreview)("progressBar", _progressBar);
+    fields("titleText", _titleText)("progressText", _progressText)("countText", _countText)("countBadge", _countBadge);
+}
+
+void GearChestController::Inject(Container& services) { services(_rating)(_factory)(_database)(_stats)(_currencies)(_ammo).Optional(_weeklyMissions); }
+
+void GearChestController::OnFirstFrame() {
+    _rating->Rating().OnUpdated.Subscribe(this, &GearChestController::UpdateUI);
+    UpdateUI();
+}
+
+bool GearChestController::IsChestAvailable() const { return _rating->Rating().Value() >= _chestsData->GetCurrentStage().Trophies; }
+
+void GearChestController::UpdateUI() {
+    const int trophies = _rating->Rating().Value();
+    const ChestStage stage = _chestsData->GetCurrentStage();
+    _chestPreview->SetSprite(stage.Chest->chestIcon);
+    _titleText->SetText(stage.Chest->chestName);
+    _progressBar->SetFillAmount(stage.GetProgress(trophies));
+    _progressText->SetText(IsChestAvailable() ? "Open!" : Format("<sprite name=trophy> {0}/{1}", trophies, stage.Trophies));
+    _countBadge->SetActive(IsChestAvailable());
+    _countText->SetText(ToString(_chestsData->GetCollectableCount(trophies)));
+}
+
+void GearChestController::ClickCollect() {
+    if (!IsChestAvailable()) return ShowRefusal(_chestPreview->Object());
+    const ChestStage stage = _chestsData->GetCurrentStage();
+    ChestsData::OnStageCollected(stage.Trophies, _rating->CurrentLeague());
+    UpdateUI();
+    const auto openBonus = [self = Ref<GearChestController>(this), chest = stage.Chest] {
+        if (!self) return;
+        const Acquisition video = Acquisition::Ad(self->_unlockUI->BonusRvPlacement());
+        self->_unlockUI->ShowUnlockSequence(chest, self->GenerateChestContent(*chest, TrackSource, video), nullptr);
+    };
+    _unlockUI->ShowUnlockSequence(stage.Chest, GenerateChestContent(*stage.Chest, TrackSource, Acquisition::Gameplay()), openBonus);
+}
+
+ChestRewards GearChestController::GenerateChestContent(const ChestConfig& chest, std::string_view source, const Acquisition& acquisition) {
+    const std::string kind = EnumName(chest.chestType);
+    const auto earn = [&](CurrencyType currency, int amount) {
+        _currencies->GetCurrency(currency).Add(amount, "chest_reward");
+        if (amount <= 0) return;
+        QVKAnalyticsHelper::Instance()->SendCurrencyTransactionDetails(amount, "earn", "chest_reward", EnumName(currency), "chest_popup", kind, 0, source, acquisition);
+    };
+    ChestRewards rewards{.Gears = chest.GetItemData(*_factory), .Money = _rating->GetMoneyReward(chest.battleSavedMoneyFactor, MoneyStep)};
+    for (const GearItem& item : rewards.Gears) {
+        _database->AddGear(item);
+        QVKAnalyticsHelper::Instance()->ItemAction("received", ToAnalyticsItem(*item, *_stats), {.receivedType = "reward", .sourceType = kind, .acquisition = acquisition});
+    }
+    earn(CurrencyType::Money, rewards.Money);
+    if (const auto* random = dynamic_cast<const RandomChestConfig*>(&chest)) DropExtras(*random, rewards, acquisition);
+    if (rewards.Gems > 0) earn(CurrencyType::Gem, rewards.Gems);
+    if (_weeklyMissions) _weeklyMissions->ReportProgress(WeeklyMissionGoalType::OpenChests, 1);
+    return rewards;
+}
+
+void GearChestController::DropExtras(const RandomChestConfig& chest, ChestRewards& rewards, const Acquisition& acquisition) {
+    if (chest.isAmmoDropAllowed && _ammo->IsEnabled() && _ammo->IsMinUnlockLevelReached() && Random::Chance(chest.ammoClipDropChance)) {
+        rewards.AmmoDrops.push_back(_ammo->GetRandomUnlockedType());
+        _ammo->AddClips(rewards.AmmoDrops.back(), 1, "chest_drop", "chest_popup", EnumName(chest.chestType), acquisition);
+    }
+    if (chest.isGemDropAllowed && Random::Chance(chest.gemDropChance)) rewards.Gems = Random::Range(chest.gemDropMin, chest.gemDropMax + 1);
+}
+
+}  // namespace Kestrane

@@ -1,0 +1,111 @@
+#include "Scripts/progression/chests/GearChestUnlockUI.h"
+
+#include "Engine/core/Format.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
+#include "Scripts/foundation/ads/RewardButton.h"
+#include "Scripts/foundation/settings/HapticFeedback.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
+
+namespace Kestrane {
+namespace {
+
+constexpr float ChargeSeconds = 1, PopSeconds = 0.5f;
+
+}  // namespace
+
+void GearChestUnlockUI::Describe(Fields& fields) {
+    TweenWindow::Describe(fields);
+    fields("chestImage", _chestImage)("gearDisplay", _gearDisplay)("amountCard", _amountCard)("amountIcon", _amountIcon);
+    fields("amountText", _amountText)("nameText", _nameText)("descriptionText", _descriptionText)("rays", _rays);
+    fields("skipButton", _skipButton)("collectButton", _collectButton)("bonusButton", _bonusButton);
+    fields("moneyIcon", _moneyIcon)("gemIcon", _gemIcon)("chargeSFX", _chargeSound)("openSFX", _openSound)("openCardSFX", _cardSound);
+    fields("rewardStepTime", _rewardStepTime)("skipSpeedMultiplier", _skipSpeedMultiplier);
+}
+
+void GearChestUnlockUI::DescribeActions(Actions& actions) {
+    TweenWindow::DescribeActions(actions);
+    actions("SkipAnimation", this, &GearChestUnlockUI::SkipAnimation);
+    actions("RewardClick", this, &GearChestUnlockUI::RewardClick);
+}
+
+void GearChestUnlockUI::Inject(Container& services) {
+    TweenWindow::Inject(services);
+    services(_ammo);
+}
+
+const std::string& GearChestUnlockUI::BonusRvPlacement() const { return _bonusButton->RewardLocation(); }
+
+void GearChestUnlockUI::ShowUnlockSequence(const Asset<ChestConfig>& chest, ChestRewards rewards, std::function<void()> onBonusRv) {
+    _onBonusRv = std::move(onBonusRv);
+    Object().SetActive(true);
+    SetActive(true);
+    HideCards();
+    _collectButton->SetActive(false);
+    _bonusButton->Object().SetActive(false);
+    _skipButton->SetActive(true);
+    StopAllRoutines();
+    StartRoutine(Present(chest, std::move(rewards)));
+}
+
+Routine GearChestUnlockUI::Present(Asset<ChestConfig> chest, ChestRewards rewards) {
+    _nameText->SetText(chest->chestName);
+    _descriptionText->SetText("");
+    _chestImage->SetSprite(chest->chestIcon);
+    HapticFeedback::Medium();
+    PlaySound(_chargeSound);
+    const Tween rattle = Tween::PunchRotation(_chestImage, {0, 0, 10}, ChargeSeconds);
+    co_await rattle;
+    _chestImage->SetSprite(chest->openIcon);
+    PlaySound(_openSound);
+
+    if (rewards.Money > 0) co_await PresentAmount(_moneyIcon, "Money", rewards.Money);
+    if (rewards.Gems > 0) co_await PresentAmount(_gemIcon, "Gems", rewards.Gems);
+    for (const GearItem& item : rewards.Gears) {
+        _gearDisplay->SetData(item);
+        const std::string name = Format("{0} {1}", item->Rarity, item->Config->ElementName());
+        co_await PresentCard(&_gearDisplay->Object(), name, item->Config->Description());
+    }
+    for (SpecialAmmoType type : rewards.AmmoDrops) {
+        const SpecialAmmoTypeConfig& config = *_ammo->GetConfig(type);
+        co_await PresentAmount(config.icon, config.FullDisplayName(), 1);
+    }
+    _skipButton->SetActive(false);
+    _collectButton->SetActive(true);
+    _bonusButton->Object().SetActive(_onBonusRv && _bonusButton->IsAdReady());
+}
+
+Routine GearChestUnlockUI::PresentAmount(Asset<Sprite> icon, std::string name, int amount) {
+    _amountIcon->SetSprite(icon);
+    Tween::Value(this, 0, amount, PopSeconds, [this](int shown) { _amountText->SetText(ToString(shown)); }).SetEase(Ease::OutCubic);
+    return PresentCard(_amountCard.Get(), std::move(name), "");
+}
+
+Routine GearChestUnlockUI::PresentCard(SceneObject* card, std::string name, std::string description) {
+    HideCards();
+    card->SetActive(true);
+    _rays->SetActive(true);
+    _nameText->SetText(name);
+    _descriptionText->SetText(description);
+    Tween::CompleteAll(&_chestImage->Object());
+    Tween::PunchScale(_chestImage, 0.12f, PopSeconds);
+    Tween::Scale(card, 0, 1, PopSeconds).SetEase(Ease::OutBack);
+    PlaySound(_cardSound);
+    HapticFeedback::Light();
+    _skipped = false;
+    for (float left = PopSeconds + _rewardStepTime; left > 0; left -= Time::Delta() * (_skipped ? _skipSpeedMultiplier : 1)) co_await NextFrame{};
+}
+
+void GearChestUnlockUI::HideCards() {
+    _amountCard->SetActive(false);
+    _gearDisplay->Object().SetActive(false);
+    _rays->SetActive(false);
+}
+
+void GearChestUnlockUI::RewardClick() {
+    _bonusButton->ShowReward(this, [this](bool rewarded) {
+        if (rewarded && _onBonusRv) std::exchange(_onBonusRv, nullptr)();
+    });
+}
+
+}  // namespace Kestrane

@@ -1,0 +1,93 @@
+#include "Scripts/progression/gear/screens/GearPopUp.h"
+
+#include "Engine/core/Format.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
+#include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
+#include "Scripts/foundation/settings/HapticFeedback.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/progression/gear/EquipmentManager.h"
+#include "Scripts/progression/gear/GearAnalytics.h"
+#include "Scripts/progression/loadout/Refusal.h"
+#include "Scripts/progression/ports/ITopUp.h"
+
+namespace Kestrane {
+
+void GearPopUp::Describe(Fields& fields) {
+    TweenWindow::Describe(fields);
+    fields("display", _display)("nameText", _nameText)("descriptionText", _descriptionText)("levelText", _levelText);
+    fields("statText", _statText)("statIcon", _statIcon)("priceText", _priceText)("equipText", _equipText);
+    fields("upgradeSound", _upgradeSound)("equipSound", _equipSound);
+}
+
+void GearPopUp::DescribeActions(Actions& actions) {
+    TweenWindow::DescribeActions(actions);
+    actions("EquipClick", this, &GearPopUp::EquipClick);
+    actions("UpgradeClick", this, &GearPopUp::UpgradeClick);
+}
+
+void GearPopUp::Inject(Container& services) {
+    TweenWindow::Inject(services);
+    services(_equipment)(_currencies)(_stats)(_upgrades).Optional(_topUp).Optional(_weeklyMissions);
+}
+
+void GearPopUp::Show(GearItem item) {
+    _item = std::move(item);
+    SetActive(true);
+    QVKAnalyticsHelper::Instance()->PopupShown("gear_upgrade", "Gear");
+    _equipText->SetText(_equipment->TryGetEquipment(_item->Slot()) == _item ? "Unequip" : "Equip");
+    _nameText->SetText(_item->Config->ElementName());
+    _descriptionText->SetText(_item->Config->Description());
+    _display->SetData(_item);
+    _item->SetViewed(true);
+    DisplayGearData();
+}
+
+void GearPopUp::DisplayGearData() {
+    const GearStatEffect& effect = *_item->Config->StatEffect();
+    const int stat = _stats->GetStatValue(*_item), bonus = _stats->GetStatValue(*_item, _item->CurrentLevel + 1) - stat;
+    _levelText->SetText(Format("{0} - Level {1}/{2}", _item->Rarity, _item->CurrentLevel + 1, _stats->Provider().GetStatData(*_item).MaxLevel));
+    _statIcon->SetSprite(effect.StatIcon());
+    _statText->SetText(Format("{0} {1} <color=#7ED321>+{2}", effect.StatName(), stat, bonus));
+    _priceText->SetText(ToString(_stats->GetLevelUpPrice(*_item)));
+}
+
+void GearPopUp::EquipClick() {
+    SetActive(false);
+    const GearItem worn = _equipment->TryGetEquipment(_item->Slot());
+    if (worn && worn->Slot() != GearSlot::Weapon) {
+        _equipment->UnEquip(worn);
+        QVKAnalyticsHelper::Instance()->ItemEquipped("unequiped", ToAnalyticsItem(*worn, *_stats));
+    }
+    if (worn == _item) return;
+    _equipment->Equip(_item);
+    QVKAnalyticsHelper::Instance()->ItemEquipped("equiped", ToAnalyticsItem(*_item, *_stats));
+    PlaySound(_equipSound);
+}
+
+void GearPopUp::UpgradeClick() {
+    const int price = _stats->GetLevelUpPrice(*_item);
+    if (!_upgrades->ValidatePrice(*_item)) {
+        const std::string placement = Format("upgrade_{0}", _item->Slot());
+        if (!_topUp || !_topUp->ShowTopUpOfferMoney(placement, price - _currencies->Money())) ShowRefusal(_priceText->Object());
+    } else if (!_upgrades->ValidateLevelCap(*_item)) {
+        ShowRefusal(_levelText->Object());
+    } else {
+        LevelUp(price);
+    }
+}
+
+void GearPopUp::LevelUp(int price) {
+    _currencies->Spend(price, Format("upgrade_{0}", _item->Slot()));
+    _item->LevelUp();
+    if (_weeklyMissions) _weeklyMissions->ReportProgress(WeeklyMissionGoalType::LevelUpItem, 1);
+    QVKAnalyticsHelper::Instance()->SendCurrencyTransactionDetails(-price, "spend", "gear_upgrade", "Money", "gear_popup", EnumName(_item->Slot()), _item->CurrentLevel + 1, _item->Config->ElementName());
+    QVKAnalyticsHelper::Instance()->ItemAction("upgraded", ToAnalyticsItem(*_item, *_stats), {.upgradePrice = price, .upgradeLocation = "gear_popup"});
+    DisplayGearData();
+    PlaySound(_upgradeSound);
+    HapticFeedback::Medium();
+    Tween::CompleteAll(&_display->Object());
+    Tween::PunchScale(_display, 0.1f, 0.5f);
+}
+
+}  // namespace Kestrane

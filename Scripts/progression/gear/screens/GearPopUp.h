@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Scripts/foundation/audio/AudioClipExtended.h"
+#include "Scripts/foundation/windows/TweenWindow.h"
+#include "Scripts/progression/gear/screens/GearDisplay.h"
+
+namespace Kestrane {
+
+class CurrenciesManager;
+class EquipmentManager;
+class GearStatManager;
+class GearUpgradeController;
+class ITopUp;
+class IWeeklyMissionProgress;
+
+/// One item's details, where it is equipped, unequipped and levelled up.
+class GearPopUp : public TweenWindow {
+public:
+    void Describe(Fields& fields) override;
+    void DescribeActions(Actions& actions) override;
+    void Inject(Container& services) override;
+
+    void Show(GearItem item);
+
+private:
+    void DisplayGearData();
+    void EquipClick();
+    void UpgradeClick();
+    void LevelUp(int price);
+
+    Ref<GearDisplay> _display;
+    Ref<Text> _nameText, _descriptionText, _levelText, _statText, _priceText, _equipText;
+    Ref<Image> _statIcon;
+    Asset<AudioClipExtended> _upgradeSound, _equipSound;
+
+    Ref<EquipmentManager> _equipment;
+    Ref<CurrenciesManager> _currencies;
+    Ref<GearStatManager> _stats;
+    Ref<GearUpgradeController> _upgrades;
+    Ref<ITopUp> _topUp;
+    Ref<IWeeklyMissionProgress> _weeklyMissions;
+    GearItem _item;
+};
+
+}  // namespace Kestrane

@@ -1,0 +1,151 @@
+#include "Scripts/progression/gear/screens/GearUI.h"
+
+#include "Engine/core/Format.h"
+#include <algorithm>
+#include "Engine/ui/RawImage.h"
+#include "Engine/ui/Text.h"
+#include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/progression/gear/EquipmentManager.h"
+#include "Scripts/progression/gear/GearStatManager.h"
+#include "Scripts/progression/gear/UpgradeManager.h"
+#include "Scripts/progression/skins/shop/ShopPreviewCamera.h"
+
+namespace Kestrane {
+
+void GearUI::Describe(Fields& fields) {
+    fields("buttonTemplate", _buttonTemplate)("slotsDisplays", _slots)("list", _list)("equipmentPanel", _equipmentPanel);
+    fields("mergeButton", _mergeButton)("equipmentButton", _equipmentButton)("mergeBadge", _mergeBadge)("mergeUI", _mergeUI);
+    fields("popUp", _popUp)("sortTitle", _sortTitle)("healthText", _healthText)("damageText", _damageText)("previewImage", _previewImage);
+}
+
+void GearUI::DescribeActions(Actions& actions) {
+    actions("ShowEquipment", this, &GearUI::ShowEquipment);
+    actions("ShowMerge", this, &GearUI::ShowMerge);
+    actions("NextSortMode", this, &GearUI::NextSortMode);
+}
+
+// The tab's badge must follow the gear before the page has ever been shown, so the subscriptions start here.
+void GearUI::Inject(Container& services) {
+    services(_database)(_equipment)(_upgrades)(_player)(_currencies)(_previewCamera);
+    const auto follow = [this](const GearItem& item) { item->OnDataUpdate.Subscribe(this, &GearUI::Invalidate); };
+    std::ranges::for_each(OwnedItems(), follow);
+    _database->OnGearAdded.Subscribe(this, follow);
+    _database->OnGearAdded.Subscribe(this, &GearUI::Invalidate);
+    _database->OnGearRemoved.Subscribe(this, &GearUI::Invalidate);
+    _equipment->OnGearEquipped.Subscribe(this, &GearUI::Invalidate);
+    _equipment->OnGearUnEquipped.Subscribe(this, &GearUI::Invalidate);
+    _currencies->GetCurrency(CurrencyType::Money).OnValueChanged.Subscribe(this, &GearUI::Invalidate);
+}
+
+void GearUI::OnCreate() {
+    _previewImage->SetCamera(&_previewCamera->GetCamera());
+    _mergeUI->OnInputsChanged.Subscribe(this, &GearUI::Invalidate);
+    for (const SlotDisplay& slot : _slots) slot.display->OnClick.Subscribe(this, &GearUI::GearClick);
+}
+
+void GearUI::OnEnable() {
+    _previewCamera->Register(this);
+    ShowEquipment();
+}
+
+void GearUI::OnDisable() {
+    if (_previewCamera) _previewCamera->Unregister(this);
+}
+
+void GearUI::LateUpdate() {
+    if (!std::exchange(_stale, false)) return;
+    RefreshEquipment();
+    RefreshList();
+}
+
+void GearUI::TabClosed() {
+    if (!IsActiveAndEnabled()) return;
+    for (const GearItem& item : OwnedItems()) item->SetViewed(true);
+}
+
+bool GearUI::HasNotifications(int& amount) {
+    const std::vector<GearItem> items = OwnedItems();
+    amount = GearSorter::AnalyseMergeableItems(items).mergesAmount + int(std::ranges::count(items, false, &GearData::WasViewed));
+    for (const auto& [slot, item] : _equipment->EquipmentDictionary()) amount += CanLevelUp(item) ? 1 : 0;
+    return amount > 0;
+}
+
+void GearUI::ShowMerge() {
+    QVKAnalyticsHelper::Instance()->PopupShown("mergeUI", "Gear");
+    SetMerging(true);
+}
+
+void GearUI::SetMerging(bool merging) {
+    _merging = merging;
+    _sortMode = merging ? GearSortMode::Merge : GearSortMode::Rarity;
+    _equipmentPanel->SetActive(!merging);
+    _mergeButton->SetActive(!merging);
+    _equipmentButton->SetActive(merging);
+    _mergeUI->Object().SetActive(merging);
+    _mergeUI->ClearGear();
+}
+
+void GearUI::NextSortMode() {
+    _sortMode = _sortMode == GearSortMode::Merge ? GearSortMode::Rarity : GearSortMode(int(_sortMode) + 1);
+    _stale = true;
+}
+
+void GearUI::GearClick(const GearItem& item) {
+    if (_merging) {
+        _mergeUI->TryAddGear(item);
+    } else {
+        _popUp->Show(item);
+    }
+}
+
+void GearUI::Invalidate() {
+    _stale = true;
+    int amount = 0;
+    HasNotifications(amount);
+    OnNotificationAvailable(amount);
+}
+
+void GearUI::RefreshEquipment() {
+    for (const auto& [slot, display] : _slots) {
+        display->SetData(_equipment->TryGetEquipment(slot));
+        display->TurnBadge(CanLevelUp(display->Item()));
+    }
+    _healthText->SetText(ToString(_player->GetStatValue(UpgradeType::Health)));
+    _damageText->SetText(ToString(_player->GetStatValue(UpgradeType::Damage)));
+}
+
+void GearUI::RefreshList() {
+    const std::vector<GearItem> items = GearSorter::Sort(_sortMode, OwnedItems()), chosen = _mergeUI->ChosenItems();
+    const std::vector<GearItem> mergeable = GearSorter::AnalyseMergeableItems(items).valid;
+    _sortTitle->SetText(Format("Sort: {0}", _sortMode));
+    _mergeBadge->SetActive(!mergeable.empty());
+    while (_buttons.size() < items.size()) {
+        _buttons.emplace_back(&_buttonTemplate.Instantiate(_list.Get()));
+        _buttons.back()->OnClick.Subscribe(this, &GearUI::GearClick);
+    }
+    size_t shown = 0;
+    for (const GearItem& item : items) {
+        const bool equipped = _equipment->TryGetEquipment(item->Slot()) == item;
+        if (_merging ? std::ranges::count(chosen, item) > 0 : equipped) continue;
+        GearDisplay& button = *_buttons[shown++];
+        button.SetData(item);
+        button.Object().SetName(item->Config->Name());
+        button.TurnBadge(!item->WasViewed);
+        button.TurnEquipped(equipped);
+        button.TurnFade(_merging && !(chosen.empty() ? std::ranges::count(mergeable, item) > 0 : chosen.front()->CanMerge(*item)));
+    }
+    for (size_t i = 0; i < _buttons.size(); ++i) _buttons[i]->Object().SetActive(i < shown);
+}
+
+std::vector<GearItem> GearUI::OwnedItems() const {
+    std::vector<GearItem> items;
+    for (const auto& [id, item] : _database->GearDictionary()) {
+        if (item->Config) items.push_back(item);
+    }
+    return items;
+}
+
+bool GearUI::CanLevelUp(const GearItem& item) const { return item && _upgrades->ValidateLevelCap(*item) && _upgrades->ValidatePrice(*item); }
+
+}  // namespace Kestrane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Scripts/foundation/windows/Tab.h"
+#include "Scripts/progression/gear/GearSorter.h"
+#include "Scripts/progression/gear/screens/GearPopUp.h"
+#include "Scripts/progression/gear/screens/MergeUI.h"
+#include "Engine/scene/Template.h"
+
+namespace Kestrane {
+
+class GearDatabase;
+class RawImage;
+class ShopPreviewCamera;
+class UpgradeManager;
+
+/// The gear page: the list of owned items, under either the equipped ones or the merge panel.
+class GearUI : public Component, public ITabContent, public INotificationProvider {
+public:
+    void Describe(Fields& fields) override;
+    void DescribeActions(Actions& actions) override;
+    void Inject(Container& services) override;
+
+    void TabOpened() override {}
+    void TabClosed() override;
+    /// Affordable level-ups, possible merges and unseen items.
+    bool HasNotifications(int& amount) override;
+
+private:
+    struct SlotDisplay {
+        GearSlot slot = GearSlot::Weapon;
+        Ref<GearDisplay> display;
+
+        void Describe(Fields& fields) { fields("Slot", slot)("Display", display); }
+    };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    void ShowEquipment() { SetMerging(false); }
+    void ShowMerge();
+    void SetMerging(bool merging);
+    void NextSortMode();
+    void GearClick(const GearItem& item);
+    void Invalidate();
+    void RefreshEquipment();
+    void RefreshList();
+    std::vector<GearItem> OwnedItems() const;
+    bool CanLevelUp(const GearItem& item) const;
+
+    Prefab<GearDisplay> _buttonTemplate;
+    std::vector<SlotDisplay> _slots;
+    Ref<SceneObject> _list, _equipmentPanel, _mergeButton, _equipmentButton, _mergeBadge;
+    Ref<MergeUI> _mergeUI;
+    Ref<GearPopUp> _popUp;
+    Ref<Text> _sortTitle, _healthText, _damageText;
+    Ref<RawImage> _previewImage;
+
+    Ref<GearDatabase> _database;
+    Ref<EquipmentManager> _equipment;
+    Ref<GearUpgradeController> _upgrades;
+    Ref<UpgradeManager> _player;
+    Ref<CurrenciesManager> _currencies;
+    Ref<ShopPreviewCamera> _previewCamera;
+    std::vector<Ref<GearDisplay>> _buttons;  ///< Reused as the list changes.
+    GearSortMode _sortMode = GearSortMode::Rarity;
+    bool _merging = false, _stale = true;
+};
+
+}  // namespace Kestrane

@@ -1,0 +1,30 @@
+"""The gear chests, each shut and open."""
+
+from picture import BLUE, CASH, GOLD, IRON, PAPER, RED, STEEL, WOOD, Gradient, Picture
+from shapes import path, polygon, rect, star, symmetric
+
+# The tones of the box and of its fittings.
+LOOKS = {"supply": (WOOD, STEEL), "military": (CASH, IRON), "elite": (BLUE, STEEL), "commando": (RED, GOLD)}
+
+
+def _with_box(picture, box, fittings):
+    picture.solid(polygon(-70, -6, 70, -6, 63, 62, -63, 62, radius=8), box, depth=9)
+    picture.solid(symmetric(polygon(40, -4, 57, -4, 53, 63, 37, 63)), fittings, 2.5, 4, 0).solid(rect(-77, -14, 77, 4, 6), fittings)
+    return picture.place(Picture().solid(star(5, 28, 14, 2), GOLD), 0, 20)
+
+
+def _shut(box, fittings):
+    lid = path("M -72 -10 Q -72 -62 -36 -62 L 36 -62 Q 72 -62 72 -10")
+    return _with_box(Picture().solid(lid, box, depth=6).solid(symmetric(rect(40, -70, 57, -10)) & lid, fittings, 2.5, 0, 0), box, fittings)
+
+
+def _open(box, fittings):
+    lid = Picture().solid(polygon(-62, -12, -74, -80, 74, -80, 62, -12, radius=10), box, depth=0)
+    lid.flat(polygon(-52, -12, -61, -69, 61, -69, 52, -12, radius=6), Gradient(box.dark, PAPER.light))
+    return _with_box(lid, box, fittings)
+
+
+def drawings():
+    for name, tones in LOOKS.items():
+        yield f"chest_{name}", _shut(*tones)
+        yield f"chest_{name}_open", _open(*tones)
