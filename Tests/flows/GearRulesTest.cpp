@@ -72,13 +72,14 @@ TEST_F(GearRulesTest, TrackChestsGiveItemsThatAreEquippedLevelledAndMergedByTouc
     tap({"HomeTab", "ChestTrack", "Collect", "GearTab", "ToMerge"});
     tap({"Items/SteelPot", "Items/SteelPot", "Items/SteelPot", "Confirm", "Continue", "HomeTab"});
     LaunchHome();
-    EXPECT_EQ(Strength().health, 125);
+    EXPECT_EQ(Strength().health, 121);  // The first tap took the last helmet, so that one is kept, at its first level.
     for (const auto& [id, item] : Service<GearDatabase>().GearDictionary()) EXPECT_TRUE(item->WasViewed) << id;
     EXPECT_EQ(Service<GearDatabase>().GearDictionary().size(), 3u);
 }
 
 TEST_F(GearRulesTest, AWatchedVideoOpensOneBonusChest) {
-    options.stored["trophies"] = 150;
+    options.stored["trophies"] = 310;
+    options.stored["chestPrevStageTrophies"] = 220;
     LaunchHome();
     Do("tap ChestTrack");
     Do("until tappable Bonus");
@@ -87,7 +88,7 @@ TEST_F(GearRulesTest, AWatchedVideoOpensOneBonusChest) {
     EXPECT_ANY_THROW(Do("tap Bonus"));
     Do("tap Collect");
     Do("until tappable Play");
-    EXPECT_EQ(Service<GearDatabase>().GearDictionary().size(), 3u);
+    EXPECT_EQ(Service<GearDatabase>().GearDictionary().size(), 5u);
 }
 
 TEST_F(GearRulesTest, ALostEquipmentEntryIsDroppedFromTheSave) {

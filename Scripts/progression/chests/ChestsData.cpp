@@ -12,7 +12,9 @@ constexpr std::string_view TrophiesKey = "chestPrevStageTrophies", ArenaKey = "c
 
 float ChestStage::GetProgress(int trophies) const { return Clamp01(float(trophies - TrophiesAtStart) / float(Trophies - TrophiesAtStart)); }
 
-const ChestStage& ChestsData::ArenaStage() const { return _arenaConfigs.at(Clamp(LocalStorage::GetInt(ArenaKey, -1), 0, int(_arenaConfigs.size()) - 1)); }
+const ChestStage& ChestsData::ArenaStage() const {
+    return _arenaConfigs.at(Clamp(LocalStorage::GetInt(ArenaKey, -1), 0, int(_arenaConfigs.size()) - 1));
+}
 
 ChestStage ChestsData::GetCurrentStage() const {
     const int collected = LocalStorage::GetInt(TrophiesKey);

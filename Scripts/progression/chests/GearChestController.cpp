@@ -25,7 +25,9 @@ void GearChestController::Describe(Fields& fields) {
     fields("titleText", _titleText)("progressText", _progressText)("countText", _countText)("countBadge", _countBadge);
 }
 
-void GearChestController::Inject(Container& services) { services(_rating)(_factory)(_database)(_stats)(_currencies)(_ammo).Optional(_weeklyMissions); }
+void GearChestController::Inject(Container& services) {
+    services(_rating)(_factory)(_database)(_stats)(_currencies)(_ammo).Optional(_weeklyMissions);
+}
 
 void GearChestController::OnFirstFrame() {
     _rating->Rating().OnUpdated.Subscribe(this, &GearChestController::UpdateUI);
@@ -63,12 +65,14 @@ ChestRewards GearChestController::GenerateChestContent(const ChestConfig& chest,
     const auto earn = [&](CurrencyType currency, int amount) {
         _currencies->GetCurrency(currency).Add(amount, "chest_reward");
         if (amount <= 0) return;
-        QVKAnalyticsHelper::Instance()->SendCurrencyTransactionDetails(amount, "earn", "chest_reward", EnumName(currency), "chest_popup", kind, 0, source, acquisition);
+        QVKAnalyticsHelper::Instance()->SendCurrencyTransactionDetails(amount, "earn", "chest_reward", EnumName(currency), "chest_popup",
+                                                                       kind, 0, source, acquisition);
     };
     ChestRewards rewards{.Gears = chest.GetItemData(*_factory), .Money = _rating->GetMoneyReward(chest.battleSavedMoneyFactor, MoneyStep)};
     for (const GearItem& item : rewards.Gears) {
         _database->AddGear(item);
-        QVKAnalyticsHelper::Instance()->ItemAction("received", ToAnalyticsItem(*item, *_stats), {.receivedType = "reward", .sourceType = kind, .acquisition = acquisition});
+        QVKAnalyticsHelper::Instance()->ItemAction("received", ToAnalyticsItem(*item, *_stats),
+                                                   {.receivedType = "reward", .sourceType = kind, .acquisition = acquisition});
     }
     earn(CurrencyType::Money, rewards.Money);
     if (const auto* random = dynamic_cast<const RandomChestConfig*>(&chest)) DropExtras(*random, rewards, acquisition);

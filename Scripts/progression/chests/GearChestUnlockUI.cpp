@@ -93,7 +93,8 @@ Routine GearChestUnlockUI::PresentCard(SceneObject* card, std::string name, std:
     PlaySound(_cardSound);
     HapticFeedback::Light();
     _skipped = false;
-    for (float left = PopSeconds + _rewardStepTime; left > 0; left -= Time::Delta() * (_skipped ? _skipSpeedMultiplier : 1)) co_await NextFrame{};
+    for (float left = PopSeconds + _rewardStepTime; left > 0; left -= Time::Delta() * (_skipped ? _skipSpeedMultiplier : 1))
+        co_await NextFrame{};
 }
 
 void GearChestUnlockUI::HideCards() {

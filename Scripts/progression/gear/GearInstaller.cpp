@@ -2,13 +2,13 @@
 
 #include "Engine/scene/Registry.h"
 #include "Scripts/foundation/console/Cheats.h"
+#include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/EquipmentManager.h"
 #include "Scripts/progression/gear/GearFactory.h"
 #include "Scripts/progression/gear/GearMergeController.h"
 #include "Scripts/progression/gear/GearStatManager.h"
 #include "Scripts/progression/gear/UpgradeManager.h"
 #include "Scripts/progression/gear/screens/GearUI.h"
-#include "Scripts/progression/chests/GearChestController.h"
 
 namespace Kestrane {
 namespace {

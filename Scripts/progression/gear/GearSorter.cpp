@@ -20,7 +20,9 @@ GearSorter::MergeAnalysis GearSorter::AnalyseMergeableItems(std::vector<GearItem
     MergeAnalysis analysis;
     for (auto group = items.begin(); group != items.end();) {
         const GearItem first = *group;
-        const auto end = std::stable_partition(group, items.end(), [&](const GearItem& item) { return item->SkinElementId == first->SkinElementId && item->Rarity == first->Rarity; });
+        const auto end = std::stable_partition(group, items.end(), [&](const GearItem& item) {
+            return item->SkinElementId == first->SkinElementId && item->Rarity == first->Rarity;
+        });
         std::ranges::stable_sort(group, end, std::greater{}, &GearData::CurrentLevel);
         const bool valid = end - group >= ItemsPerMerge && first->Rarity != GearRarity::Legendary;
         auto& list = valid ? analysis.valid : analysis.invalid;

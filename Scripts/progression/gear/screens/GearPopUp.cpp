@@ -46,7 +46,8 @@ void GearPopUp::Show(GearItem item) {
 void GearPopUp::DisplayGearData() {
     const GearStatEffect& effect = *_item->Config->StatEffect();
     const int stat = _stats->GetStatValue(*_item), bonus = _stats->GetStatValue(*_item, _item->CurrentLevel + 1) - stat;
-    _levelText->SetText(Format("{0} - Level {1}/{2}", _item->Rarity, _item->CurrentLevel + 1, _stats->Provider().GetStatData(*_item).MaxLevel));
+    _levelText->SetText(
+        Format("{0} - Level {1}/{2}", _item->Rarity, _item->CurrentLevel + 1, _stats->Provider().GetStatData(*_item).MaxLevel));
     _statIcon->SetSprite(effect.StatIcon());
     _statText->SetText(Format("{0} {1} <color=#7ED321>+{2}", effect.StatName(), stat, bonus));
     _priceText->SetText(ToString(_stats->GetLevelUpPrice(*_item)));
@@ -81,8 +82,11 @@ void GearPopUp::LevelUp(int price) {
     _currencies->Spend(price, Format("upgrade_{0}", _item->Slot()));
     _item->LevelUp();
     if (_weeklyMissions) _weeklyMissions->ReportProgress(WeeklyMissionGoalType::LevelUpItem, 1);
-    QVKAnalyticsHelper::Instance()->SendCurrencyTransactionDetails(-price, "spend", "gear_upgrade", "Money", "gear_popup", EnumName(_item->Slot()), _item->CurrentLevel + 1, _item->Config->ElementName());
-    QVKAnalyticsHelper::Instance()->ItemAction("upgraded", ToAnalyticsItem(*_item, *_stats), {.upgradePrice = price, .upgradeLocation = "gear_popup"});
+    QVKAnalyticsHelper::Instance()->SendCurrencyTransactionDetails(-price, "spend", "gear_upgrade", "Money", "gear_popup",
+                                                                   EnumName(_item->Slot()), _item->CurrentLevel + 1,
+                                                                   _item->Config->ElementName());
+    QVKAnalyticsHelper::Instance()->ItemAction("upgraded", ToAnalyticsItem(*_item, *_stats),
+                                               {.upgradePrice = price, .upgradeLocation = "gear_popup"});
     DisplayGearData();
     PlaySound(_upgradeSound);
     HapticFeedback::Medium();

@@ -1,7 +1,7 @@
 #include "Scripts/progression/gear/screens/GearUI.h"
 
-#include "Engine/core/Format.h"
 #include <algorithm>
+#include "Engine/core/Format.h"
 #include "Engine/ui/RawImage.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
@@ -60,7 +60,7 @@ void GearUI::LateUpdate() {
 }
 
 void GearUI::TabClosed() {
-    if (!IsActiveAndEnabled()) return;
+    if (!std::exchange(_tabOpen, false)) return;
     for (const GearItem& item : OwnedItems()) item->SetViewed(true);
 }
 
@@ -146,6 +146,8 @@ std::vector<GearItem> GearUI::OwnedItems() const {
     return items;
 }
 
-bool GearUI::CanLevelUp(const GearItem& item) const { return item && _upgrades->ValidateLevelCap(*item) && _upgrades->ValidatePrice(*item); }
+bool GearUI::CanLevelUp(const GearItem& item) const {
+    return item && _upgrades->ValidateLevelCap(*item) && _upgrades->ValidatePrice(*item);
+}
 
 }  // namespace Kestrane

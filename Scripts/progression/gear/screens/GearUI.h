@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Engine/scene/Template.h"
 #include "Scripts/foundation/windows/Tab.h"
 #include "Scripts/progression/gear/GearSorter.h"
 #include "Scripts/progression/gear/screens/GearPopUp.h"
 #include "Scripts/progression/gear/screens/MergeUI.h"
-#include "Engine/scene/Template.h"
 
 namespace Kestrane {
 
@@ -20,7 +20,7 @@ public:
     void DescribeActions(Actions& actions) override;
     void Inject(Container& services) override;
 
-    void TabOpened() override {}
+    void TabOpened() override { _tabOpen = true; }
     void TabClosed() override;
     /// Affordable level-ups, possible merges and unseen items.
     bool HasNotifications(int& amount) override;
@@ -65,7 +65,7 @@ private:
     Ref<ShopPreviewCamera> _previewCamera;
     std::vector<Ref<GearDisplay>> _buttons;  ///< Reused as the list changes.
     GearSortMode _sortMode = GearSortMode::Rarity;
-    bool _merging = false, _stale = true;
+    bool _tabOpen = false, _merging = false, _stale = true;
 };
 
 }  // namespace Kestrane

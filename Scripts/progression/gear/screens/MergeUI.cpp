@@ -1,7 +1,7 @@
 #include "Scripts/progression/gear/screens/MergeUI.h"
 
-#include "Engine/core/Format.h"
 #include <algorithm>
+#include "Engine/core/Format.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/progression/gear/GearAnalytics.h"
@@ -28,7 +28,8 @@ std::vector<GearItem> MergeUI::ChosenItems() const {
 }
 
 bool MergeUI::TryAddGear(const GearItem& item) {
-    if (std::ranges::any_of(ChosenItems(), [&](const GearItem& chosen) { return chosen == item || !chosen->CanMerge(*item); })) return false;
+    if (std::ranges::any_of(ChosenItems(), [&](const GearItem& chosen) { return chosen == item || !chosen->CanMerge(*item); }))
+        return false;
     const auto empty = std::ranges::find_if(_inputs, [](const auto& input) { return !input->Item(); });
     if (empty == _inputs.end()) return false;
     (*empty)->SetData(item);
@@ -80,9 +81,12 @@ void MergeUI::ConfirmMerge() {
 }
 
 std::string MergeUI::DescribeGains(const GearData& before, const GearData& after) const {
-    const auto row = [](const std::string& title, int from, int to) { return Format("{0} {1} <sprite name=arrow_right> <color=#7ED321>{2}</color>", title, from, to); };
+    const auto row = [](const std::string& title, int from, int to) {
+        return Format("{0} {1} <sprite name=arrow_right> <color=#7ED321>{2}</color>", title, from, to);
+    };
     const GearStatProvider& table = _stats->Provider();
-    return row(before.Config->StatEffect()->StatName(), _stats->GetStatValue(before), _stats->GetStatValue(after)) + "\n" + row("Max lv", table.GetStatData(before).MaxLevel, table.GetStatData(after).MaxLevel);
+    return row(before.Config->StatEffect()->StatName(), _stats->GetStatValue(before), _stats->GetStatValue(after)) + "\n" +
+           row("Max lv", table.GetStatData(before).MaxLevel, table.GetStatData(after).MaxLevel);
 }
 
 }  // namespace Kestrane
