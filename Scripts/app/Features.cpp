@@ -20,6 +20,7 @@
 #include "Scripts/progression/profile/ProfileFeature.h"
 #include "Scripts/progression/skins/SkinsFeature.h"
 #include "Scripts/shop/ShopFeature.h"
+#include "Scripts/shop/offers/OfferAPI.h"
 
 namespace Kestrane {
 
@@ -46,6 +47,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
 
     // Shop
     RegisterShop(registry);
+    RegisterOfferEngine();
 
     // Home
     RegisterIntros(registry);
