@@ -8,7 +8,7 @@
 namespace Kestrane {
 
 void RegisterPlayer(Registry& registry) {
-    registry.Components<Currency, CurrenciesManager, MoneyRewardProvider, CurrencyUI, PrefsIntLabel>();
+    registry.Components<Currency, CurrenciesManager, MoneyRewardProvider, CurrencyUI, PrefsIntLabel, CurrencyLabel>();
     RegisterGear(registry);
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/progression/currencies/BalanceLabels.h"
 
 #include "Engine/ui/Text.h"
+#include "Scripts/foundation/helpers/Extensions.h"
 #include "Scripts/foundation/text/FormatHelper.h"
 #include "Scripts/match/rating/PrefsInt.h"
 #include "Scripts/progression/currencies/Currency.h"
@@ -53,6 +54,32 @@ void PrefsIntLabel::OnDisable() { _prefsInt->OnDisplayUpdated.Unsubscribe(this);
 
 void PrefsIntLabel::Follow(int value) {
     if (std::exchange(_value, value) != value) SetText(value, true);
+}
+
+void CurrencyLabel::Describe(Fields& fields) { fields("_label", _label)("_icon", _icon)("_currency", _currency); }
+
+void CurrencyLabel::OnEnable() {
+    _value = _currency->Value();
+    Show(_value);
+    _currency->OnUpdated.Subscribe(this, &CurrencyLabel::SetText);
+    _currency->SetIconRectTransform(_icon);
+}
+
+void CurrencyLabel::OnDisable() {
+    _counting.Kill();
+    _currency->OnUpdated.Unsubscribe(this);
+}
+
+void CurrencyLabel::Show(int value) { _label->SetText(Extensions::FormatIdleNumber(value)); }
+
+void CurrencyLabel::SetText(int value) {
+    constexpr float CountSeconds = 1, PunchSeconds = 0.5f, Punch = 0.1f;
+    _counting.Kill();
+    _punch.Complete();
+    Show(value);
+    _counting = Tween::Value(this, _value, value, CountSeconds, [this](int step) { Show(step); }).SetEase(Ease::InOutSine);
+    _punch = Tween::PunchScale(_label, Punch, PunchSeconds);
+    _value = value;
 }
 
 }  // namespace Kestrane

@@ -5,7 +5,9 @@
 namespace Kestrane {
 
 class Currency;
+class PrefsCurrency;
 class PrefsInt;
+class RectTransform;
 class Text;
 
 /// A number that counts to its new value, from the one on screen, while its icon bounces.
@@ -50,6 +52,25 @@ private:
 
     Asset<PrefsInt> _prefsInt;
     std::optional<int> _value;
+};
+
+/// Shows a `PrefsCurrency` in compact form, and lends it an icon for its rewards to fly to.
+class CurrencyLabel : public Component {
+public:
+    void Describe(Fields& fields) override;
+    /// Counts to `value` from the value before it.
+    void SetText(int value);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Show(int value);
+
+    Ref<Text> _label;
+    Ref<RectTransform> _icon;
+    Asset<PrefsCurrency> _currency;
+    int _value = 0;
+    Tween _counting, _punch;
 };
 
 }  // namespace Kestrane

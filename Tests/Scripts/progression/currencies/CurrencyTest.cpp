@@ -1,7 +1,9 @@
 #include "Scripts/progression/currencies/Currency.h"
 
+#include "Engine/ui/Text.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/foundation/text/FormatHelper.h"
+#include "Scripts/progression/currencies/BalanceLabels.h"
 #include "Tests/support/GameTest.h"
 
 namespace Kestrane {
@@ -29,6 +31,21 @@ TEST_F(CurrencyTest, AHeldRewardIsStoredAtOnceAndShownOnceWhetherItsIconsLandOrN
 TEST_F(CurrencyTest, ABalanceSaturates) {
     for (int i = 0; i < 2; ++i) money.Add(2'000'000'000, "test");
     EXPECT_EQ(money.Value(), std::numeric_limits<int>::max());
+}
+
+TEST_F(CurrencyTest, ALabelCountsToANewValueAndShowsItsBalanceWhenItComesBack) {
+    auto& label = Spawn<CurrencyLabel>(R"({"Canvas": {}, "RectTransform": {}, "Text": {},
+        "CurrencyLabel": {"_label": ".", "_icon": ".", "_currency": {"ID": "tokens", "m_default": 10}}})");
+    const auto shown = [&] { return std::stoi(label.GetComponent<Text>()->GetText()); };
+    EXPECT_EQ(shown(), 10);
+    label.SetText(510);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(shown(), 260, 30);
+
+    label.Object().SetActive(false);
+    label.Object().SetActive(true);
+    RunSeconds(1);
+    EXPECT_EQ(shown(), 10) << "the count that was under way must not outlive the hiding";
 }
 
 TEST(FormatHelper, ShortensToSignificantDigits) {
