@@ -1,13 +1,12 @@
 #include "Engine/platform/HttpRequest.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <array>
 #include <thread>
 
-#include "Engine/platform/FileDescriptor.h"
+#include "Tests/support/LoopbackListener.h"
 
 namespace Kestrane {
 namespace {
@@ -15,24 +14,12 @@ namespace {
 /// A web server on the loopback interface, run on the test's own thread: a request that blocked would never be answered.
 class HttpRequestTest : public testing::Test {
 protected:
-    HttpRequestTest() {
-        setenv("no_proxy", "127.0.0.1", 1);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_listener.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(_listener.Get(), 4);
-        getsockname(_listener.Get(), reinterpret_cast<sockaddr*>(&address), &size);
-        _url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-    }
-
     /// Polls the request to its end. An empty reply is never sent.
     void Serve(HttpRequest& request, const std::string& reply) {
         FileDescriptor client;
         std::array<char, 4096> buffer;
         while (!request.Poll()) {
-            if (!client.IsOpen()) client = FileDescriptor(accept4(_listener.Get(), nullptr, nullptr, SOCK_NONBLOCK));
+            if (!client.IsOpen()) client = _listener.Accept();
             if (read(client.Get(), buffer.data(), buffer.size()) > 0 && !reply.empty()) {
                 send(client.Get(), reply.data(), reply.size(), MSG_NOSIGNAL);
                 shutdown(client.Get(), SHUT_WR);
@@ -41,8 +28,8 @@ protected:
         }
     }
 
-    FileDescriptor _listener{socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)};
-    std::string _url;
+    LoopbackListener _listener;
+    std::string _url = _listener.Url("/");
 };
 
 TEST_F(HttpRequestTest, FetchesABody) {

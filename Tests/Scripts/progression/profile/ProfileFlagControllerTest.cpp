@@ -1,16 +1,15 @@
 #include "Scripts/progression/profile/ProfileFlagController.h"
 
-#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <array>
 #include <thread>
 
 #include "Engine/core/Format.h"
-#include "Engine/platform/FileDescriptor.h"
 #include "Scripts/foundation/settings/BuildSettings.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Tests/support/GameTest.h"
+#include "Tests/support/LoopbackListener.h"
 
 namespace Kestrane {
 namespace {
@@ -19,16 +18,8 @@ namespace {
 class ProfileFlagControllerTest : public GameTest {
 protected:
     ProfileFlagControllerTest() {
-        setenv("no_proxy", "127.0.0.1", 1);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_listener.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(_listener.Get(), 4);
-        getsockname(_listener.Get(), reinterpret_cast<sockaddr*>(&address), &size);
-        BuildSettings::Current().geoIpTextUrl = Format("http://127.0.0.1:{0}/text", int(ntohs(address.sin_port)));
-        BuildSettings::Current().geoIpJsonUrl = Format("http://127.0.0.1:{0}/json", int(ntohs(address.sin_port)));
+        BuildSettings::Current().geoIpTextUrl = _listener.Url("/text");
+        BuildSettings::Current().geoIpJsonUrl = _listener.Url("/json");
         flag.Init();
     }
 
@@ -37,7 +28,7 @@ protected:
         FileDescriptor client;
         std::array<char, 4096> request{};
         for (int frame = 0; frame < MaxFrames && read(client.Get(), request.data(), request.size() - 1) <= 0; ++frame) {
-            if (!client.IsOpen()) client = Accept();
+            if (!client.IsOpen()) client = _listener.Accept();
             Step();
         }
         ASSERT_TRUE(std::string_view(request.data()).starts_with("GET " + path)) << request.data();
@@ -51,7 +42,7 @@ protected:
 
     bool AsksWithin(double seconds) {
         RunSeconds(seconds);
-        return Accept().IsOpen();
+        return _listener.Accept().IsOpen();
     }
 
     ProfileFlagController& flag = Spawn<ProfileFlagController>(R"({ "ProfileFlagController": {} })");
@@ -59,13 +50,12 @@ protected:
 private:
     static constexpr int MaxFrames = 2000;
 
-    FileDescriptor Accept() { return FileDescriptor(accept4(_listener.Get(), nullptr, nullptr, SOCK_NONBLOCK)); }
     void Step() {
         RunFrames();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
-    FileDescriptor _listener{socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)};
+    LoopbackListener _listener;
 };
 
 TEST_F(ProfileFlagControllerTest, TidiesTheFirstAnswerAndNeverAsksAgain) {
