@@ -19,14 +19,16 @@ const auto& DrawRow(const auto& table) {
 
 }  // namespace
 
-void ChestConfig::Describe(Fields& fields) {
-    fields("chestName", chestName)("chestType", chestType)("chestIcon", chestIcon)("openIcon", openIcon);
-    fields("battleSavedMoneyFactor", battleSavedMoneyFactor);
+void ChestConfig::DescribeValues(Fields& fields) {
+    fields("chestName", chestName, NotRemote)("chestType", chestType, NotRemote);
+    fields("chestIcon", chestIcon, NotRemote)("openIcon", openIcon, NotRemote)("shopBackgroundImage", shopBackgroundImage, NotRemote);
+    fields("iconSize", iconSize, NotRemote)("iconPosition", iconPosition, NotRemote);
+    fields("itemCount", itemCount)("battleSavedMoneyFactor", battleSavedMoneyFactor);
 }
 
-void RandomChestConfig::Describe(Fields& fields) {
-    ChestConfig::Describe(fields);
-    fields("itemCount", itemCount)("slotsProbabilities", slotsProbabilities)("rarityProbabilities", rarityProbabilities);
+void RandomChestConfig::DescribeValues(Fields& fields) {
+    ChestConfig::DescribeValues(fields);
+    fields("slotsProbabilities", slotsProbabilities)("rarityProbabilities", rarityProbabilities);
     fields("isAmmoDropAllowed", isAmmoDropAllowed)("ammoClipDropChance", ammoClipDropChance);
     fields("isGemDropAllowed", isGemDropAllowed)("gemDropChance", gemDropChance)("gemDropMin", gemDropMin)("gemDropMax", gemDropMax);
 }
@@ -45,9 +47,14 @@ std::vector<GearItem> RandomChestConfig::GetItemData(const GearFactory& factory)
     return items;
 }
 
-void PredefinedChestConfig::Describe(Fields& fields) {
-    ChestConfig::Describe(fields);
-    fields("gearRewards", gearRewards);
+int RandomChestConfig::RollGems() const {
+    if (!isGemDropAllowed || !Random::Chance(gemDropChance)) return 0;
+    return Random::Range(std::min(gemDropMin, gemDropMax), std::max(gemDropMin, gemDropMax) + 1);
+}
+
+void PredefinedChestConfig::DescribeValues(Fields& fields) {
+    ChestConfig::DescribeValues(fields);
+    fields("gearRewards", gearRewards, NotRemote);
 }
 
 std::vector<GearItem> PredefinedChestConfig::GetItemData(const GearFactory&) const {

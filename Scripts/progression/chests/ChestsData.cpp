@@ -36,6 +36,11 @@ int ChestsData::GetCollectableCount(int trophies) const {
     return step > 0 ? count + std::max(trophies - reached, 0) / step : count;
 }
 
+int ChestsData::FirstChestTrophyRequirement() const {
+    if (!_tutorialStages.empty()) return _tutorialStages.front().Trophies;
+    return _arenaConfigs.empty() ? 0 : _arenaConfigs.front().Trophies;
+}
+
 void ChestsData::OnStageCollected(int trophies, int maxUnlockedArena) {
     LocalStorage::SetInt(TrophiesKey, trophies);
     LocalStorage::SetInt(ArenaKey, maxUnlockedArena);

@@ -22,6 +22,8 @@ public:
     int GetCollectableCount(int trophies) const;
     /// `trophies` is the stage's own threshold; the arena decides the next chest and its step.
     static void OnStageCollected(int trophies, int maxUnlockedArena);
+    /// Of the first chest a new player earns; 0 for an empty track.
+    int FirstChestTrophyRequirement() const;
 
 private:
     const ChestStage& ArenaStage() const;

@@ -7,6 +7,7 @@
 #include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
+#include "Scripts/progression/chests/ChestConfigProvider.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/progression/gear/GearAnalytics.h"
 #include "Scripts/progression/gear/GearDatabase.h"
@@ -26,7 +27,7 @@ void GearChestController::Describe(Fields& fields) {
 }
 
 void GearChestController::Inject(Container& services) {
-    services(_rating)(_factory)(_database)(_stats)(_currencies)(_ammo).Optional(_weeklyMissions);
+    services(_provider)(_rating)(_factory)(_database)(_stats)(_currencies)(_ammo).Optional(_weeklyMissions);
 }
 
 void GearChestController::OnFirstFrame() {
@@ -52,12 +53,66 @@ void GearChestController::ClickCollect() {
     const ChestStage stage = _chestsData->GetCurrentStage();
     ChestsData::OnStageCollected(stage.Trophies, _rating->CurrentLeague());
     UpdateUI();
-    const auto openBonus = [self = Ref<GearChestController>(this), chest = stage.Chest] {
+    const auto onCollect = [self = Ref<GearChestController>(this)] {
+        if (self) self->OnChestFullyOpened();
+    };
+    const auto openBonus = [self = Ref<GearChestController>(this), chest = stage.Chest, onCollect] {
         if (!self) return;
         const Acquisition video = Acquisition::Ad(self->_unlockUI->BonusRvPlacement());
-        self->_unlockUI->ShowUnlockSequence(chest, self->GenerateChestContent(*chest, TrackSource, video), nullptr);
+        self->_unlockUI->ShowUnlockSequence(chest, self->GenerateChestContent(*chest, TrackSource, video), onCollect, nullptr);
     };
-    _unlockUI->ShowUnlockSequence(stage.Chest, GenerateChestContent(*stage.Chest, TrackSource, Acquisition::Gameplay()), openBonus);
+    _unlockUI->ShowUnlockSequence(stage.Chest, GenerateChestContent(*stage.Chest, TrackSource, Acquisition::Gameplay()), onCollect,
+                                  openBonus);
+}
+
+// The whole sequence is granted before its first chest shows, so that quitting in the middle of it loses none.
+void GearChestController::OpenChest(Asset<ChestConfig> chest, int count, bool offerBonusWithRv, Callback onFullyComplete,
+                                    std::string acquisitionSource, std::optional<Acquisition> acquisition) {
+    if (count <= 0) {
+        if (onFullyComplete) onFullyComplete();
+        return;
+    }
+    Sequence sequence{.chest = chest,
+                      .chests = GenerateChests(*chest, count, acquisitionSource, acquisition.value_or(Acquisition::Gameplay())),
+                      .onFullyComplete = std::move(onFullyComplete)};
+    if (offerBonusWithRv) sequence.bonusSource = std::move(acquisitionSource);
+    ShowNext(std::make_shared<Sequence>(std::move(sequence)), 0);
+}
+
+std::vector<ChestRewards> GearChestController::GenerateChests(const ChestConfig& chest, int count, std::string_view acquisitionSource,
+                                                              const Acquisition& acquisition) {
+    std::vector<ChestRewards> chests;
+    for (int i = 0; i < count; ++i) chests.push_back(GenerateChestContent(chest, acquisitionSource, acquisition));
+    return chests;
+}
+
+void GearChestController::ShowChests(CurrencyType chestType, std::vector<ChestRewards> chests, Callback onFullyComplete) {
+    const Sequence sequence{
+        .chest = _provider->GetChestConfig(chestType), .chests = std::move(chests), .onFullyComplete = std::move(onFullyComplete)};
+    ShowNext(std::make_shared<Sequence>(sequence), 0);
+}
+
+void GearChestController::ShowNext(std::shared_ptr<Sequence> sequence, size_t index) {
+    if (index >= sequence->chests.size()) return Complete(sequence->onFullyComplete);
+    const Ref<GearChestController> self(this);
+    const auto onCollect = [self, sequence, index] {
+        if (self) self->ShowNext(sequence, index + 1);
+    };
+    Callback onBonus;
+    if (sequence->bonusSource) {
+        onBonus = [self, sequence, onCollect] {
+            if (!self) return;
+            const Acquisition video = Acquisition::Ad(self->_unlockUI->BonusRvPlacement());
+            ChestRewards bonus = self->GenerateChestContent(*sequence->chest, *sequence->bonusSource, video);
+            self->_unlockUI->ShowUnlockSequence(sequence->chest, std::move(bonus), onCollect, nullptr);
+        };
+    }
+    _unlockUI->ShowUnlockSequence(sequence->chest, std::move(sequence->chests[index]), onCollect, std::move(onBonus));
+}
+
+void GearChestController::Complete(const Callback& onFullyComplete) {
+    if (onFullyComplete) onFullyComplete();
+    OnChestFullyOpened();
 }
 
 ChestRewards GearChestController::GenerateChestContent(const ChestConfig& chest, std::string_view source, const Acquisition& acquisition) {

@@ -6,26 +6,66 @@
 
 namespace Kestrane {
 
+class ChestConfigProvider;
 class CurrenciesManager;
 class GearDatabase;
 class GearStatManager;
 class IWeeklyMissionProgress;
 class RatingHelper;
 
-/// Runs the chest track on the home page. A chest is granted in full before it is shown, so an interrupted opening loses nothing.
+/// Gives every chest in the game, and runs the chest track on the home page. A chest is granted in full, and saved, before it is shown,
+/// so an interrupted opening loses nothing. Chests open one at a time; one asked for while another is on screen waits for it.
+///
+/// To give chests and show them at once (the sequence ends when the player has collected the last one):
+///
+///     const Asset<ChestConfig>& chest = provider.GetChestConfig("chest_elite");  // or GetChestConfig(CurrencyType::EliteChest)
+///     controller.OpenChest(chest, 1, false, [] { /* collected */ }, "weekly_mission");
+///
+/// To grant them now and show them later, as a purchase does:
+///
+///     std::vector<ChestRewards> rewards = controller.GenerateChests(chest, 2, "shop", Acquisition::Iap(productId));
+///     controller.ShowChests(chest->chestType, std::move(rewards), onDone);
+///
+/// Both raise `OnChestFullyOpened` once the last chest is collected.
 class GearChestController : public Component {
 public:
+    using Callback = std::function<void()>;
+
+    Event<> OnChestFullyOpened;
+
     void Describe(Fields& fields) override;
     void DescribeActions(Actions& actions) override { actions("ClickCollect", this, &GearChestController::ClickCollect); }
     void Inject(Container& services) override;
 
     bool IsChestAvailable() const;
-    ChestRewards GenerateChestContent(const ChestConfig& chest, std::string_view source, const Acquisition& acquisition);
+    int FirstChestTrophyRequirement() const { return _chestsData->FirstChestTrophyRequirement(); }
+    /// Refreshes the track for the current trophies.
+    void UpdateUI();
+
+    /// Grants `count` chests at once and shows them one after another. With `offerBonusWithRv`, each can be followed by a bonus chest
+    /// for a watched video. `acquisition` defaults to gameplay. A count below 1 shows nothing and calls `onFullyComplete` at once.
+    void OpenChest(Asset<ChestConfig> chest, int count, bool offerBonusWithRv, Callback onFullyComplete, std::string acquisitionSource,
+                   std::optional<Acquisition> acquisition = {});
+    /// Grants `count` chests without showing them.
+    std::vector<ChestRewards> GenerateChests(const ChestConfig& chest, int count, std::string_view acquisitionSource,
+                                             const Acquisition& acquisition);
+    /// Shows chests that were already granted, with the look of their kind.
+    void ShowChests(CurrencyType chestType, std::vector<ChestRewards> chests, Callback onFullyComplete);
+    /// Grants one chest.
+    ChestRewards GenerateChestContent(const ChestConfig& chest, std::string_view acquisitionSource, const Acquisition& acquisition);
 
 private:
     void OnFirstFrame() override;
-    void UpdateUI();
     void ClickCollect();
+    struct Sequence {
+        Asset<ChestConfig> chest;
+        std::vector<ChestRewards> chests;
+        Callback onFullyComplete;
+        std::optional<std::string> bonusSource;  ///< Set when each chest may be followed by a bonus chest.
+    };
+
+    void ShowNext(std::shared_ptr<Sequence> sequence, size_t index);
+    void Complete(const Callback& onFullyComplete);
     void DropExtras(const RandomChestConfig& chest, ChestRewards& rewards, const Acquisition& acquisition);
 
     Asset<ChestsData> _chestsData;
@@ -34,6 +74,7 @@ private:
     Ref<Text> _titleText, _progressText, _countText;
     Ref<SceneObject> _countBadge;
 
+    Ref<ChestConfigProvider> _provider;
     Ref<RatingHelper> _rating;
     Ref<GearFactory> _factory;
     Ref<GearDatabase> _database;

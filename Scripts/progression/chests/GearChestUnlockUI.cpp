@@ -6,6 +6,7 @@
 #include "Scripts/foundation/ads/RewardButton.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
+#include "Scripts/progression/chests/ChestConfigProvider.h"
 
 namespace Kestrane {
 namespace {
@@ -27,17 +28,33 @@ void GearChestUnlockUI::DescribeActions(Actions& actions) {
     TweenWindow::DescribeActions(actions);
     actions("SkipAnimation", this, &GearChestUnlockUI::SkipAnimation);
     actions("RewardClick", this, &GearChestUnlockUI::RewardClick);
+    actions("Collect", this, &GearChestUnlockUI::Collect);
 }
 
 void GearChestUnlockUI::Inject(Container& services) {
     TweenWindow::Inject(services);
-    services(_ammo);
+    services(_ammo)(_chests);
 }
 
 const std::string& GearChestUnlockUI::BonusRvPlacement() const { return _bonusButton->RewardLocation(); }
 
-void GearChestUnlockUI::ShowUnlockSequence(const Asset<ChestConfig>& chest, ChestRewards rewards, std::function<void()> onBonusRv) {
-    _onBonusRv = std::move(onBonusRv);
+void GearChestUnlockUI::ShowUnlockSequence(const Asset<ChestConfig>& chest, ChestRewards rewards, Callback onCollect, Callback onBonusRv) {
+    Opening opening{chest, std::move(rewards), std::move(onCollect), std::move(onBonusRv)};
+    if (_busy) {
+        _waiting.push_back(std::move(opening));
+    } else {
+        Open(std::move(opening));
+    }
+}
+
+void GearChestUnlockUI::ShowUnlockSequence(CurrencyType chestType, ChestRewards rewards, Callback onCollect, Callback onBonusRv) {
+    ShowUnlockSequence(_chests->GetChestConfig(chestType), std::move(rewards), std::move(onCollect), std::move(onBonusRv));
+}
+
+void GearChestUnlockUI::Open(Opening opening) {
+    _busy = true;
+    _onCollect = std::move(opening.onCollect);
+    _onBonusRv = std::move(opening.onBonusRv);
     Object().SetActive(true);
     SetActive(true);
     HideCards();
@@ -45,7 +62,24 @@ void GearChestUnlockUI::ShowUnlockSequence(const Asset<ChestConfig>& chest, Ches
     _bonusButton->Object().SetActive(false);
     _skipButton->SetActive(true);
     StopAllRoutines();
-    StartRoutine(Present(chest, std::move(rewards)));
+    StartRoutine(Present(opening.chest, std::move(opening.rewards)));
+}
+
+void GearChestUnlockUI::Collect() {
+    if (!_busy) return;
+    _onBonusRv = nullptr;
+    StopAllRoutines();
+    SetActive(false);
+    Release(std::exchange(_onCollect, nullptr));
+}
+
+void GearChestUnlockUI::Release(Callback then) {
+    _busy = false;
+    if (then) then();
+    if (_busy || _waiting.empty()) return;
+    Opening next = std::move(_waiting.front());
+    _waiting.pop_front();
+    Open(std::move(next));
 }
 
 Routine GearChestUnlockUI::Present(Asset<ChestConfig> chest, ChestRewards rewards) {
@@ -104,9 +138,21 @@ void GearChestUnlockUI::HideCards() {
 }
 
 void GearChestUnlockUI::RewardClick() {
-    _bonusButton->ShowReward(this, [this](bool rewarded) {
-        if (rewarded && _onBonusRv) std::exchange(_onBonusRv, nullptr)();
-    });
+    if (!_onBonusRv) return;
+    _bonusButton->ShowReward(this, [this](bool rewarded) { OnRewardShown(rewarded); });
+}
+
+// The bonus chest takes the place of the collected one, so its own collect goes on with the sequence. Should it not open, the
+// chest is collected as usual, so that nothing waits on it for ever.
+void GearChestUnlockUI::OnRewardShown(bool rewarded) {
+    if (!rewarded || !_onBonusRv) return;
+    Callback onCollect = std::exchange(_onCollect, nullptr);
+    _busy = false;
+    std::exchange(_onBonusRv, nullptr)();
+    if (_busy) return;
+    _busy = true;
+    _onCollect = std::move(onCollect);
+    Collect();
 }
 
 }  // namespace Kestrane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "Scripts/foundation/audio/AudioClipExtended.h"
 #include "Scripts/foundation/types/LoadoutTypes.h"
 #include "Scripts/foundation/windows/TweenWindow.h"
@@ -8,6 +10,7 @@
 
 namespace Kestrane {
 
+class ChestConfigProvider;
 class RewardButton;
 class SpecialAmmoController;
 
@@ -18,18 +21,38 @@ struct ChestRewards {
     std::vector<SpecialAmmoType> AmmoDrops;  ///< One for each clip.
 };
 
-/// Opens a chest and presents its rewards card by card.
+/// Opens a chest and presents its rewards card by card, until the player collects them. Only one chest is on screen at a time: one
+/// asked for while another waits to be collected opens when that one is, except what the collect or bonus callback itself opens (the
+/// next chest of a sequence, a bonus chest), which takes the window at once.
 class GearChestUnlockUI : public TweenWindow {
 public:
+    using Callback = std::function<void()>;
+
     void Describe(Fields& fields) override;
     void DescribeActions(Actions& actions) override;
     void Inject(Container& services) override;
 
-    /// `onBonusRv` follows a watched video; without it, none is offered.
-    void ShowUnlockSequence(const Asset<ChestConfig>& chest, ChestRewards rewards, std::function<void()> onBonusRv);
+    /// `onCollect` follows the collect button. `onBonusRv` follows a watched video, in place of `onCollect`; without it, none is
+    /// offered.
+    void ShowUnlockSequence(const Asset<ChestConfig>& chest, ChestRewards rewards, Callback onCollect, Callback onBonusRv);
+    /// With the chest of that kind.
+    void ShowUnlockSequence(CurrencyType chestType, ChestRewards rewards, Callback onCollect, Callback onBonusRv);
     const std::string& BonusRvPlacement() const;
+    /// A chest is on screen, or waits to be shown.
+    bool IsBusy() const { return _busy || !_waiting.empty(); }
 
 private:
+    struct Opening {
+        Asset<ChestConfig> chest;
+        ChestRewards rewards;
+        Callback onCollect, onBonusRv;
+    };
+
+    void Open(Opening opening);
+    void Collect();
+    /// Frees the window, runs `then`, and opens the next waiting chest when `then` opened none.
+    void Release(Callback then);
+    void OnRewardShown(bool rewarded);
     Routine Present(Asset<ChestConfig> chest, ChestRewards rewards);
     Routine PresentAmount(Asset<Sprite> icon, std::string name, int amount);
     Routine PresentCard(SceneObject* card, std::string name, std::string description);
@@ -48,7 +71,10 @@ private:
     float _skipSpeedMultiplier = 5;
 
     Ref<SpecialAmmoController> _ammo;
-    std::function<void()> _onBonusRv;
+    Ref<ChestConfigProvider> _chests;
+    Callback _onCollect, _onBonusRv;
+    std::deque<Opening> _waiting;
+    bool _busy = false;  ///< From an opening until its collect.
     bool _skipped = false;
 };
 

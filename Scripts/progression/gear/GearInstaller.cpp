@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Registry.h"
 #include "Scripts/foundation/console/Cheats.h"
+#include "Scripts/progression/chests/ChestConfigProvider.h"
 #include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/EquipmentManager.h"
 #include "Scripts/progression/gear/GearFactory.h"
@@ -57,13 +58,15 @@ private:
 
 void RegisterGear(Registry& registry) {
     registry.Components<UpgradeManager, GearDisplay, GearPopUp, MergeUI, GearUI, GearChestUnlockUI, GearChestController>();
-    registry.DataAssets<RandomChestConfig, PredefinedChestConfig>();
+    registry.DataAssets<RandomChestConfig, PredefinedChestConfig, ChestConfigProvider>();
     registry.DataAssets<GearDamageStatEffect, GearHealthStatEffect, GearPriceByLevelConfig, GearPriceFactorConfig>();
 }
 
 void BindGear(Container& container) {
     const auto setup = Asset<GearSetup>::Load("Config/Gear/Gear");
     container.BindFromScene<UpgradeManager>().As<IPlayerStrength>();
+    container.BindAsset(Asset<ChestConfigProvider>::Load("Config/Chests/ChestConfigProvider"));
+    container.BindFromScene<GearChestController>();
     container.BindFactory<GearFactory>([setup] { return std::make_shared<GearFactory>(setup->slotSets); });
     container.BindFactory<GearDatabase>([setup] { return std::make_shared<GearDatabase>(setup->defaultWeapon); });
     container.BindFactory<GearStatManager>(

@@ -1,10 +1,20 @@
 """The gear chests, each shut and open."""
 
-from picture import BLUE, CASH, GOLD, IRON, PAPER, RED, STEEL, WOOD, Gradient, Picture
+from picture import BLUE, CASH, COPPER, GOLD, GREEN, IRON, ORANGE, PAPER, PURPLE, RED, SNOW, STEEL, WOOD, Gradient, Picture
 from shapes import path, polygon, rect, star, symmetric
 
 # The tones of the box and of its fittings.
-LOOKS = {"supply": (WOOD, STEEL), "military": (CASH, IRON), "elite": (BLUE, STEEL), "commando": (RED, GOLD)}
+LOOKS = {
+    "supply": (WOOD, STEEL),
+    "military": (CASH, IRON),
+    "elite": (BLUE, STEEL),
+    "commando": (RED, GOLD),
+    "weapon": (IRON, COPPER),
+    "timed_free": (GREEN, STEEL),
+    "mission1": (ORANGE, IRON),
+    "mission2": (PURPLE, GOLD),
+    "santabundle": (RED, SNOW),
+}
 
 
 def _with_box(picture, box, fittings):

@@ -1,0 +1,141 @@
+#include "Engine/core/Format.h"
+#include "Engine/core/Strings.h"
+#include "Engine/scene/Scenes.h"
+#include "Scripts/progression/chests/ChestConfigProvider.h"
+#include "Scripts/progression/chests/GearChestController.h"
+#include "Scripts/progression/gear/GearDatabase.h"
+#include "Tests/flows/FlowTest.h"
+
+namespace Kestrane {
+namespace {
+
+class ChestGivingTest : public FlowTest {
+protected:
+    void LaunchHome() {
+        Launch();
+        Do("until tappable Play");
+        _controller = FindInScenes<GearChestController>();
+        _controller->OnChestFullyOpened.Subscribe(_controller.Get(), [this] { ++_fullyOpened; });
+    }
+    template <class T>
+    T& Service() {
+        return _controller->Object().Services().Get<T>();
+    }
+    const Asset<ChestConfig>& Chest(std::string_view itemName) { return Service<ChestConfigProvider>().GetChestConfig(itemName); }
+    size_t OwnedItems() { return Service<GearDatabase>().GearDictionary().size(); }
+    void CollectOne() {
+        Do("until tappable Collect 30");
+        Do("tap Collect");
+        Do("wait 0.5");
+    }
+
+    Ref<GearChestController> _controller;
+    int _fullyOpened = 0;
+};
+
+TEST_F(ChestGivingTest, ADownloadedSectionChangesWhatAChestHoldsButNotItsLook) {
+    TemporaryFolder remote;
+    options.remoteConfigFolder = remote.Path();
+    Files::Write(
+        remote.Path() / "chests/chests.json",
+        R"({"EliteChest": {"itemCount": 5, "chestName": "Renamed", "slotsProbabilities": [{"slot": "Shoes", "probability": 1}]}})");
+    LaunchHome();
+    EXPECT_TRUE(Contains(TakeErrors(), R"(chests.json has no "MilitaryChest" entry)"));
+    const Asset<ChestConfig>& elite = Chest("chest_elite");
+    EXPECT_EQ(elite->chestName, "Elite Chest");
+    const ChestRewards rewards = _controller->GenerateChestContent(*elite, "test", Acquisition::Gameplay());
+    ASSERT_EQ(rewards.Gears.size(), 5u);
+    for (const GearItem& item : rewards.Gears) EXPECT_EQ(item->Slot(), GearSlot::Shoes);
+}
+
+TEST_F(ChestGivingTest, EveryChestKindAndItemNameGivesItsOwnChest) {
+    LaunchHome();
+    const auto& provider = Service<ChestConfigProvider>();
+    for (CurrencyType kind : EnumValues<CurrencyType>()) {
+        if (!CurrencyTypeKind::IsChest(kind) || (kind >= CurrencyType::VictoryPathChest1 && kind <= CurrencyType::VictoryPathChest6))
+            continue;
+        const Asset<ChestConfig>& chest = provider.GetChestConfig(kind);
+        ASSERT_TRUE(chest) << EnumName(kind);
+        EXPECT_EQ(chest->chestType, kind);
+        EXPECT_EQ(provider.GetChestConfig(ChestConfigProvider::ItemName(kind)), chest) << EnumName(kind);
+        EXPECT_TRUE(chest->chestIcon && chest->openIcon && !chest->chestName.empty()) << EnumName(kind);
+    }
+    EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST_F(ChestGivingTest, WhatIsNotAChestGivesTheMilitaryChestAndSaysSo) {
+    LaunchHome();
+    const auto& provider = Service<ChestConfigProvider>();
+    const Asset<ChestConfig>& military = provider.GetChestConfig(CurrencyType::MilitaryChest);
+    for (CurrencyType kind : {CurrencyType::Money, CurrencyType::Gem, CurrencyType::Health, CurrencyType::Trophy,
+                              CurrencyType::VictoryPathChest1, CurrencyType::VictoryPathChest6}) {
+        EXPECT_EQ(provider.GetChestConfig(kind), military);
+        EXPECT_NE(TakeErrors().find(Format("currency type {0}, returning military", kind)), std::string::npos) << EnumName(kind);
+    }
+    for (std::string_view name : {"CHEST_ELITE", "chest_elite ", ""}) {
+        EXPECT_EQ(provider.GetChestConfig(name), military);
+        EXPECT_NE(TakeErrors().find("returning military chest config as default"), std::string::npos) << name;
+    }
+}
+
+// A sequence is granted before anything shows; an opening asked for meanwhile waits until the sequence is collected, and each
+// caller hears of its end once.
+TEST_F(ChestGivingTest, ASequenceIsGrantedAtOnceAndAnotherOpeningWaitsForIt) {
+    LaunchHome();
+    std::vector<std::string> done;
+    const size_t before = OwnedItems();
+    _controller->OpenChest(
+        Chest("chest_supply"), 2, false, [&] { done.push_back("mission"); }, "weekly_mission");
+    const size_t granted = OwnedItems() - before;
+    EXPECT_EQ(granted, 2u * 2u);  // Two items in each.
+
+    const Asset<ChestConfig>& elite = Chest("chest_elite");
+    auto bought = _controller->GenerateChests(*elite, 1, "shop", Acquisition::Iap("pack"));
+    _controller->ShowChests(elite->chestType, std::move(bought), [&] { done.push_back("shop"); });
+    EXPECT_EQ(OwnedItems() - before, granted + 3u);
+
+    CollectOne();
+    EXPECT_TRUE(done.empty());
+    CollectOne();
+    EXPECT_EQ(done, std::vector<std::string>{"mission"});
+    EXPECT_EQ(_fullyOpened, 1);
+    CollectOne();
+    EXPECT_EQ(done, (std::vector<std::string>{"mission", "shop"}));
+    EXPECT_EQ(_fullyOpened, 2);
+    Do("wait 1");
+    EXPECT_ANY_THROW(Do("tap Collect"));
+}
+
+TEST_F(ChestGivingTest, NoChestsShowNothingAndEndAtOnce) {
+    LaunchHome();
+    int done = 0;
+    _controller->OpenChest(
+        Chest("chest_military"), 0, true, [&] { ++done; }, "victory_path");
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(_fullyOpened, 0);
+    _controller->ShowChests(CurrencyType::EliteChest, {}, [&] { ++done; });
+    EXPECT_EQ(done, 2);
+    Do("wait 1");
+    EXPECT_ANY_THROW(Do("tap Skip"));
+}
+
+// Each chest of a sequence may be followed by its own bonus chest; the sequence goes on from the bonus chest's collect.
+TEST_F(ChestGivingTest, ABonusChestComesBetweenTheChestsOfASequence) {
+    LaunchHome();
+    int done = 0;
+    const size_t before = OwnedItems();
+    _controller->OpenChest(
+        Chest("chest_supply"), 2, true, [&] { ++done; }, "rewarded_chest", Acquisition::Ad("chest_button"));
+    Do("until tappable Bonus 30");
+    Do("tap Bonus");
+    Do("wait 25");
+    EXPECT_EQ(OwnedItems() - before, 3u * 2u);
+    CollectOne();
+    EXPECT_EQ(done, 0);
+    CollectOne();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(_fullyOpened, 1);
+}
+
+}  // namespace
+}  // namespace Kestrane
