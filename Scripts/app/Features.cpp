@@ -7,6 +7,7 @@
 #include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
 #include "Scripts/home/HomeFeature.h"
+#include "Scripts/home/console/ConsoleFeature.h"
 #include "Scripts/home/intros/IntrosFeature.h"
 #include "Scripts/home/victory_path/VictoryPathFeature.h"
 #include "Scripts/match/DestructionFeature.h"
@@ -53,6 +54,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     RegisterIntros(registry);
     RegisterHome(registry);
     RegisterVictoryPath(registry);
+    RegisterConsole(registry);
 }
 
 }  // namespace Kestrane

@@ -2,7 +2,6 @@
 
 #include "Engine/core/Format.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
-#include "Scripts/foundation/console/Cheats.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/match/levels/LevelsManager.h"
 
@@ -14,8 +13,6 @@ std::string SeenKey(SpecialItemType type) { return Format("{0}{1}", SpecialItemI
 }  // namespace
 
 void SpecialItemIntroManager::Inject(Container& services) { services(_levelsManager); }
-
-void SpecialItemIntroManager::OnCreate() { Cheats(this, CheatSource::Console, "Gameplay").Command("Reset Special Item Intros", ResetSeen); }
 
 void SpecialItemIntroManager::TryShowIntro(int levelIndex, std::function<void()> onDone) {
     if (_open) return;

@@ -36,8 +36,6 @@ public:
     static void ResetSeen();
 
 private:
-    void OnCreate() override;
-
     Prefab<SpecialItemIntroPopup> FindPendingIntro(int levelIndex) const;
     Prefab<SpecialItemIntroPopup> FindPopup(SpecialItemType type) const;
 

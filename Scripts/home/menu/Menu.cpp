@@ -32,6 +32,12 @@ void Menu::OnClickPlay(int index) {
     _specialItemIntroManager->TryShowIntro(index, [this] { StartLevelTransition(); });
 }
 
+void Menu::StartMatchSkippingPopups(int index) {
+    _levelIndex = index;
+    MatchInfo::Current().BeginBattleContext();
+    StartLevelTransition();
+}
+
 void Menu::StartLevelTransition() {
     for (const auto& window : {_mainMenu, _resources, _playerProfilePreview}) window->SetActive(false);
     _search.Stop();

@@ -22,6 +22,8 @@ public:
     void Inject(Container& services) override { services(_menuActionQueue)(_levelSelector)(_specialItemIntroManager); }
 
     void OnClickPlay(int index);
+    /// Straight to the search, past the Play road's guards and intros. For the developer console.
+    void StartMatchSkippingPopups(int index);
     void SetOpponent(const OpponentInfo& info, bool playerShootsFirst, bool showFirstShooterRevolverReveal) override;
     void Restart() override;
 
