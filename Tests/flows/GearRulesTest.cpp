@@ -1,5 +1,6 @@
 #include "Engine/scene/Scenes.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/EquipmentManager.h"
 #include "Scripts/progression/gear/GearFactory.h"
 #include "Scripts/progression/gear/GearMergeController.h"
@@ -89,6 +90,19 @@ TEST_F(GearRulesTest, AWatchedVideoOpensOneBonusChest) {
     Do("tap Collect");
     Do("until tappable Play");
     EXPECT_EQ(Service<GearDatabase>().GearDictionary().size(), 5u);
+}
+
+TEST_F(GearRulesTest, TheThirdBattleLeavesANewPlayerWithTheFirstChestReady) {
+    options.stored["_lvl"] = 2;
+    options.stored["trophies"] = 40;
+    LaunchHome();
+    Do("tap Play");
+    Do("autoplay 0");
+    Do("until tappable Continue 10");
+    Do("tap Continue");
+    Do("until tappable Play");
+    EXPECT_EQ(Do("state")["trophies"], Json(150));
+    EXPECT_TRUE(FindInScenes<GearChestController>()->IsChestAvailable());
 }
 
 TEST_F(GearRulesTest, ALostEquipmentEntryIsDroppedFromTheSave) {

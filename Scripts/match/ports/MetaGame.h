@@ -44,6 +44,16 @@ protected:
     ~IMoney() = default;
 };
 
+/// The chest track of the home screen. Implemented by `GearChestController`.
+class IChestTrack {
+public:
+    /// The trophies at which a new player's first chest is ready; 0 without a track.
+    virtual int FirstChestTrophyRequirement() const = 0;
+
+protected:
+    ~IChestTrack() = default;
+};
+
 /// Implemented by `PlayerProfileManager`.
 class IPlayerProfile {
 public:

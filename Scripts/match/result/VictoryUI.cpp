@@ -6,6 +6,7 @@
 #include "Scripts/foundation/ads/RewardButton.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
 #include "Scripts/foundation/ports/ITutorialLevel.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/foundation/widgets/ResourceUIAnimator.h"
 #include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/match/hud/UIManager.h"
@@ -17,6 +18,7 @@ namespace Kestrane {
 namespace {
 
 constexpr float Beat = 0.25f, Pause = 0.75f;  // Seconds between rows, and around them.
+constexpr int FirstChestBattle = 3;          // After which a new player is sure to have the first chest.
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void VictoryUI::Describe(Fields& fields) {
 }
 
 void VictoryUI::Inject(Container& services) {
-    services(_uiManager)(_ratingHelper)(_moneyRewardProvider)(_wallet).Optional(_tutorialManager);
+    services(_uiManager)(_ratingHelper)(_moneyRewardProvider)(_wallet).Optional(_tutorialManager).Optional(_chestTrack);
 }
 
 void VictoryUI::OnCreate() {
@@ -138,7 +140,15 @@ void VictoryUI::Continue() {
     for (const Earnings* earnings : {&_money, &_trophies}) Grant(*earnings, earnings->level, MatchFinishSource, earnings->resultRow.Get());
     for (const Earnings* earnings : {&_money, &_trophies})
         Grant(*earnings, earnings->headshot, MatchFinishHeadshotSource, earnings->headshotRow.Get());
+    TopUpToFirstChest();
     StartRoutine(Leave());
+}
+
+// After the third battle a new player has at least the trophies of the first chest, which the menu lessons then open.
+void VictoryUI::TopUpToFirstChest() {
+    if (!_chestTrack || LocalStorage::GetLevel() != FirstChestBattle) return;
+    const int missing = _chestTrack->FirstChestTrophyRequirement() - _ratingHelper->Rating().Value();
+    if (missing > 0) _ratingHelper->AddRating(missing, "tutorial_trophy_topup");
 }
 
 void VictoryUI::Grant(const Earnings& earnings, int base, const std::string& source, const RewardDisplay* row) {

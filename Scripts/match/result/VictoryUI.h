@@ -7,6 +7,7 @@ namespace Kestrane {
 
 class Button;
 class IMatchPrizes;
+class IChestTrack;
 class IMoney;
 class ITutorialLevel;
 class ParticleSystem;
@@ -52,6 +53,7 @@ private:
     void PlayMultiplierAnimation();
     int GetMultiplied(int baseAmount, bool isMultipliable) const;
     /// Flies from the row, or without one adds quietly.
+    void TopUpToFirstChest();
     void Grant(const Earnings& earnings, int base, const std::string& source, const RewardDisplay* row);
     void GrantTrophies(int amount, const std::string& source, Vec2 from);
     void SendEarnRows(int base, int total, const std::string& source, CurrencyType currency) const;
@@ -75,6 +77,7 @@ private:
     Ref<RatingHelper> _ratingHelper;
     Ref<IMatchPrizes> _moneyRewardProvider;
     Ref<IMoney> _wallet;
+    Ref<IChestTrack> _chestTrack;
     Tween _showAnimationSequence, _multiplierSequence;
     bool _isMultiplied = false, _hasContinued = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/foundation/types/Acquisition.h"
+#include "Scripts/match/ports/MetaGame.h"
 #include "Scripts/progression/chests/ChestsData.h"
 #include "Scripts/progression/chests/GearChestUnlockUI.h"
 
@@ -27,7 +28,7 @@ class RatingHelper;
 ///     controller.ShowChests(chest->chestType, std::move(rewards), onDone);
 ///
 /// Both raise `OnChestFullyOpened` once the last chest is collected.
-class GearChestController : public Component {
+class GearChestController : public Component, public IChestTrack {
 public:
     using Callback = std::function<void()>;
 
@@ -38,7 +39,7 @@ public:
     void Inject(Container& services) override;
 
     bool IsChestAvailable() const;
-    int FirstChestTrophyRequirement() const { return _chestsData->FirstChestTrophyRequirement(); }
+    int FirstChestTrophyRequirement() const override { return _chestsData->FirstChestTrophyRequirement(); }
     /// Refreshes the track for the current trophies.
     void UpdateUI();
 

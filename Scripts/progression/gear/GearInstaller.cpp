@@ -66,7 +66,7 @@ void BindGear(Container& container) {
     const auto setup = Asset<GearSetup>::Load("Config/Gear/Gear");
     container.BindFromScene<UpgradeManager>().As<IPlayerStrength>();
     container.BindAsset(Asset<ChestConfigProvider>::Load("Config/Chests/ChestConfigProvider"));
-    container.BindFromScene<GearChestController>();
+    container.BindFromScene<GearChestController>().As<IChestTrack>();
     container.BindFactory<GearFactory>([setup] { return std::make_shared<GearFactory>(setup->slotSets); });
     container.BindFactory<GearDatabase>([setup] { return std::make_shared<GearDatabase>(setup->defaultWeapon); });
     container.BindFactory<GearStatManager>(
