@@ -86,7 +86,7 @@ void BindShop(Container& container) {
 void BindHome(Container& container) {
     container.BindFromScene<SpecialItemIntroManager>();
     container.BindFromScene<Menu>().As<IHomeScreen>();
-    container.BindFromScene<LevelSelector>().As<ISelectedArena>();
+    container.BindFromScene<LevelSelector>().As<ISelectedArena, IArenaCarousel>();
     BindVictoryPath(container);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/animation/Animator.h"
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Scripts/foundation/audio/AudioClipExtended.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
 #include "Scripts/foundation/text/FormatHelper.h"
@@ -13,6 +14,7 @@ namespace Kestrane {
 void LevelCard::Describe(Fields& fields) {
     fields("_levelName", _levelName)("areaText", _areaText)("_picture", _picture)("_lockedText", _lockedText)("_animator", _animator);
     fields("unlockSound", _unlockSound)("particle", _particle)("textDuration", _textDuration)("charEase", _charEase);
+    fields("_itemUpgradeSuggestionParent", _itemUpgradeSuggestionParent)("_pictureRaise", _pictureRaise)("_pictureScale", _pictureScale);
 }
 
 void LevelCard::DescribeActions(Actions& actions) {
@@ -33,6 +35,12 @@ void LevelCard::SetData(const Arena& arena, int arenaIndex, int requiredTrophies
 void LevelCard::SetLocked(bool locked) { _animator->SetBool("Locked", _locked = locked); }
 
 void LevelCard::SetSelected(bool selected) { _animator->SetBool("Selected", selected); }
+
+void LevelCard::SetSuggestionLayout(bool on) {
+    RectTransform& picture = RectTransform::Of(_picture->Object());
+    picture.SetAnchoredPosition({picture.AnchoredPosition().x, on ? _pictureRaise : 0});
+    picture.Object().SetLocalScale(Vec3{on ? _pictureScale : 1});
+}
 
 void LevelCard::Unlock(std::function<void(bool)> hideUICallback) {
     _hideUICallback = std::move(hideUICallback);

@@ -10,6 +10,7 @@ class Animator;
 class AudioClipExtended;
 class Image;
 class ParticleSystem;
+class RectTransform;
 
 /// One arena in the carousel. Its animator shows it locked or selected, and its "Unlock" state raises the events of an unlock.
 class LevelCard : public Component {
@@ -26,6 +27,10 @@ public:
     bool Locked() const { return _locked; }
     void SetLocked(bool locked);
     void SetSelected(bool selected);
+    /// Where the upgrade suggestion sits while this card is selected.
+    SceneObject& SuggestionParent() const { return _itemUpgradeSuggestionParent->Object(); }
+    /// With the suggestion, the picture rises to make room for it below.
+    void SetSuggestionLayout(bool on);
     /// Calls back with false when the show wants the screen to itself, and with true when it is over or cut short.
     void Unlock(std::function<void(bool)> hideUICallback);
 
@@ -37,6 +42,9 @@ private:
 
     Ref<Text> _levelName, _areaText;
     Ref<Image> _picture;
+    Ref<RectTransform> _itemUpgradeSuggestionParent;
+    float _pictureRaise = 40;    ///< Canvas units that the picture rises with the suggestion.
+    float _pictureScale = 0.9f;  ///< And its size then.
     FormattedText _lockedText;
     Asset<AudioClipExtended> _unlockSound;
     Ref<ParticleSystem> _particle;

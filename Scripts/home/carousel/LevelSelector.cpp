@@ -11,6 +11,8 @@
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/levels/LevelsManager.h"
 #include "Scripts/match/rating/PrefsInt.h"
+#include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
+#include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionUI.h"
 
 namespace Kestrane {
 namespace {
@@ -29,13 +31,18 @@ void LevelSelector::DescribeActions(Actions& actions) {
                                                                                  [this] { MoveTo(_currentIndex - 1, false, "manual"); });
 }
 
-void LevelSelector::Inject(Container& services) { services(_gameManager)(_levelsManager)(_tabsManager)(_menuActionQueue); }
+void LevelSelector::Inject(Container& services) {
+    services(_gameManager)(_levelsManager)(_tabsManager)(_menuActionQueue).Optional(_itemUpgradeSuggestionController);
+}
 
 void LevelSelector::OnCreate() {
     _menuActionQueue->Register(&_menuAction);
     _levelsManager->OnLevelDefinitionChanged.Subscribe(this, [this] { _ready = false; });
     _rating->OnUpdated.Subscribe(this, &LevelSelector::FollowTrophies);
-    RemoteConfigController::OnRemoteConfigApplied().Subscribe(this, &LevelSelector::GenerateIfStale);
+    RemoteConfigController::OnRemoteConfigApplied().Subscribe(this, [this] {
+        if (!IsActiveAndEnabled()) return;
+        _ready ? RefreshItemUpgradeSuggestion() : GenerateLevels();
+    });
 }
 
 void LevelSelector::GenerateIfStale() {
@@ -44,6 +51,7 @@ void LevelSelector::GenerateIfStale() {
 
 void LevelSelector::GenerateLevels() {
     const Asset<ArenaData> selected = _levelsCards.empty() ? nullptr : _levelsCards[_currentIndex]->Data();
+    DetachItemUpgradeSuggestion();
     for (const Ref<LevelCard>& card : std::exchange(_levelsCards, {})) {
         card->Object().SetActive(false);  // Ends an unlock that is playing on it.
         card->Object().Destroy();
@@ -64,6 +72,7 @@ void LevelSelector::GenerateLevels() {
     }
     _ready = true;
     MoveTo(std::min(keep, HighestUnlocked()), true);
+    RefreshItemUpgradeSuggestion();
 }
 
 int LevelSelector::HighestUnlocked() const {
@@ -97,9 +106,10 @@ void LevelSelector::OnStart() {
 void LevelSelector::MoveTo(int index, bool instant, std::string_view arenaSwitchType) {
     if (_levelsCards.empty()) return;
     index = Clamp(index, 0, MaxLevel());
-    if (!arenaSwitchType.empty() && index != _currentIndex)
-        QVKAnalyticsHelper::Instance()->ArenaSwitch(_currentIndex + 1, index + 1, arenaSwitchType);
+    const bool arenaSwitch = !arenaSwitchType.empty() && index != _currentIndex;
+    if (arenaSwitch) QVKAnalyticsHelper::Instance()->ArenaSwitch(_currentIndex + 1, index + 1, arenaSwitchType);
     _currentIndex = index;
+    AttachItemUpgradeSuggestion(arenaSwitch);
     _prevButton->SetActive(index > 0, instant);
     _nextButton->SetActive(index < MaxLevel(), instant);
     for (int i = 0; i <= MaxLevel(); ++i) _levelsCards[i]->SetSelected(i == index);
@@ -129,9 +139,36 @@ void LevelSelector::OnLevelUnlocked(int index) {
 
 void LevelSelector::HideUI(bool enabled) {
     _featureButtons->SetActive(enabled);
+    if (_itemUpgradeSuggestionController && _itemUpgradeSuggestionController->IsEnabled() &&
+        _itemUpgradeSuggestionController->HasSuggestion())
+        _itemUpgradeSuggestionController->View().SetVisible(enabled, true);
     _tabsManager->LockTabs(!enabled);
     _tabsManager->TurnWindows(enabled);
     if (enabled && _onUnlockFinished) std::exchange(_onUnlockFinished, nullptr)(MenuActionOutcome::Continue);
+}
+
+void LevelSelector::AttachItemUpgradeSuggestion(bool arenaSwitch) {
+    if (!_itemUpgradeSuggestionController || !_itemUpgradeSuggestionController->IsEnabled() || _levelsCards.empty()) return;
+    SceneObject& view = _itemUpgradeSuggestionController->View().Object();
+    SceneObject& parent = _levelsCards[_currentIndex]->SuggestionParent();
+    if (view.Parent() != &parent) {
+        view.SetParent(&parent, false);
+        RectTransform::Of(view).SetAnchoredPosition({0, 0});
+    }
+    if (arenaSwitch) _itemUpgradeSuggestionController->RefreshSuggestion(false, false);
+}
+
+void LevelSelector::DetachItemUpgradeSuggestion() {
+    if (!_itemUpgradeSuggestionController) return;
+    SceneObject& view = _itemUpgradeSuggestionController->View().Object();
+    if (view.Parent() != &_levelsHolder->Object()) view.SetParent(&_levelsHolder->Object(), false);
+}
+
+void LevelSelector::RefreshItemUpgradeSuggestion() {
+    if (!_itemUpgradeSuggestionController || _levelsCards.empty()) return;
+    AttachItemUpgradeSuggestion(false);
+    _itemUpgradeSuggestionController->RefreshSuggestion(false, true);
+    for (const Ref<LevelCard>& card : _levelsCards) card->SetSuggestionLayout(_itemUpgradeSuggestionController->IsEnabled());
 }
 
 void LevelSelector::RunPendingUnlock(MenuActionDone onDone) {

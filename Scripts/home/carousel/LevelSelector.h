@@ -5,10 +5,12 @@
 #include "Engine/ui/Pointer.h"
 #include "Scripts/foundation/menu_queue/MenuAction.h"
 #include "Scripts/foundation/ports/AnalyticsSources.h"
+#include "Scripts/progression/ports/IArenaCarousel.h"
 
 namespace Kestrane {
 
 class GameManager;
+class ItemUpgradeSuggestionController;
 class LevelCard;
 class LevelsManager;
 class MenuActionQueue;
@@ -19,7 +21,7 @@ class TweenWindow;
 
 /// The carousel of arenas. It locks and unlocks their cards by the player's trophies; an arena reached on the result screen shows
 /// its unlock when the menu queue gives it its turn.
-class LevelSelector : public Component, public IDragHandler, public ISelectedArena {
+class LevelSelector : public Component, public IDragHandler, public ISelectedArena, public IArenaCarousel {
 public:
     Event<int> OnStartPressed;  ///< With the arena's index.
 
@@ -29,7 +31,8 @@ public:
 
     int CurrentLevelIndex() const override { return _currentIndex; }
     int MaxLevel() const { return int(_levelsCards.size()) - 1; }
-    bool IsActiveCardLocked() const;
+    bool IsActiveCardLocked() const override;
+    void RefreshItemUpgradeSuggestion() override;
 
     /// Presses Play on the selected card, unless that is locked.
     void OnStart();
@@ -50,6 +53,9 @@ private:
     float StripPosition(int index) const { return -_stride * float(Clamp(index, 0, MaxLevel())); }
     void OnLevelUnlocked(int index);
     void HideUI(bool enabled);
+    /// Puts the suggestion on the selected card; an arena switch refreshes it without choosing again.
+    void AttachItemUpgradeSuggestion(bool arenaSwitch);
+    void DetachItemUpgradeSuggestion();
     void RunPendingUnlock(MenuActionDone onDone);
     void DropPendingUnlock();
 
@@ -66,6 +72,7 @@ private:
     Ref<LevelsManager> _levelsManager;
     Ref<TabsManager> _tabsManager;
     Ref<MenuActionQueue> _menuActionQueue;
+    Ref<ItemUpgradeSuggestionController> _itemUpgradeSuggestionController;
 
     std::vector<Ref<LevelCard>> _levelsCards;
     int _currentIndex = 0, _pendingUnlockIndex = -1;

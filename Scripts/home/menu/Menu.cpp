@@ -7,6 +7,8 @@
 #include "Scripts/home/intros/SpecialItemIntroManager.h"
 #include "Scripts/home/menu/MatchFoundUI.h"
 #include "Scripts/match/flow/MatchInfo.h"
+#include "Scripts/progression/chests/GearChestController.h"
+#include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
 
 namespace Kestrane {
 namespace {
@@ -63,6 +65,8 @@ void Menu::Restart() {
     _matchFoundUI->Hide(true);
     _playerProfilePreview->SetActive(true);
     ReportLocation("home_screen");
+    if (_chests) _chests->UpdateUI();
+    if (_upgradeSuggestion) _upgradeSuggestion->RefreshSuggestion(true, true);
     OnReturned();
     _menuActionQueue->StartRun(MenuContext::MatchReturn);
 }

@@ -5,6 +5,8 @@
 
 namespace Kestrane {
 
+class GearChestController;
+class ItemUpgradeSuggestionController;
 class LevelSelector;
 class MatchFoundUI;
 class MenuActionQueue;
@@ -19,7 +21,9 @@ public:
     Event<> OnReturned;
 
     void Describe(Fields& fields) override;
-    void Inject(Container& services) override { services(_menuActionQueue)(_levelSelector)(_specialItemIntroManager); }
+    void Inject(Container& services) override {
+        services(_menuActionQueue)(_levelSelector)(_specialItemIntroManager).Optional(_chests).Optional(_upgradeSuggestion);
+    }
 
     void OnClickPlay(int index);
     /// Straight to the search, past the Play road's guards and intros. For the developer console.
@@ -39,6 +43,8 @@ private:
     Ref<MenuActionQueue> _menuActionQueue;
     Ref<LevelSelector> _levelSelector;
     Ref<SpecialItemIntroManager> _specialItemIntroManager;
+    Ref<GearChestController> _chests;
+    Ref<ItemUpgradeSuggestionController> _upgradeSuggestion;
 
     int _levelIndex = 0;
     RoutineHandle _search;

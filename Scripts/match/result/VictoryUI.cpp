@@ -18,7 +18,7 @@ namespace Kestrane {
 namespace {
 
 constexpr float Beat = 0.25f, Pause = 0.75f;  // Seconds between rows, and around them.
-constexpr int FirstChestBattle = 3;          // After which a new player is sure to have the first chest.
+constexpr int FirstChestBattle = 3;           // After which a new player is sure to have the first chest.
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include "Scripts/progression/gear/GearStatManager.h"
 #include "Scripts/progression/gear/UpgradeManager.h"
 #include "Scripts/progression/gear/screens/GearUI.h"
+#include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
+#include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionUI.h"
 
 namespace Kestrane {
 namespace {
@@ -58,7 +60,8 @@ private:
 
 void RegisterGear(Registry& registry) {
     registry.Components<UpgradeManager, GearDisplay, GearPopUp, MergeUI, GearUI, GearChestUnlockUI, GearChestController>();
-    registry.DataAssets<RandomChestConfig, PredefinedChestConfig, ChestConfigProvider>();
+    registry.Components<ItemUpgradeSuggestionController, ItemUpgradeSuggestionUI>();
+    registry.DataAssets<RandomChestConfig, PredefinedChestConfig, ChestConfigProvider, LevelUpSuggestionConfig>();
     registry.DataAssets<GearDamageStatEffect, GearHealthStatEffect, GearPriceByLevelConfig, GearPriceFactorConfig>();
 }
 
@@ -67,6 +70,7 @@ void BindGear(Container& container) {
     container.BindFromScene<UpgradeManager>().As<IPlayerStrength>();
     container.BindAsset(Asset<ChestConfigProvider>::Load("Config/Chests/ChestConfigProvider"));
     container.BindFromScene<GearChestController>().As<IChestTrack>();
+    container.BindFromScene<ItemUpgradeSuggestionController>().As<IUpgradeSuggestion>();
     container.BindFactory<GearFactory>([setup] { return std::make_shared<GearFactory>(setup->slotSets); });
     container.BindFactory<GearDatabase>([setup] { return std::make_shared<GearDatabase>(setup->defaultWeapon); });
     container.BindFactory<GearStatManager>(
