@@ -30,6 +30,8 @@
 #include "Scripts/progression/skins/SkinManager.h"
 #include "Scripts/progression/skins/shop/ShopPreviewCamera.h"
 #include "Scripts/progression/skins/shop/ShopPreviewModel.h"
+#include "Scripts/shop/purchases/IAPHelper.h"
+#include "Scripts/shop/purchases/PendingOfferRewardMenuAction.h"
 #include "Scripts/shop/timed_videos/TimedRvController.h"
 #include "Scripts/shop/top_up/TopUpManager.h"
 
@@ -81,6 +83,8 @@ void BindProgression(Container& container) {
 void BindShop(Container& container) {
     container.BindFromScene<TimedRvController>();
     container.BindFromScene<TopUpManager>().As<ITopUp>();
+    container.BindFromScene<IAPHelper>();
+    container.BindNew<PendingOfferRewardMenuAction, MenuActionQueue, IAPHelper>().Eagerly();
 }
 
 void BindHome(Container& container) {

@@ -2,13 +2,20 @@
 
 #include "Engine/scene/Registry.h"
 #include "Scripts/shop/popups/HomeScreenOfferButton.h"
+#include "Scripts/shop/purchases/IAPHelper.h"
+#include "Scripts/shop/purchases/RewardView.h"
+#include "Scripts/shop/store/ShopIconData.h"
 #include "Scripts/shop/timed_videos/TimedRvButton.h"
 #include "Scripts/shop/top_up/TopUpUI.h"
+#include "Scripts/shop/views/OfferTemplateVisualLookup.h"
+#include "Scripts/shop/views/PriceButton.h"
+#include "Scripts/shop/views/StoreOfferItem.h"
 
 namespace Kestrane {
 
 void RegisterShop(Registry& registry) {
-    registry.DataAssets<TimedRvConfigCurrency, TopUpConfig>();
+    registry.DataAssets<IAPOfferIdsConfig, ShopIconData, OfferTemplateVisualLookup, TimedRvConfigCurrency, TopUpConfig>();
+    registry.Components<IAPHelper, RewardView, PriceButton, StarterPack, WeaponPack, SantaBundleOffer>();
     registry.Components<HomeScreenOfferButton, TimedRvController, MoneyRvButton, TopUpManager, TopUpUI>();
 }
 

@@ -4,7 +4,7 @@ namespace Kestrane {
 
 class Registry;
 
-/// Timed videos and top-ups.
+/// Buying and its rewards, timed videos and top-ups.
 void RegisterShop(Registry& registry);
 
 }  // namespace Kestrane

@@ -1,0 +1,138 @@
+#include "Engine/scene/Scenes.h"
+#include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/progression/chests/GearChestUnlockUI.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/progression/gear/GearDatabase.h"
+#include "Scripts/shop/offers/OfferAPI.h"
+#include "Scripts/shop/purchases/IAPHelper.h"
+#include "Scripts/shop/purchases/PendingOfferRewardMenuAction.h"
+#include "Tests/flows/FlowTest.h"
+
+namespace Kestrane {
+namespace {
+
+Offer MakeOffer(std::string id, std::string priceType, float price, std::vector<std::pair<std::string, int>> items) {
+    Offer offer;
+    offer.offerID = std::move(id);
+    offer.priceType = std::move(priceType);
+    offer.priceValue = price;
+    for (auto& [type, amount] : items) offer.itemsList.push_back({.type = std::move(type), .amount = amount});
+    return offer;
+}
+
+class PurchaseFlow : public FlowTest {
+protected:
+    void LaunchAtHome(int gems = 0) {
+        options.stored["_lvl"] = 30;
+        options.stored["gems"] = gems;
+        options.stored["booster_intro_seen"] = 1;
+        options.stored["special_ammo_inventory"] = R"({"entries":[{"type":2,"count":1,"introSeen":true}],"introSeen":true})";
+        Launch();
+        Do("home");
+        Do("events");
+    }
+
+    /// Buys as a view on the home screen would, or as one that has gone when `owner` is null.
+    std::optional<bool> Buy(const Offer& offer, SceneObject* owner) {
+        std::optional<bool> result;
+        PurchaseRewardContext context{.Placement = "test_placement", .Location = "test_location", .Owner = owner};
+        Iap().Purchase(
+            &offer, "test_video", "test_spend", [&](bool bought) { result = bought; }, "test_game_location", std::move(context));
+        return result;
+    }
+    /// The "currencyTransactionDetails" events since the last call, as "type currency amount".
+    std::vector<std::string> Transactions() {
+        std::vector<std::string> found;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"].Items()) {
+            if (event["name"] != Json("currencyTransactionDetails")) continue;
+            const Json& params = event["params"];
+            found.push_back(params["transaction_type"].AsString() + " " + params["currency"].AsString() + " " +
+                            std::to_string(params["amount"].AsInteger()));
+        }
+        return found;
+    }
+
+    static IAPHelper& Iap() { return *FindInScenes<IAPHelper>(); }
+    static int Balance(CurrencyType type) { return CurrenciesManager::Instance()->GetValue(type); }
+    static int DisplayedBalance(CurrencyType type) { return CurrenciesManager::Instance()->GetCurrency(type).DisplayValue(); }
+    static size_t GearCount() { return Iap().Object().Services().Get<GearDatabase>().GearDictionary().size(); }
+    static SceneObject& HomeView() { return FindInScenes<IAPHelper>()->Object(); }
+};
+
+TEST_F(PurchaseFlow, AGemOfferSpendsFirstAndGrantsItsItemsInOrder) {
+    LaunchAtHome(40);
+    const int money = Balance(CurrencyType::Money);
+    const int moneyReward = FindInScenes<RatingHelper>()->GetMoneyReward(2, 500);
+
+    EXPECT_EQ(Buy(MakeOffer("bundle", "gem", 30.9f, {{"money", 2}, {"gem", 50}}), &HomeView()), true);
+    EXPECT_EQ(Balance(CurrencyType::Gem), 40 - 30 + 50);
+    EXPECT_EQ(Balance(CurrencyType::Money), money + moneyReward);
+    EXPECT_EQ(Transactions(), (std::vector<std::string>{"spend Gem -30", "earn Money " + std::to_string(moneyReward), "earn Gem 50"}));
+
+    EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), 10) << "The label waits for the icons.";
+    Do("wait 3");
+    EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), 60);
+}
+
+TEST_F(PurchaseFlow, TooFewGemsBuyNothing) {
+    LaunchAtHome(29);
+    EXPECT_EQ(Buy(MakeOffer("elite", "gem", 30, {{"chest_elite", 1}}), &HomeView()), false);
+    EXPECT_EQ(Balance(CurrencyType::Gem), 29);
+    EXPECT_TRUE(Transactions().empty());
+}
+
+TEST_F(PurchaseFlow, RepeatedItemsReplaceCurrenciesButAddChests) {
+    LaunchAtHome();
+    const size_t gear = GearCount();
+    const Offer offer =
+        MakeOffer("mixed", "free", 0, {{"gem", 10}, {"gem", 20}, {"chest_elite", 1}, {"chest_elite", 2}, {"chest_mission1", 1}});
+    const GrantedRewards granted = Iap().ApplyRewards(offer, "test", "test", std::nullopt, "");
+    EXPECT_EQ(granted.Currencies, (std::vector<std::pair<CurrencyType, int>>{{CurrencyType::Gem, 20}}));
+    ASSERT_EQ(granted.Chests.size(), 2u);
+    EXPECT_EQ(granted.Chests[0].second.size(), 1u);
+    EXPECT_EQ(granted.Chests[1].second.size(), 2u);
+    EXPECT_GT(GearCount(), gear);
+}
+
+TEST_F(PurchaseFlow, ARealMoneyOfferIsGrantedOnceAndCountsTowardsItsLimit) {
+    LaunchAtHome();
+    const std::vector<Offer> offers = OfferAPI::GetAllOffers();
+    const auto starter = std::ranges::find(offers, std::string("starter_pack"), &Offer::offerID);
+    ASSERT_NE(starter, offers.end());
+    int succeeded = 0;
+    Iap().OnPurchaseSucceed.Subscribe(&HomeView(), [&] { ++succeeded; });
+
+    EXPECT_EQ(Buy(*starter, &HomeView()), true);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(Balance(CurrencyType::Gem), 150);
+    const auto shop = OfferAPI::GetShopOffers();
+    EXPECT_EQ(std::ranges::count(shop, std::string("shop_starter_pack"), &OfferShopItem::shopItemId), 0) << "Its one purchase is used up.";
+    Do("wait 3");
+    EXPECT_TRUE(FindInScenes<GearChestUnlockUI>()->IsBusy()) << "Its chest opens after the icons.";
+}
+
+TEST_F(PurchaseFlow, ARewardBoughtWhereItCannotBeShownWaitsForTheHomeScreen) {
+    LaunchAtHome(100);
+    EXPECT_EQ(Buy(MakeOffer("elite_chest", "gem", 60, {{"chest_elite", 1}, {"gem", 5}}), nullptr), true);
+    EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), 40) << "Not shown yet: the label holds the reward back.";
+    Do("wait 3");
+    EXPECT_TRUE(FindInScenes<GearChestUnlockUI>()->IsBusy()) << "The home screen's queue shows it at once.";
+    EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), 45);
+}
+
+TEST_F(PurchaseFlow, AKillRightAfterABuyKeepsBothThePriceAndTheGoods) {
+    LaunchAtHome(100);
+    const size_t gear = GearCount();
+    EXPECT_EQ(Buy(MakeOffer("elite_chest", "gem", 60, {{"chest_elite", 1}}), &HomeView()), true);
+    const size_t bought = GearCount();
+    EXPECT_GT(bought, gear);
+
+    Launch();
+    Do("wait 1");
+    EXPECT_EQ(Balance(CurrencyType::Gem), 40);
+    EXPECT_EQ(GearCount(), bought);
+}
+
+}  // namespace
+}  // namespace Kestrane
