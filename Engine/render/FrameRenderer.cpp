@@ -13,6 +13,7 @@ struct State {
     PostPass post;
     Event<const Camera&, const Viewpoint&> onWorldDrawn;
     Event<> onOverlay;
+    bool warmed = false;
 };
 
 RenderTarget& WorldTarget() {
@@ -27,15 +28,28 @@ void BindClearScreen() {
     RenderTarget::Clear({0, 0, 0, 1});
 }
 
+void Blit(const RenderTarget& world) {
+    world.BindForReading();
+    glBlitFramebuffer(0, 0, world.Width(), world.Height(), 0, 0, world.Width(), world.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void DrawWorld(const std::vector<Camera*>& cameras) {
     RenderTarget& world = WorldTarget();
     for (const Camera* camera : cameras) camera->Render(world);
     world.Resolve();
 
     BindClearScreen();
-    if (PostEffects::Current().IsActive()) return AppOwned<State>().post.Draw(*world.Picture(), PostEffects::Current());
-    world.BindForReading();
-    glBlitFramebuffer(0, 0, world.Width(), world.Height(), 0, 0, world.Width(), world.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    State& state = AppOwned<State>();
+    // Both ways are taken on the first frame, each covering the whole screen, so that neither stalls a later frame on a software
+    // driver: the lens's first pulse, or the first frame after it.
+    if (!std::exchange(state.warmed, true)) {
+        const DrawStats counted = Gl::Stats();  // Preparation, which no frame needs.
+        Blit(world);
+        state.post.Warm(*world.Picture());
+        Gl::Stats() = counted;
+    }
+    if (PostEffects::Current().IsActive()) return state.post.Draw(*world.Picture(), PostEffects::Current());
+    Blit(world);
 }
 
 }  // namespace

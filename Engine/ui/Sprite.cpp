@@ -8,6 +8,14 @@
 namespace Kestrane {
 namespace {
 
+/// A decoded picture at the size asked for, premultiplied; none when it holds no texels.
+std::optional<Bitmap> Finished(Bitmap bitmap, Vec2i size, bool isVector) {
+    if (bitmap.pixels.empty()) return std::nullopt;
+    if (!isVector && bitmap.width != size.x) bitmap = bitmap.Resized(size.x, size.y);
+    bitmap.PremultiplyAlpha();
+    return bitmap;
+}
+
 constexpr float LongestSide = 2048;    ///< Texels.
 constexpr float LargestArea = 1.5e6f;  ///< Texels.
 
@@ -73,26 +81,26 @@ float Sprite::FinestDensity() const {
     return IsVector() ? affordable : std::min(affordable, 1.0f);
 }
 
-std::optional<Bitmap> Sprite::Decode(Vec2i size) const {
-    if (_path.empty()) return _pixels;
-    const std::string bytes = Assets::ReadFile(_path);
-    if (!IsVector()) return Bitmap::Decode(bytes);
-    // The reader keeps the proportions exactly, which can leave a last row partly covered: a seam where images meet.
-    const std::optional<Bitmap> bitmap = Bitmap::DecodeSvg(bytes, size.x, 0);
-    const int wholeRows = std::max(FloorToInt(_size.y * float(size.x) / _size.x + 0.02f), 1);
-    return bitmap ? std::optional(bitmap->Cropped(0, 0, size.x, wholeRows)) : std::nullopt;
+std::function<std::optional<Bitmap>()> Sprite::RasterJob(float density) const {
+    const Vec2i size = glm::max(Vec2i(glm::round(_size * density)), 1);
+    if (_path.empty()) return [pixels = _pixels, size] { return Finished(pixels, size, false); };
+    return [bytes = Assets::ReadFile(_path), vector = IsVector(), whole = _size, size]() -> std::optional<Bitmap> {
+        if (!vector) {
+            const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+            return bitmap ? Finished(*bitmap, size, false) : std::nullopt;
+        }
+        // The reader keeps the proportions exactly, which can leave a last row partly covered: a seam where images meet.
+        const std::optional<Bitmap> bitmap = Bitmap::DecodeSvg(bytes, size.x, 0);
+        const int wholeRows = std::max(FloorToInt(whole.y * float(size.x) / whole.x + 0.02f), 1);
+        return bitmap ? Finished(bitmap->Cropped(0, 0, size.x, wholeRows), size, true) : std::nullopt;
+    };
 }
 
 Bitmap Sprite::Rasterise(float density) const {
-    const Vec2i size = glm::max(Vec2i(glm::round(_size * density)), 1);
-    std::optional<Bitmap> bitmap = Decode(size);
-    if (!bitmap || bitmap->pixels.empty()) {
-        Log::Error(_path + ": not a readable image");
-        return Bitmap(1, 1);
-    }
-    if (!IsVector() && bitmap->width != size.x) bitmap = bitmap->Resized(size.x, size.y);
-    bitmap->PremultiplyAlpha();
-    return std::move(*bitmap);
+    std::optional<Bitmap> bitmap = RasterJob(density)();
+    if (bitmap) return std::move(*bitmap);
+    Log::Error(_path + ": not a readable image");
+    return Bitmap(1, 1);
 }
 
 }  // namespace Kestrane

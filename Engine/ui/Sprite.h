@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/render/gl/Bitmap.h"
@@ -23,17 +25,19 @@ public:
 
     /// Unique in the process, unlike its address.
     uint64_t Id() const { return _id; }
+    bool IsVector() const { return _path.ends_with(".svg"); }
     /// The most texels per unit that are worth making.
     float FinestDensity() const;
     /// Premultiplied. A file that turns out to be corrupt is logged and gives a clear texel.
     Bitmap Rasterise(float density) const;
+    /// `Rasterise` in two halves: the file is read now, and the work it returns may run on any thread. It gives none for a corrupt
+    /// file.
+    std::function<std::optional<Bitmap>()> RasterJob(float density) const;
 
 private:
     Sprite();
 
-    bool IsVector() const { return _path.ends_with(".svg"); }
     void ReadSvgHeader(std::string_view svg);
-    std::optional<Bitmap> Decode(Vec2i size) const;
 
     uint64_t _id;
     std::string _path;

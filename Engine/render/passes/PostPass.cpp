@@ -46,4 +46,9 @@ void PostPass::Draw(const Texture& picture, const PostEffects& effects) {
     Gl::DrawFullScreen();
 }
 
+void PostPass::Warm(const Texture& picture) {
+    Draw(picture, {.lensDistortion = 1});
+    Draw(picture, {.chromaticAberration = 1});
+}
+
 }  // namespace Kestrane

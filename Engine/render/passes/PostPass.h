@@ -13,6 +13,8 @@ namespace Kestrane {
 class PostPass {
 public:
     void Draw(const Texture& picture, const PostEffects& effects);
+    /// Draws with every variant, which a software driver takes most of a frame to prepare on its first draw.
+    void Warm(const Texture& picture);
 
 private:
     std::array<std::optional<Shader>, 2> _shaders;  ///< Without and with the two extra samples of chromatic aberration.

@@ -1,5 +1,6 @@
 #include "Engine/ui/draw/Atlas.h"
 
+#include "Engine/core/Log.h"
 #include "Engine/render/gl/Bitmap.h"
 #include "Engine/render/gl/Texture.h"
 #include "Engine/ui/Sprite.h"
@@ -16,6 +17,7 @@ constexpr int64_t SmallestBudget = int64_t{2} * PageSide * PageSide;
 constexpr float MostMagnified = 0.95f;
 constexpr float MostMinified = 1.6f;
 constexpr float GrowthStep = 1.35f;
+constexpr float QuickTexels = 256 * 256;
 
 /// The picture with its outermost texels repeated once, so that filtering never reaches a neighbour.
 Bitmap WithMargin(const Bitmap& picture) {
@@ -37,6 +39,17 @@ Atlas::~Atlas() = default;
 void Atlas::BeginFrame() {
     if (std::exchange(_fresh, false)) _budget = std::max(SmallestBudget, _texels) + PageSide * PageSide;
     if (_texels > _budget) Reset();
+    TakeFinishedRasters();
+}
+
+void Atlas::TakeFinishedRasters() {
+    std::erase_if(_pending, [&](PendingRaster& pending) {
+        if (pending.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        std::optional<Bitmap> bitmap = pending.bitmap.get();
+        if (!bitmap) Log::Error(pending.name + ": not a readable image");
+        _sprites[pending.sprite].push_back(Raster{pending.density, Add(bitmap ? *bitmap : Bitmap(1, 1))});
+        return true;
+    });
 }
 
 void Atlas::Reset() {
@@ -65,7 +78,16 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
     }
     if (best) return best->region;
     next = std::min(next, finest);
-    return rasters.emplace_back(Raster{next, Add(sprite.Rasterise(next))}).region;
+    if (rasters.empty()) {
+        // A large drawing is first made small, which takes a fraction of the time, and sharpens a few frames later.
+        const float texels = sprite.Size().x * sprite.Size().y * next * next;
+        const float quick = sprite.IsVector() ? std::min(next, next * std::sqrt(QuickTexels / texels)) : next;
+        return rasters.emplace_back(Raster{quick, Add(sprite.Rasterise(quick))}).region;
+    }
+
+    const bool queued = std::ranges::any_of(_pending, [&](const PendingRaster& pending) { return pending.sprite == sprite.Id(); });
+    if (!queued) _pending.push_back({sprite.Id(), next, std::async(std::launch::async, sprite.RasterJob(next)), sprite.Name()});
+    return std::ranges::min(rasters, {}, [&](const Raster& raster) { return std::abs(std::log(raster.density / wanted)); }).region;
 }
 
 const AtlasGlyph& Atlas::Find(const Typeface& face, uint32_t glyph) {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "Engine/core/Math.h"
+#include "Engine/render/gl/Bitmap.h"
 
 namespace Kestrane {
 
-struct Bitmap;
 class Sprite;
 class Texture;
 class Typeface;
@@ -27,6 +30,8 @@ struct AtlasGlyph {
 
 /// Keeps sprites, at the sizes at which they are shown, and glyphs on a few large textures, so that a screen is a few draw calls.
 /// Texels are premultiplied; a glyph has its distance in all four channels. Regions are valid until the next `BeginFrame`.
+/// A sprite's first raster is made at once; one at another size is made on a worker, and until it is ready the nearest is shown, so
+/// that an image that grows or shrinks never holds up a frame.
 class Atlas {
 public:
     Atlas();
@@ -49,8 +54,15 @@ private:
         float density;
         AtlasRegion region;
     };
+    struct PendingRaster {
+        uint64_t sprite;
+        float density;
+        std::future<std::optional<Bitmap>> bitmap;
+        std::string name;  ///< For the log.
+    };
 
     void Reset();
+    void TakeFinishedRasters();
     AtlasRegion Add(const Bitmap& bitmap);
     Texture& AddTexture(int width, int height);
     Shelf& ShelfFor(int width, int height);
@@ -63,6 +75,7 @@ private:
 
     AtlasRegion _white;
     std::unordered_map<uint64_t, std::vector<Raster>> _sprites;
+    std::vector<PendingRaster> _pending;
     std::map<std::pair<const Typeface*, uint32_t>, AtlasGlyph> _glyphs;
 };
 

@@ -48,12 +48,21 @@ Json Autoplay(Driver& driver, const CommandArguments& arguments) {
     return Json::Object{{"won", won}, {"seconds", Time::RealNow() - start}};
 }
 
+/// Aims by a drag as a player would, so the shot goes wherever the rifle's sway and the scope take it.
+Json Shoot(Driver& driver, const CommandArguments& arguments) {
+    const GameManager* game = FindInScenes<GameManager>();
+    if (!game || game->State() != GameState::Aiming) throw DriverError("the player is not aiming");
+    AutoPlayer(driver, 1).ShootAt({arguments.Number(0), arguments.Number(1), arguments.Number(2)});
+    return Json::Object{};
+}
+
 }  // namespace
 
 void AddMatchCommands(CommandTable& table) {
     table.Add("state", "tells the match state, both healths and the balances", State)
         .Add("until state NAME [SECONDS]", "runs until the match is in that state", UntilState)
-        .Add("autoplay SKILL", "plays the running match by touches, with a skill from 0 to 1, until its result", Autoplay);
+        .Add("autoplay SKILL", "plays the running match by touches, with a skill from 0 to 1, until its result", Autoplay)
+        .Add("shoot X Y Z", "while aiming, drags the scope onto that point of the world and fires", Shoot);
 }
 
 }  // namespace Kestrane
