@@ -8,6 +8,7 @@ namespace Kestrane {
 void Joint::Describe(Fields& fields) {
     fields("connectedBody", _connectedBody)("anchor", _anchor)("connectedAnchor", _connectedAnchor);
     fields("breakForce", breakForce)("breakTorque", breakTorque);
+    fields("projection", projection)("projectionDistance", projectionDistance)("projectionAngle", projectionAngle);
 }
 
 void Joint::OnCreate() {
@@ -65,6 +66,25 @@ void Joint::BeforeStep() {
                                        freedom.friction);
     }
     _link->BeforeStep();
+}
+
+void Joint::Project() {
+    if (!projection || !_link) return;
+    Actor& own = *_body->_actor;
+    Actor* other = _connectedBody ? _connectedBody->_actor.get() : nullptr;
+    const RigidPose pin = own.Pose().ToWorld(_frame), held = (other ? other->Pose() : RigidPose{}).ToWorld(_connectedFrame);
+    const Freedom freedom = AngularFreedom();
+    const bool turns = freedom.low != Vec3(0) || freedom.high != Vec3(0);
+    const bool tooFar = glm::distance(pin.position, held.position) > projectionDistance;
+    if (!tooFar && (turns || Angle(pin.rotation, held.rotation) <= projectionAngle)) return;
+
+    // The moving end's frame is laid onto the other's, in place or also in turn.
+    const auto onto = [turns](Actor& moving, const RigidPose& frame, const RigidPose& target) {
+        const Quat rotation = turns ? moving.Pose().rotation : target.rotation * glm::conjugate(frame.rotation);
+        moving.Teleport({target.position - rotation * frame.position, rotation});
+    };
+    if (own.IsDynamic()) return onto(own, _frame, held);
+    if (other && other->IsDynamic()) onto(*other, _connectedFrame, pin);
 }
 
 bool Joint::IsOverloaded() const { return _link && (_link->Force() > breakForce || _link->Torque() > breakTorque); }

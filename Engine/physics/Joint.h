@@ -14,6 +14,11 @@ public:
 
     float breakForce = Infinity;   ///< Newtons.
     float breakTorque = Infinity;  ///< Newton-metres about the anchor.
+    /// After each step, a body that has drifted further than this from where the joint holds it is put back: the solver alone lets a
+    /// long chain of joints sag and creep. The body that moves is this one, unless only the connected one is free to move.
+    bool projection = false;
+    float projectionDistance = 0.1f;  ///< Metres.
+    float projectionAngle = 180;      ///< Degrees; a joint that lets the body turn is projected by distance alone.
 
     void Describe(Fields& fields) override;
     int ExecutionOrder() const override { return -890; }
@@ -44,6 +49,7 @@ private:
     void OnDisable() override;
     void TakeRestPose();
     void BeforeStep();
+    void Project();
     bool IsOverloaded() const;
 
     Ref<Rigidbody> _connectedBody;

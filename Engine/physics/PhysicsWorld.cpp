@@ -58,6 +58,7 @@ void PhysicsWorld::Step(float seconds) {
     for (Joint* joint : _joints) joint->BeforeStep();
     _simulation->Step(seconds);
     for (Rigidbody* body : _bodies) body->FinishStep();
+    for (Joint* joint : _joints) joint->Project();
     Show(1);
 
     // From here on game code runs, and may change any of the lists.

@@ -3,6 +3,12 @@
 #include "Engine/render/MeshRenderer.h"
 
 namespace Kestrane {
+namespace {
+
+constexpr float ProjectionDistance = 0.001f;  // Metres.
+constexpr float ProjectionAngle = 0.1f;       // Degrees.
+
+}  // namespace
 
 void ChunkNode::OnCreate() {
     _rigidBody = &Object().GetOrAddComponent<Rigidbody>();
@@ -90,6 +96,10 @@ void ChunkNode::Connect(ChunkNode& other, float breakForce) {
         added.SetAnchor(Object().InverseTransformPoint(pin));
         added.SetConnectedBody(other._rigidBody.Get());
         added.breakForce = breakForce;
+        // Locked joints are also projected, so that a wall of many chunks keeps its shape instead of settling into its seams.
+        added.projection = rigidJoints;
+        added.projectionDistance = ProjectionDistance;
+        added.projectionAngle = ProjectionAngle;
     });
     joint.OnBreak.Subscribe(this, [this] { _pendingCleanup = true; });
     for (const auto& [from, to] : {std::pair(this, &other), std::pair(&other, this)}) {

@@ -157,6 +157,28 @@ TEST_F(PhysicsTest, AJointBreaksAtItsLimitsAndNotBelow) {
     }
 }
 
+TEST_F(PhysicsTest, AProjectedJointHoldsAHeavyChainWhereTheSolverAloneLetsItSag) {
+    // Ten heavy links hanging sideways off a wall: the solver gives way at every joint, and the far end droops.
+    for (const bool projected : {false, true}) {
+        SceneObject& chain = Spawn(R"({"name": "Chain", "Rigidbody": {"isKinematic": true}, "BoxCollider": {}})");
+        Rigidbody* previous = chain.GetComponent<Rigidbody>();
+        for (int link = 1; link <= 10; ++link) {
+            auto& joint = Spawn<Joint>(fmt::format(
+                R"({{"position": [{}, 0, 0], "layer": "Props", "Rigidbody": {{"mass": 200}}, "BoxCollider": {{"size": [0.9, 0.9, 0.9]}},
+                    "FixedJoint": {{"anchor": [-0.5, 0, 0], "projection": {}, "projectionDistance": 0.001, "projectionAngle": 0.1}}}})",
+                link, projected));
+            joint.SetConnectedBody(previous);
+            previous = joint.GetComponent<Rigidbody>();
+        }
+        RunSeconds(2);
+        const float droop = -previous->Position().y;
+        if (projected) EXPECT_LT(droop, 0.02f);
+        else EXPECT_GT(droop, 0.02f) << "the chain is too stiff to show what projection does";
+        chain.SetActive(false);
+        for (Rigidbody* body : FindAllInScenes<Rigidbody>()) body->Object().SetActive(false);
+    }
+}
+
 TEST_F(PhysicsTest, ACharacterJointStopsAtItsTwistLimits) {
     for (const auto& [spin, limit] : {std::pair(3.0f, 70.0f), std::pair(-3.0f, -20.0f)}) {
         auto& limb = Spawn<Rigidbody>(R"({"Rigidbody": {"useGravity": false}, "CharacterJoint": {"axis": [0, 0, 1]}})");
