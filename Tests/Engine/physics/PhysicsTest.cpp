@@ -172,8 +172,10 @@ TEST_F(PhysicsTest, AProjectedJointHoldsAHeavyChainWhereTheSolverAloneLetsItSag)
         }
         RunSeconds(2);
         const float droop = -previous->Position().y;
-        if (projected) EXPECT_LT(droop, 0.02f);
-        else EXPECT_GT(droop, 0.02f) << "the chain is too stiff to show what projection does";
+        if (projected)
+            EXPECT_LT(droop, 0.02f);
+        else
+            EXPECT_GT(droop, 0.02f) << "the chain is too stiff to show what projection does";
         chain.SetActive(false);
         for (Rigidbody* body : FindAllInScenes<Rigidbody>()) body->Object().SetActive(false);
     }
