@@ -1,6 +1,7 @@
 #include "Engine/core/Format.h"
 #include "Engine/core/Strings.h"
 #include "Engine/scene/Scenes.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
 #include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/GearDatabase.h"
@@ -13,7 +14,7 @@ class ChestGivingTest : public FlowTest {
 protected:
     void LaunchHome() {
         Launch();
-        Do("until tappable Play");
+        Do("home");
         _controller = FindInScenes<GearChestController>();
         _controller->OnChestFullyOpened.Subscribe(_controller.Get(), [this] { ++_fullyOpened; });
     }
@@ -135,6 +136,52 @@ TEST_F(ChestGivingTest, ABonusChestComesBetweenTheChestsOfASequence) {
     CollectOne();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(_fullyOpened, 1);
+}
+
+int TotalClips(const SpecialAmmoController& ammo) {
+    int clips = 0;
+    for (const AmmoStock& stock : ammo.GetInventorySortedByUnlock())
+        if (stock.count > 0) clips += stock.count;
+    return clips;
+}
+
+TEST_F(ChestGivingTest, CratesHoldClipsOfUnlockedTypesAndOpenOneAfterAnother) {
+    options.stored["_lvl"] = 12;
+    LaunchHome();
+    auto& ammo = Service<SpecialAmmoController>();
+    const int before = TotalClips(ammo);
+    std::vector<ChestRewards> crates = _controller->GenerateAmmoCrates("ammo_crate_medium", 2, Acquisition::Gems("crates"));
+    ASSERT_EQ(crates.size(), 2u);
+    for (const ChestRewards& crate : crates) {
+        EXPECT_EQ(crate.AmmoDrops.size(), 8u);
+        EXPECT_TRUE(crate.Gears.empty());
+        for (SpecialAmmoType type : crate.AmmoDrops) EXPECT_TRUE(ammo.IsUnlocked(type) && type != SpecialAmmoType::Default);
+    }
+    EXPECT_EQ(TotalClips(ammo), before + 16);
+
+    int done = 0;
+    _controller->ShowAmmoCrates("ammo_crate_medium", std::move(crates), [&] { ++done; });
+    Do("until text 'Ammo Crate' 5");
+    Do("until text x 10");  // The clips of each type, counted.
+    CollectOne();
+    EXPECT_EQ(done, 0);
+    CollectOne();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(_fullyOpened, 0);
+}
+
+TEST_F(ChestGivingTest, ACrateBeforeAnyUnlockHoldsOrdinaryRoundsAndAnUnknownOneNothing) {
+    options.stored["_lvl"] = 0;
+    LaunchHome();
+    const std::vector<ChestRewards> crates = _controller->GenerateAmmoCrates("ammo_crate_small", 1, Acquisition::Gameplay());
+    ASSERT_EQ(crates.size(), 1u);
+    EXPECT_EQ(crates[0].AmmoDrops, std::vector<SpecialAmmoType>(3, SpecialAmmoType::Default));
+
+    EXPECT_TRUE(_controller->GenerateAmmoCrates("ammo_crate_huge", 1, Acquisition::Gameplay()).empty());
+    EXPECT_TRUE(Contains(TakeErrors(), "ammo_crate_huge"));
+    int done = 0;
+    _controller->ShowAmmoCrates("ammo_crate_huge", {ChestRewards{}}, [&] { ++done; });
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class DeveloperCheats : public Component {
 public:
     static constexpr float QuickFinishTimeScale = 10;
     static constexpr double QuickFinishTimeoutSeconds = 60;  ///< Real time.
-    static constexpr const char* SantaBundleChestPath = "Shop/Gear/ChestConfigs/SantaBundleChest";
+    static constexpr const char* SantaBundleChestPath = "Config/Chests/SantaBundle";
 
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;

@@ -32,8 +32,14 @@ void SpecialAmmoTypesConfig::ApplyPayload(const RemoteAmmoTypes& payload) {
     }
 }
 
+void AmmoCrateShopConfig::Describe(Fields& fields) {
+    fields("clipCount", clipCount)("crateType", crateType)("displayName", displayName)("icon", icon)("openIcon", openIcon);
+    fields("backgroundSprite", backgroundSprite);
+}
+
 void SpecialAmmoRules::Describe(Fields& fields) {
-    fields("isEnabled", isEnabled)("showForcedTutorial", showForcedTutorial)("ammoTypesConfig", ammoTypesConfig, NotRemote);
+    fields("isEnabled", isEnabled)("showForcedTutorial", showForcedTutorial)("ammoCrates", ammoCrates, NotRemote);
+    fields("ammoTypesConfig", ammoTypesConfig, NotRemote);
 }
 
 const BotSpecialAmmoArenaEntry* BotSpecialAmmoConfig::GetEntry(int league) const {

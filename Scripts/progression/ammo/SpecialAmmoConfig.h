@@ -55,9 +55,22 @@ private:
     void ApplyPayload(const RemoteAmmoTypes& payload) override;
 };
 
+/// A crate of clips, sold in the shop or given by an offer. Each clip is of a type that the player has unlocked.
+class AmmoCrateShopConfig : public DataAsset {
+public:
+    int clipCount = 1;
+    std::string crateType;  ///< What offers call it: "ammo_crate_" and its size.
+    std::string displayName;
+    Asset<Sprite> icon, openIcon;    ///< Shut, and opened by the chest screen.
+    Asset<Sprite> backgroundSprite;  ///< Of its shop tile.
+
+    void Describe(Fields& fields) override;
+};
+
 struct SpecialAmmoRules {
     bool isEnabled = true;
     bool showForcedTutorial = false;
+    std::vector<Asset<AmmoCrateShopConfig>> ammoCrates;
     Asset<SpecialAmmoTypesConfig> ammoTypesConfig;
 
     void Describe(Fields& fields);

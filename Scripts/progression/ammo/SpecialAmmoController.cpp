@@ -58,6 +58,13 @@ int SpecialAmmoController::GetFreeClipsOnUnlock(SpecialAmmoType type) const {
     return record ? record->freeClipsOnUnlock : 0;
 }
 
+Asset<AmmoCrateShopConfig> SpecialAmmoController::GetCrateConfig(std::string_view crateType) const {
+    for (const Asset<AmmoCrateShopConfig>& crate : config->ammoCrates) {
+        if (crate && crate->crateType == crateType) return crate;
+    }
+    return nullptr;
+}
+
 bool SpecialAmmoController::IsUnlocked(SpecialAmmoType type) const {
     if (type == SpecialAmmoType::Default) return true;
     const auto* record = GetConfig(type);

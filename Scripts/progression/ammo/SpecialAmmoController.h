@@ -49,6 +49,8 @@ public:
     Asset<Sprite> GetAmmoSprite(SpecialAmmoType type) const override;
     Asset<Sprite> GetAmmoIcon(SpecialAmmoType type) const;
     int GetFreeClipsOnUnlock(SpecialAmmoType type) const;
+    /// The crate that offers call by that name, compared exactly; empty when there is none.
+    Asset<AmmoCrateShopConfig> GetCrateConfig(std::string_view crateType) const;
 
     bool IsUnlocked(SpecialAmmoType type) const;
     /// Unlocked by the very last battle.

@@ -1,6 +1,7 @@
 #include "Scripts/progression/chests/GearChestController.h"
 
 #include "Engine/core/Format.h"
+#include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
@@ -108,6 +109,44 @@ void GearChestController::ShowNext(std::shared_ptr<Sequence> sequence, size_t in
         };
     }
     _unlockUI->ShowUnlockSequence(sequence->chest, std::move(sequence->chests[index]), onCollect, std::move(onBonus));
+}
+
+std::vector<ChestRewards> GearChestController::GenerateAmmoCrates(std::string_view crateType, int count, const Acquisition& acquisition) {
+    std::vector<ChestRewards> crates;
+    const Asset<AmmoCrateShopConfig> crate = _ammo->GetCrateConfig(crateType);
+    if (!crate) {
+        Log::Error(Format("No ammo crate is called {0}", crateType));
+        return crates;
+    }
+    for (int i = 0; i < count; ++i) {
+        ChestRewards& rewards = crates.emplace_back();
+        for (int clip = 0; clip < crate->clipCount; ++clip) {
+            rewards.AmmoDrops.push_back(_ammo->GetRandomUnlockedType());
+            _ammo->AddClips(rewards.AmmoDrops.back(), 1, crateType, "chest_popup", "special_ammo", acquisition);
+        }
+    }
+    return crates;
+}
+
+void GearChestController::ShowAmmoCrates(std::string_view crateType, std::vector<ChestRewards> crates, Callback onFullyComplete) {
+    Asset<AmmoCrateShopConfig> crate = _ammo->GetCrateConfig(crateType);
+    if (!crate) {
+        if (onFullyComplete) onFullyComplete();
+        return;
+    }
+    ShowNextCrate(std::move(crate), std::make_shared<std::vector<ChestRewards>>(std::move(crates)), 0, std::move(onFullyComplete));
+}
+
+void GearChestController::ShowNextCrate(Asset<AmmoCrateShopConfig> crate, std::shared_ptr<std::vector<ChestRewards>> crates, size_t index,
+                                        Callback onFullyComplete) {
+    if (index >= crates->size()) {
+        if (onFullyComplete) onFullyComplete();
+        return;
+    }
+    const auto onCollect = [self = Ref<GearChestController>(this), crate, crates, index, onFullyComplete] {
+        if (self) self->ShowNextCrate(crate, crates, index + 1, onFullyComplete);
+    };
+    _unlockUI->ShowUnlockSequence(*crate, std::move((*crates)[index]), onCollect, nullptr);
 }
 
 void GearChestController::Complete(const Callback& onFullyComplete) {

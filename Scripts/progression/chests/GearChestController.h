@@ -27,7 +27,8 @@ class RatingHelper;
 ///     std::vector<ChestRewards> rewards = controller.GenerateChests(chest, 2, "shop", Acquisition::Iap(productId));
 ///     controller.ShowChests(chest->chestType, std::move(rewards), onDone);
 ///
-/// Both raise `OnChestFullyOpened` once the last chest is collected.
+/// Both raise `OnChestFullyOpened` once the last chest is collected. Crates of special ammunition ("ammo_crate_small") go the same
+/// way, through `GenerateAmmoCrates` and `ShowAmmoCrates`.
 class GearChestController : public Component, public IChestTrack {
 public:
     using Callback = std::function<void()>;
@@ -52,6 +53,10 @@ public:
                                              const Acquisition& acquisition);
     /// Shows chests that were already granted, with the look of their kind.
     void ShowChests(CurrencyType chestType, std::vector<ChestRewards> chests, Callback onFullyComplete);
+    /// Grants `count` crates of clips, each clip of a type that the player has unlocked. An unknown crate gives none.
+    std::vector<ChestRewards> GenerateAmmoCrates(std::string_view crateType, int count, const Acquisition& acquisition);
+    /// Shows crates that were already granted; an unknown crate shows nothing. Crates do not raise `OnChestFullyOpened`.
+    void ShowAmmoCrates(std::string_view crateType, std::vector<ChestRewards> crates, Callback onFullyComplete);
     /// Grants one chest.
     ChestRewards GenerateChestContent(const ChestConfig& chest, std::string_view acquisitionSource, const Acquisition& acquisition);
 
@@ -66,6 +71,8 @@ private:
     };
 
     void ShowNext(std::shared_ptr<Sequence> sequence, size_t index);
+    void ShowNextCrate(Asset<AmmoCrateShopConfig> crate, std::shared_ptr<std::vector<ChestRewards>> crates, size_t index,
+                       Callback onFullyComplete);
     void Complete(const Callback& onFullyComplete);
     void DropExtras(const RandomChestConfig& chest, ChestRewards& rewards, const Acquisition& acquisition);
 

@@ -1,6 +1,7 @@
 #include "Scripts/progression/chests/GearChestUnlockUI.h"
 
 #include "Engine/core/Format.h"
+#include "Engine/scene/Styles.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/ads/RewardButton.h"
@@ -19,6 +20,7 @@ void GearChestUnlockUI::Describe(Fields& fields) {
     TweenWindow::Describe(fields);
     fields("chestImage", _chestImage)("gearDisplay", _gearDisplay)("amountCard", _amountCard)("amountIcon", _amountIcon);
     fields("amountText", _amountText)("nameText", _nameText)("descriptionText", _descriptionText)("rays", _rays);
+    fields("rarityParent", _rarityParent)("rarityText", _rarityText);
     fields("skipButton", _skipButton)("collectButton", _collectButton)("bonusButton", _bonusButton);
     fields("moneyIcon", _moneyIcon)("gemIcon", _gemIcon)("chargeSFX", _chargeSound)("openSFX", _openSound)("openCardSFX", _cardSound);
     fields("rewardStepTime", _rewardStepTime)("skipSpeedMultiplier", _skipSpeedMultiplier);
@@ -39,16 +41,23 @@ void GearChestUnlockUI::Inject(Container& services) {
 const std::string& GearChestUnlockUI::BonusRvPlacement() const { return _bonusButton->RewardLocation(); }
 
 void GearChestUnlockUI::ShowUnlockSequence(const Asset<ChestConfig>& chest, ChestRewards rewards, Callback onCollect, Callback onBonusRv) {
-    Opening opening{chest, std::move(rewards), std::move(onCollect), std::move(onBonusRv)};
+    Enqueue({chest->chestIcon, chest->openIcon, chest->chestName, false, std::move(rewards), std::move(onCollect), std::move(onBonusRv)});
+}
+
+void GearChestUnlockUI::ShowUnlockSequence(CurrencyType chestType, ChestRewards rewards, Callback onCollect, Callback onBonusRv) {
+    ShowUnlockSequence(_chests->GetChestConfig(chestType), std::move(rewards), std::move(onCollect), std::move(onBonusRv));
+}
+
+void GearChestUnlockUI::ShowUnlockSequence(const AmmoCrateShopConfig& crate, ChestRewards rewards, Callback onCollect, Callback onBonusRv) {
+    Enqueue({crate.icon, crate.openIcon, crate.displayName, true, std::move(rewards), std::move(onCollect), std::move(onBonusRv)});
+}
+
+void GearChestUnlockUI::Enqueue(Opening opening) {
     if (_busy) {
         _waiting.push_back(std::move(opening));
     } else {
         Open(std::move(opening));
     }
-}
-
-void GearChestUnlockUI::ShowUnlockSequence(CurrencyType chestType, ChestRewards rewards, Callback onCollect, Callback onBonusRv) {
-    ShowUnlockSequence(_chests->GetChestConfig(chestType), std::move(rewards), std::move(onCollect), std::move(onBonusRv));
 }
 
 void GearChestUnlockUI::Open(Opening opening) {
@@ -58,11 +67,12 @@ void GearChestUnlockUI::Open(Opening opening) {
     Object().SetActive(true);
     SetActive(true);
     HideCards();
+    ShowRarity(std::nullopt);
     _collectButton->SetActive(false);
     _bonusButton->Object().SetActive(false);
     _skipButton->SetActive(true);
     StopAllRoutines();
-    StartRoutine(Present(opening.chest, std::move(opening.rewards)));
+    StartRoutine(Present(std::move(opening)));
 }
 
 void GearChestUnlockUI::Collect() {
@@ -82,36 +92,51 @@ void GearChestUnlockUI::Release(Callback then) {
     Open(std::move(next));
 }
 
-Routine GearChestUnlockUI::Present(Asset<ChestConfig> chest, ChestRewards rewards) {
-    _nameText->SetText(chest->chestName);
+Routine GearChestUnlockUI::Present(Opening opening) {
+    _nameText->SetText(opening.title);
     _descriptionText->SetText("");
-    _chestImage->SetSprite(chest->chestIcon);
+    _chestImage->SetSprite(opening.shut);
     HapticFeedback::Medium();
     PlaySound(_chargeSound);
     const Tween rattle = Tween::PunchRotation(_chestImage, {0, 0, 10}, ChargeSeconds);
     co_await rattle;
-    _chestImage->SetSprite(chest->openIcon);
+    _chestImage->SetSprite(opening.open);
     PlaySound(_openSound);
 
-    if (rewards.Money > 0) co_await PresentAmount(_moneyIcon, "Money", rewards.Money);
-    if (rewards.Gems > 0) co_await PresentAmount(_gemIcon, "Gems", rewards.Gems);
+    const ChestRewards& rewards = opening.rewards;
+    if (rewards.Money > 0) co_await PresentAmount(_moneyIcon, "Money", "{0}", rewards.Money);
+    if (rewards.Gems > 0) co_await PresentAmount(_gemIcon, "Gems", "{0}", rewards.Gems);
     for (const GearItem& item : rewards.Gears) {
         _gearDisplay->SetData(item);
-        const std::string name = Format("{0} {1}", item->Rarity, item->Config->ElementName());
-        co_await PresentCard(&_gearDisplay->Object(), name, item->Config->Description());
+        ShowRarity(item->Rarity);
+        co_await PresentCard(&_gearDisplay->Object(), item->Config->ElementName(), item->Config->Description());
     }
-    for (SpecialAmmoType type : rewards.AmmoDrops) {
-        const SpecialAmmoTypeConfig& config = *_ammo->GetConfig(type);
-        co_await PresentAmount(config.icon, config.FullDisplayName(), 1);
+    ShowRarity(std::nullopt);
+    for (const auto& [type, count] : GroupByType(rewards.AmmoDrops)) {
+        const SpecialAmmoTypeConfig* config = _ammo->GetConfig(type);
+        if (!config) continue;
+        co_await PresentAmount(config->icon, config->FullDisplayName(), "x{0}", count);
+        _descriptionText->SetText(config->description);
     }
     _skipButton->SetActive(false);
     _collectButton->SetActive(true);
     _bonusButton->Object().SetActive(_onBonusRv && _bonusButton->IsAdReady());
 }
 
-Routine GearChestUnlockUI::PresentAmount(Asset<Sprite> icon, std::string name, int amount) {
+std::vector<GearChestUnlockUI::AmmoGroup> GearChestUnlockUI::GroupByType(const std::vector<SpecialAmmoType>& drops) {
+    std::vector<AmmoGroup> groups;
+    for (SpecialAmmoType type : drops) {
+        const auto group = std::ranges::find(groups, type, &AmmoGroup::type);
+        group == groups.end() ? groups.push_back({type, 1}) : void(++group->count);
+    }
+    return groups;
+}
+
+Routine GearChestUnlockUI::PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount) {
     _amountIcon->SetSprite(icon);
-    Tween::Value(this, 0, amount, PopSeconds, [this](int shown) { _amountText->SetText(ToString(shown)); }).SetEase(Ease::OutCubic);
+    Tween::Value(this, 0, amount, PopSeconds, [this, format = std::string(format)](int shown) {
+        _amountText->SetText(Format(format, shown));
+    }).SetEase(Ease::OutCubic);
     return PresentCard(_amountCard.Get(), std::move(name), "");
 }
 
@@ -129,6 +154,14 @@ Routine GearChestUnlockUI::PresentCard(SceneObject* card, std::string name, std:
     _skipped = false;
     for (float left = PopSeconds + _rewardStepTime; left > 0; left -= Time::Delta() * (_skipped ? _skipSpeedMultiplier : 1))
         co_await NextFrame{};
+}
+
+void GearChestUnlockUI::ShowRarity(std::optional<GearRarity> rarity) {
+    _rarityParent->SetActive(rarity.has_value());
+    if (!rarity) return;
+    _rarityText->SetText(EnumName(*rarity));
+    const Json& color = Styles::Get(Format("rarity{0}", *rarity));
+    _rarityText->SetColor(Color::FromHex(color.AsString()).value_or(Color::White));
 }
 
 void GearChestUnlockUI::HideCards() {

@@ -10,6 +10,7 @@
 
 namespace Kestrane {
 
+class AmmoCrateShopConfig;
 class ChestConfigProvider;
 class RewardButton;
 class SpecialAmmoController;
@@ -21,9 +22,9 @@ struct ChestRewards {
     std::vector<SpecialAmmoType> AmmoDrops;  ///< One for each clip.
 };
 
-/// Opens a chest and presents its rewards card by card, until the player collects them. Only one chest is on screen at a time: one
-/// asked for while another waits to be collected opens when that one is, except what the collect or bonus callback itself opens (the
-/// next chest of a sequence, a bonus chest), which takes the window at once.
+/// Opens a chest or an ammunition crate and presents its rewards card by card, until the player collects them. Only one is on screen
+/// at a time: one asked for while another waits to be collected opens when that one is, except what the collect or bonus callback
+/// itself opens (the next chest of a sequence, a bonus chest), which takes the window at once.
 class GearChestUnlockUI : public TweenWindow {
 public:
     using Callback = std::function<void()>;
@@ -37,33 +38,45 @@ public:
     void ShowUnlockSequence(const Asset<ChestConfig>& chest, ChestRewards rewards, Callback onCollect, Callback onBonusRv);
     /// With the chest of that kind.
     void ShowUnlockSequence(CurrencyType chestType, ChestRewards rewards, Callback onCollect, Callback onBonusRv);
+    /// A crate holds only clips.
+    void ShowUnlockSequence(const AmmoCrateShopConfig& crate, ChestRewards rewards, Callback onCollect, Callback onBonusRv);
     const std::string& BonusRvPlacement() const;
     /// A chest is on screen, or waits to be shown.
     bool IsBusy() const { return _busy || !_waiting.empty(); }
 
 private:
     struct Opening {
-        Asset<ChestConfig> chest;
+        Asset<Sprite> shut, open;
+        std::string title;
+        bool crate = false;
         ChestRewards rewards;
         Callback onCollect, onBonusRv;
     };
+    struct AmmoGroup {
+        SpecialAmmoType type;
+        int count;
+    };
 
+    void Enqueue(Opening opening);
     void Open(Opening opening);
     void Collect();
     /// Frees the window, runs `then`, and opens the next waiting chest when `then` opened none.
     void Release(Callback then);
-    void OnRewardShown(bool rewarded);
-    Routine Present(Asset<ChestConfig> chest, ChestRewards rewards);
-    Routine PresentAmount(Asset<Sprite> icon, std::string name, int amount);
-    Routine PresentCard(SceneObject* card, std::string name, std::string description);
-    void HideCards();
-    void SkipAnimation() { _skipped = true; }
     void RewardClick();
+    void OnRewardShown(bool rewarded);
+    void SkipAnimation() { _skipped = true; }
+
+    Routine Present(Opening opening);
+    Routine PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount);
+    Routine PresentCard(SceneObject* card, std::string name, std::string description);
+    void ShowRarity(std::optional<GearRarity> rarity);
+    void HideCards();
+    static std::vector<AmmoGroup> GroupByType(const std::vector<SpecialAmmoType>& drops);
 
     Ref<Image> _chestImage, _amountIcon;
     Ref<GearDisplay> _gearDisplay;
-    Ref<SceneObject> _amountCard, _rays, _skipButton, _collectButton;
-    Ref<Text> _amountText, _nameText, _descriptionText;
+    Ref<SceneObject> _amountCard, _rays, _skipButton, _collectButton, _rarityParent;
+    Ref<Text> _amountText, _nameText, _descriptionText, _rarityText;
     Ref<RewardButton> _bonusButton;
     Asset<Sprite> _moneyIcon, _gemIcon;
     Asset<AudioClipExtended> _chargeSound, _openSound, _cardSound;

@@ -11,6 +11,7 @@ namespace Kestrane {
 
 void RegisterLoadout(Registry& registry) {
     registry.DataAssets<BoostersConfig, BotBoostersConfig, SpecialAmmoConfig, SpecialAmmoTypesConfig, BotSpecialAmmoConfig>();
+    registry.DataAssets<AmmoCrateShopConfig>();
     registry.Components<BoosterController, BoosterButton, BoosterOffers, BoosterChestPopup>();
     registry.Components<SpecialAmmoController, SpecialAmmoButton, AmmoInventoryPopup, AmmoDetailsPopup, AmmoUnlockPopup>();
     registry.Components<LoadoutPopup, LoadoutPreview, AmmoInventoryButton, BoosterMenuButton>();

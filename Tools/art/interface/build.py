@@ -29,6 +29,8 @@ def icons():
                 yield name, finish(draw())
     for name, drawing in chests.drawings():
         yield name, finish(drawing)
+    for name, drawing in chests.crate_drawings():
+        yield name, finish(drawing)
     yield from theme.lights()
     yield from brand.sprites()
 

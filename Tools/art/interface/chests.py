@@ -1,7 +1,9 @@
-"""The gear chests, each shut and open."""
+"""The gear chests and the ammunition crates, each shut and open."""
+
+import combat
 
 from picture import BLUE, CASH, COPPER, GOLD, GREEN, IRON, ORANGE, PAPER, PURPLE, RED, SNOW, STEEL, WOOD, Gradient, Picture
-from shapes import path, polygon, rect, star, symmetric
+from shapes import path, polygon, rect, scale, star, symmetric
 
 # The tones of the box and of its fittings.
 LOOKS = {
@@ -38,3 +40,37 @@ def drawings():
     for name, tones in LOOKS.items():
         yield f"chest_{name}", _shut(*tones)
         yield f"chest_{name}_open", _open(*tones)
+
+
+# The ammunition crates by size: the box, its bands and how many rounds show when it is open.
+CRATES = {"small": (WOOD, STEEL, 2), "medium": (CASH, IRON, 3), "large": (IRON, GOLD, 4)}
+
+
+def _crate_box(picture, box, bands):
+    picture.solid(rect(-68, -8, 68, 60, 6), box, depth=8)
+    for x in (-44, 44):
+        picture.solid(rect(x - 8, -8, x + 8, 60, 3), bands, 2.5, 3, 0)
+    stencil = combat.bullet()
+    return picture.place(stencil, 0, 26, 0.42, 90)
+
+
+def _crate_shut(box, bands, rounds):
+    lid = Picture().solid(rect(-74, -34, 74, -2, 8), box, depth=6)
+    for x in (-44, 44):
+        lid.solid(rect(x - 9, -34, x + 9, -2, 3), bands, 2.5, 0, 0)
+    return _crate_box(lid, box, bands)
+
+
+def _crate_open(box, bands, rounds):
+    picture = Picture().solid(polygon(-70, -20, -60, -74, 74, -62, 70, -8, radius=8), box, depth=0)
+    for index in range(rounds):
+        x = (index - (rounds - 1) / 2) * 30
+        picture.place(combat.bullet(), x, -22 - 6 * (index % 2), 0.7, (index - (rounds - 1) / 2) * 8)
+    picture.flat(rect(-66, -10, 66, 0, 3), Gradient(box.dark, PAPER.light))
+    return _crate_box(picture, box, bands)
+
+
+def crate_drawings():
+    for name, (box, bands, rounds) in CRATES.items():
+        yield f"ammo_crate_{name}", _crate_shut(box, bands, rounds)
+        yield f"ammo_crate_{name}_open", _crate_open(box, bands, rounds)
