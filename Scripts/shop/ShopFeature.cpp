@@ -4,7 +4,10 @@
 #include "Scripts/shop/popups/HomeScreenOfferButton.h"
 #include "Scripts/shop/purchases/IAPHelper.h"
 #include "Scripts/shop/purchases/RewardView.h"
+#include "Scripts/shop/store/IAPShopUI.h"
 #include "Scripts/shop/store/ShopIconData.h"
+#include "Scripts/shop/store/ShopItemRvTimer.h"
+#include "Scripts/shop/store/ShopItems.h"
 #include "Scripts/shop/timed_videos/TimedRvButton.h"
 #include "Scripts/shop/top_up/TopUpUI.h"
 #include "Scripts/shop/views/OfferTemplateVisualLookup.h"
@@ -16,6 +19,7 @@ namespace Kestrane {
 void RegisterShop(Registry& registry) {
     registry.DataAssets<IAPOfferIdsConfig, ShopIconData, OfferTemplateVisualLookup, TimedRvConfigCurrency, TopUpConfig>();
     registry.Components<IAPHelper, RewardView, PriceButton, StarterPack, WeaponPack, SantaBundleOffer>();
+    registry.Components<IAPShopUI, ShopChestItem, ShopCurrencyItem, ShopItemRvTimer>();
     registry.Components<HomeScreenOfferButton, TimedRvController, MoneyRvButton, TopUpManager, TopUpUI>();
 }
 

@@ -40,6 +40,8 @@ public:
     const Offer& BoundItem() const { return _boundItem; }
     PopupButtonActionType ButtonActionType() const { return _buttonActionType; }
     bool IsInPopup() const { return _isInPopup; }
+    /// From the tap on its buy button until what it bought has been shown, or the buy failed.
+    bool IsBuying() const { return _isBuying; }
 
     std::string AnalyticsLocation() const { return _isInPopup ? std::string(AnalyticsOfferKey()) + "_popup" : "shop_screen"; }
     std::string IapGameLocation() const { return _isInPopup ? AnalyticsLocation() : "shop"; }
