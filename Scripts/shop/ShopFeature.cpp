@@ -18,8 +18,8 @@ namespace Kestrane {
 
 void RegisterShop(Registry& registry) {
     registry.DataAssets<IAPOfferIdsConfig, ShopIconData, OfferTemplateVisualLookup, TimedRvConfigCurrency, TopUpConfig>();
-    registry.Components<IAPHelper, RewardView, PriceButton, StarterPack, WeaponPack, SantaBundleOffer>();
-    registry.Components<IAPShopUI, ShopChestItem, ShopCurrencyItem, ShopItemRvTimer>();
+    registry.Components<IAPHelper, RewardView, PriceButton, StarterPack, WeaponPack, AmmoPack, SantaBundleOffer>();
+    registry.Components<IAPShopUI, ShopChestItem, ShopCurrencyItem, ShopAmmoItem, ShopItemRvTimer>();
     registry.Components<HomeScreenOfferButton, TimedRvController, MoneyRvButton, TopUpManager, TopUpUI>();
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/core/Format.h"
 #include "Engine/scene/Scenes.h"
 #include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/chests/GearChestUnlockUI.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/progression/gear/GearDatabase.h"
@@ -218,6 +219,29 @@ TEST_F(ShopFlow, APackForRealMoneyIsGrantedOnceAndLeavesTheShop) {
     Do("wait 1");
     EXPECT_ANY_THROW(Do("tap shop_starter_pack/Body/Buy")) << "Also after a relaunch.";
     EXPECT_EQ(Balance(CurrencyType::Gem), 150);
+}
+
+TEST_F(ShopFlow, AnAmmoCrateAddsItsClipsAndIsLockedForANewPlayer) {
+    OpenShop(100);
+    const auto clips = [] {
+        const auto& ammo = *FindInScenes<SpecialAmmoController>();
+        return ammo.GetCount(SpecialAmmoType::Healing) + ammo.GetCount(SpecialAmmoType::Ice) + ammo.GetCount(SpecialAmmoType::Tnt);
+    };
+    const int before = clips();
+    DoubleTap("shop_ammo_crate_small/Buy");
+    EXPECT_EQ(Balance(CurrencyType::Gem), 75);
+    EXPECT_EQ(clips(), before + 3);
+    Do("wait 3");
+    Do("until tappable Collect 10");
+
+    options.stored["_lvl"] = 1;
+    options.stored["gems"] = 100;
+    Launch();
+    Do("until tappable ShopTab 20");
+    Do("tap ShopTab");
+    Do("wait 1");
+    EXPECT_THROW(DoubleTap("shop_ammo_crate_small/Buy"), std::exception) << "Locked until special ammunition unlocks.";
+    EXPECT_EQ(Balance(CurrencyType::Gem), 100);
 }
 
 TEST_F(ShopFlow, CashPacksPayForTheCurrentArena) {

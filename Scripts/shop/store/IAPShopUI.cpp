@@ -23,6 +23,7 @@ bool IsPack(const OfferShopItem& entry) { return EqualsIgnoreCase(entry.type, "P
 void IAPShopUI::Describe(Fields& fields) {
     fields("offerTemplateVisualLookup", _offerTemplateVisualLookup)("chestItemTemplate", _chestItemTemplate);
     fields("freeChestItemTemplate", _freeChestItemTemplate)("currencyItemTemplate", _currencyItemTemplate);
+    fields("ammoCrateItemTemplate", _ammoCrateItemTemplate);
     fields("offersContainer", _offersContainer)("moneyItemsContainer", _moneyItemsContainer)("gemItemsContainer", _gemItemsContainer);
     fields("chestItemsContainer", _chestItemsContainer)("offlineContainer", _offlineContainer);
     fields("dailyFreeItemsContainer", _dailyFreeItemsContainer)("ammoCrateItemsContainer", _ammoCrateItemsContainer);
@@ -79,8 +80,8 @@ void IAPShopUI::SpawnShopItems() {
             } else if (single) {
                 Spawn(_currencyItemTemplate, _dailyFreeItemsContainer, entry).Setup(offer, currency, 0);
             }
-        } else if (_iap->IsAmmoCrate(offer)) {
-            // Crates have no tile yet; they are not sold.
+        } else if (_ammo->IsEnabled() && _iap->IsAmmoCrate(offer)) {
+            Spawn(_ammoCrateItemTemplate, _ammoCrateItemsContainer, entry).Setup(offer);
         } else if (_iap->IsChest(offer)) {
             Spawn(_chestItemTemplate, _chestItemsContainer, entry).Setup(offer);
         } else if (single && currency == CurrencyType::Gem) {

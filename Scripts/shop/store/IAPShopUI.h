@@ -8,6 +8,7 @@ namespace Kestrane {
 class IAPHelper;
 class OfferTemplateVisualLookup;
 class RatingHelper;
+class ShopAmmoItem;
 class ShopChestItem;
 class ShopCurrencyItem;
 class SpecialAmmoController;
@@ -37,6 +38,7 @@ private:
     Asset<OfferTemplateVisualLookup> _offerTemplateVisualLookup;
     Prefab<ShopChestItem> _chestItemTemplate, _freeChestItemTemplate;
     Prefab<ShopCurrencyItem> _currencyItemTemplate;
+    Prefab<ShopAmmoItem> _ammoCrateItemTemplate;
     Ref<SceneObject> _offersContainer, _moneyItemsContainer, _gemItemsContainer, _chestItemsContainer, _offlineContainer,
         _dailyFreeItemsContainer, _ammoCrateItemsContainer;
     std::vector<Ref<Text>> _areaLabels;

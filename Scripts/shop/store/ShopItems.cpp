@@ -2,9 +2,11 @@
 
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/ads/AdHelper.h"
 #include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/progression/ports/ITopUp.h"
@@ -165,6 +167,47 @@ ShopItem::BuyArguments ShopCurrencyItem::Arguments() const {
 
 void ShopCurrencyItem::OnBought() {
     if (_rewardTimer && IsVideo()) _rewardTimer->OnRewardGiven();
+}
+
+// Ammunition crates
+
+void ShopAmmoItem::Describe(Fields& fields) {
+    ShopItem::Describe(fields);
+    fields("titleText", _titleText)("clipsCountText", _clipsCountText)("lockedView", _lockedView)("purchaseButton", _purchaseButton);
+}
+
+void ShopAmmoItem::Inject(Container& services) {
+    ShopItem::Inject(services);
+    services(_ammo);
+}
+
+void ShopAmmoItem::Setup(const Offer& offer) {
+    Bind(offer);
+    const Asset<AmmoCrateShopConfig> crate =
+        _ammo->GetCrateConfig(offer.itemsList.empty() ? std::string_view() : std::string_view(offer.itemsList.front().type));
+    if (crate) {
+        _titleText->SetText(crate->displayName);
+        _clipsCountText->SetText(std::to_string(crate->clipCount));
+        _iconImage->SetSprite(crate->icon);
+        if (_backgroundImage && crate->backgroundSprite) _backgroundImage->SetSprite(crate->backgroundSprite);
+    }
+    _priceButton->SetGemPrice(GemPrice(offer));
+    _isInitialized = true;
+    UpdateLock();
+}
+
+void ShopAmmoItem::OnEnable() {
+    if (_isInitialized) UpdateLock();
+}
+
+void ShopAmmoItem::UpdateLock() {
+    const bool locked = !_ammo->IsMinUnlockLevelReached();
+    if (_lockedView) _lockedView->SetActive(locked);
+    if (_purchaseButton) _purchaseButton->SetInteractable(!locked);
+}
+
+ShopItem::BuyArguments ShopAmmoItem::Arguments() const {
+    return {.gemSpendReason = std::string(GemSpendReason), .placement = "shop_ammo_crate"};
 }
 
 }  // namespace Kestrane

@@ -10,8 +10,10 @@ class ChestConfigProvider;
 class Image;
 class ITopUp;
 class PriceButton;
+class Selectable;
 class ShopIconData;
 class ShopItemRvTimer;
+class SpecialAmmoController;
 class Text;
 
 /// What every shop tile shares: its offer, its buy button, and that a tap waits for the buy it started, so that a double tap buys
@@ -94,6 +96,27 @@ private:
     int _itemIndex = 0, _rewardAmount = 0;
     bool _isInitialized = false;
     std::string _rvPlacementId = "shop_rv_currency_item";
+};
+
+/// A crate of special-ammunition clips, for gems; locked until the first type of special ammunition unlocks.
+class ShopAmmoItem : public ShopItem {
+public:
+    static constexpr std::string_view GemSpendReason = "shop_ammo_crate";
+
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+    void Setup(const Offer& offer);
+
+private:
+    void OnEnable() override;
+    BuyArguments Arguments() const override;
+    void UpdateLock();
+
+    Ref<Text> _titleText, _clipsCountText;
+    Ref<SceneObject> _lockedView;
+    Ref<Selectable> _purchaseButton;
+    Ref<SpecialAmmoController> _ammo;
+    bool _isInitialized = false;
 };
 
 }  // namespace Kestrane

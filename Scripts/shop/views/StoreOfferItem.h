@@ -11,6 +11,7 @@ class ChestConfigProvider;
 class GearDisplay;
 class GearFactory;
 class RewardView;
+class SpecialAmmoController;
 class TabsManager;
 class Text;
 
@@ -96,6 +97,21 @@ private:
     Ref<Text> _itemsCountText;
     std::string _itemsCountFormat = "Items inside <b>x{0}</b>";
     Ref<ChestConfigProvider> _chestConfigs;
+};
+
+/// How many ammunition clips its crates hold.
+class AmmoPack : public StoreOfferItem {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+private:
+    void RefreshRewardDisplay() override;
+    std::string_view AnalyticsOfferKey() const override { return "ammo_pack"; }
+
+    Ref<Text> _itemsCountText;
+    std::string _itemsCountFormat = "Ammo clips inside <b>x{0}</b>";
+    Ref<SpecialAmmoController> _ammo;
 };
 
 /// The gear that its chests hold, item by item.
