@@ -16,7 +16,7 @@ namespace Kestrane {
 void GearUI::Describe(Fields& fields) {
     fields("buttonTemplate", _buttonTemplate)("slotsDisplays", _slots)("list", _list)("equipmentPanel", _equipmentPanel);
     fields("mergeButton", _mergeButton)("equipmentButton", _equipmentButton)("mergeBadge", _mergeBadge)("mergeUI", _mergeUI);
-    fields("popUp", _popUp)("sortTitle", _sortTitle)("healthText", _healthText)("damageText", _damageText)("previewImage", _previewImage);
+    fields("popUp", _popUp)("sortTitle", _sortTitle)("previewImage", _previewImage);
 }
 
 void GearUI::DescribeActions(Actions& actions) {
@@ -111,8 +111,6 @@ void GearUI::RefreshEquipment() {
         display->SetData(_equipment->TryGetEquipment(slot));
         display->TurnBadge(CanLevelUp(display->Item()));
     }
-    _healthText->SetText(ToString(_player->GetStatValue(UpgradeType::Health)));
-    _damageText->SetText(ToString(_player->GetStatValue(UpgradeType::Damage)));
 }
 
 void GearUI::RefreshList() {

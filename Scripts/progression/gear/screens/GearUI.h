@@ -54,7 +54,7 @@ private:
     Ref<SceneObject> _list, _equipmentPanel, _mergeButton, _equipmentButton, _mergeBadge;
     Ref<MergeUI> _mergeUI;
     Ref<GearPopUp> _popUp;
-    Ref<Text> _sortTitle, _healthText, _damageText;
+    Ref<Text> _sortTitle;
     Ref<RawImage> _previewImage;
 
     Ref<GearDatabase> _database;
