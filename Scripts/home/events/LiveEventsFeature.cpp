@@ -5,6 +5,7 @@
 #include "Scripts/home/carousel/LevelSelector.h"
 #include "Scripts/home/events/GearEventChests.h"
 #include "Scripts/home/league/HeadshotLeagueManager.h"
+#include "Scripts/home/league/HeadshotLeagueUI.h"
 #include "Scripts/home/weekly_missions/WeeklyMissionUI.h"
 #include "Scripts/home/weekly_missions/WeeklyMissions.h"
 
@@ -14,6 +15,8 @@ void RegisterLiveEvents(Registry& registry) {
     registry.DataAssets<WeeklyMissionConfig, MissionsDataLookup, LeagueData, BotData>();
     registry.Components<WeeklyMissionUIController, WeeklyMissionHomeButton, WeeklyMissionPopup, WeeklyMissionUIItem>();
     registry.Components<WeeklyMissionMilestoneUIItem, WeeklyMissionTimerLabel, ProgressBarDiscrete>();
+    registry.Components<HeadshotLeagueUIController, HeadshotLeagueHomeButton, HeadshotLeagueTimerLabel, HeadshotLeaguePopup>();
+    registry.Components<HeadshotLeagueFinalPopup, LeagueEntry, PlayerLeagueEntry, ScrollTextHeader, LeagueRewardTile>();
 }
 
 void BindLiveEvents(Container& container) {
