@@ -8,6 +8,7 @@
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
 #include "Scripts/home/HomeFeature.h"
 #include "Scripts/home/console/ConsoleFeature.h"
+#include "Scripts/home/events/LiveEventsFeature.h"
 #include "Scripts/home/intros/IntrosFeature.h"
 #include "Scripts/home/victory_path/VictoryPathFeature.h"
 #include "Scripts/match/DestructionFeature.h"
@@ -55,6 +56,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     RegisterHome(registry);
     RegisterVictoryPath(registry);
     RegisterConsole(registry);
+    RegisterLiveEvents(registry);
 }
 
 }  // namespace Kestrane

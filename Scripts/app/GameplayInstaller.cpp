@@ -6,6 +6,7 @@
 #include "Scripts/foundation/widgets/ResourceUIAnimator.h"
 #include "Scripts/foundation/windows/TabsManager.h"
 #include "Scripts/home/carousel/LevelSelector.h"
+#include "Scripts/home/events/LiveEventsFeature.h"
 #include "Scripts/home/intros/SpecialItemIntroManager.h"
 #include "Scripts/home/menu/Menu.h"
 #include "Scripts/home/victory_path/VictoryPathFeature.h"
@@ -92,6 +93,7 @@ void BindHome(Container& container) {
     container.BindFromScene<Menu>().As<IHomeScreen>();
     container.BindFromScene<LevelSelector>().As<ISelectedArena, IArenaCarousel>();
     BindVictoryPath(container);
+    BindLiveEvents(container);
 }
 
 }  // namespace
