@@ -8,6 +8,7 @@
 #include "Scripts/home/carousel/LevelSelector.h"
 #include "Scripts/home/intros/SpecialItemIntroManager.h"
 #include "Scripts/home/menu/Menu.h"
+#include "Scripts/home/tutorials/TutorialsFeature.h"
 #include "Scripts/home/victory_path/VictoryPathFeature.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/flow/MatchInfo.h"
@@ -92,6 +93,7 @@ void BindHome(Container& container) {
     container.BindFromScene<Menu>().As<IHomeScreen>();
     container.BindFromScene<LevelSelector>().As<ISelectedArena, IArenaCarousel>();
     BindVictoryPath(container);
+    BindTutorials(container);
 }
 
 }  // namespace
