@@ -10,6 +10,7 @@
 #include "Scripts/home/console/ConsoleFeature.h"
 #include "Scripts/home/events/LiveEventsFeature.h"
 #include "Scripts/home/intros/IntrosFeature.h"
+#include "Scripts/home/tutorials/TutorialsFeature.h"
 #include "Scripts/home/victory_path/VictoryPathFeature.h"
 #include "Scripts/match/DestructionFeature.h"
 #include "Scripts/match/DuelFeature.h"
@@ -57,6 +58,7 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     RegisterVictoryPath(registry);
     RegisterConsole(registry);
     RegisterLiveEvents(registry);
+    RegisterTutorials(registry);
 }
 
 }  // namespace Kestrane

@@ -9,6 +9,7 @@
 #include "Scripts/home/events/LiveEventsFeature.h"
 #include "Scripts/home/intros/SpecialItemIntroManager.h"
 #include "Scripts/home/menu/Menu.h"
+#include "Scripts/home/tutorials/TutorialsFeature.h"
 #include "Scripts/home/victory_path/VictoryPathFeature.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/flow/MatchInfo.h"
@@ -94,6 +95,7 @@ void BindHome(Container& container) {
     container.BindFromScene<LevelSelector>().As<ISelectedArena, IArenaCarousel>();
     BindVictoryPath(container);
     BindLiveEvents(container);
+    BindTutorials(container);
 }
 
 }  // namespace
