@@ -17,7 +17,7 @@
 namespace Kestrane {
 
 void RegisterShop(Registry& registry) {
-    registry.DataAssets<IAPOfferIdsConfig, ShopIconData, OfferTemplateVisualLookup, TimedRvConfigCurrency, TopUpConfig>();
+    registry.DataAssets<IAPOfferIdsConfig, ShopIconData, OfferTemplateVisualLookup, TimedRvConfigChest, TimedRvConfigCurrency, TopUpConfig>();
     registry.Components<IAPHelper, RewardView, PriceButton, StarterPack, WeaponPack, AmmoPack, SantaBundleOffer>();
     registry.Components<IAPShopUI, ShopChestItem, ShopCurrencyItem, ShopAmmoItem, ShopItemRvTimer>();
     registry.Components<HomeScreenOfferButton, TimedRvController, MoneyRvButton, TopUpManager, TopUpUI>();

@@ -23,7 +23,7 @@ void TopUpUI::Inject(Container& services) {
 
 void TopUpUI::OnCreate() {
     TweenWindow::OnCreate();
-    _topUpManager->OnMoneyTriggered.Subscribe(this, [this](int gap) { ShowMoney(gap); });
+    _topUpManager->OnMoneyTriggered.Subscribe(this, [this](int gap, bool, const TopUpManager::Slots&) { ShowMoney(gap); });
 }
 
 void TopUpUI::ShowMoney(int gap) {
@@ -35,7 +35,7 @@ void TopUpUI::ShowMoney(int gap) {
 
 void TopUpUI::WatchVideo() {
     if (!IsActive()) return;
-    _topUpManager->ShowRewardedAd(Vec2(_amountText->Object().Position()));
+    _topUpManager->ShowRewardedAd(CurrencyType::Money, Vec2(_amountText->Object().Position()));
     SetActive(false);
 }
 
