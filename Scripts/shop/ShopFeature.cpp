@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Registry.h"
 #include "Scripts/shop/popups/HomeScreenOfferButton.h"
+#include "Scripts/shop/popups/IAPPopupController.h"
 #include "Scripts/shop/purchases/IAPHelper.h"
 #include "Scripts/shop/purchases/RewardView.h"
 #include "Scripts/shop/store/IAPShopUI.h"
@@ -10,6 +11,7 @@
 #include "Scripts/shop/store/ShopItems.h"
 #include "Scripts/shop/timed_videos/TimedRvButton.h"
 #include "Scripts/shop/top_up/TopUpUI.h"
+#include "Scripts/shop/totem/TotemOfferPopup.h"
 #include "Scripts/shop/views/OfferTemplateVisualLookup.h"
 #include "Scripts/shop/views/PriceButton.h"
 #include "Scripts/shop/views/StoreOfferItem.h"
@@ -20,7 +22,8 @@ void RegisterShop(Registry& registry) {
     registry.DataAssets<IAPOfferIdsConfig, ShopIconData, OfferTemplateVisualLookup, TimedRvConfigChest, TimedRvConfigCurrency, TopUpConfig>();
     registry.Components<IAPHelper, RewardView, PriceButton, StarterPack, WeaponPack, AmmoPack, SantaBundleOffer>();
     registry.Components<IAPShopUI, ShopChestItem, ShopCurrencyItem, ShopAmmoItem, ShopItemRvTimer>();
-    registry.Components<HomeScreenOfferButton, TimedRvController, MoneyRvButton, TopUpManager, TopUpUI>();
+    registry.Components<HomeScreenOfferButton, IAPPopupController, TotemOfferPopup, TotemOfferStep, TotemOfferCountdownView>();
+    registry.Components<TimedRvController, MoneyRvButton, TopUpManager, TopUpUI>();
 }
 
 }  // namespace Kestrane
