@@ -1,6 +1,7 @@
 #include "Scripts/shop/ShopFeature.h"
 
 #include "Engine/scene/Registry.h"
+#include "Scripts/shop/comeback/ComebackPack.h"
 #include "Scripts/shop/popups/HomeScreenOfferButton.h"
 #include "Scripts/shop/popups/IAPPopupController.h"
 #include "Scripts/shop/purchases/IAPHelper.h"
@@ -23,7 +24,7 @@ void RegisterShop(Registry& registry) {
     registry.Components<IAPHelper, RewardView, PriceButton, StarterPack, WeaponPack, AmmoPack, SantaBundleOffer>();
     registry.Components<IAPShopUI, ShopChestItem, ShopCurrencyItem, ShopAmmoItem, ShopItemRvTimer>();
     registry.Components<HomeScreenOfferButton, IAPPopupController, TotemOfferPopup, TotemOfferStep, TotemOfferCountdownView>();
-    registry.Components<TimedRvController, MoneyRvButton, TopUpManager, TopUpUI>();
+    registry.Components<ComebackPack, TimedRvController, MoneyRvButton, TopUpManager, TopUpUI, TopUpOfferItem>();
 }
 
 }  // namespace Kestrane

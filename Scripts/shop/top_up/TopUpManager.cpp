@@ -1,7 +1,5 @@
 #include "Scripts/shop/top_up/TopUpManager.h"
 
-#include <algorithm>
-
 #include "Engine/core/Strings.h"
 #include "Scripts/foundation/ads/AdHelper.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
@@ -9,18 +7,12 @@
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/shop/VideoReward.h"
-#include "Scripts/shop/offers/OfferAPI.h"
+#include "Scripts/shop/purchases/IAPHelper.h"
 
 namespace Kestrane {
 namespace {
 
 constexpr int MoneyRoundTo = 500;
-
-/// Money packs whose price is the same keep the order of the file.
-std::vector<Offer> SortedByPrice(std::vector<Offer> offers) {
-    std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.priceValue < b.priceValue; });
-    return offers;
-}
 
 int FirstItemAmount(const Offer& offer) { return offer.itemsList.empty() ? 0 : offer.itemsList.front().amount; }
 
@@ -36,7 +28,7 @@ void TopUpConfig::DescribeValues(Fields& fields) {
     fields("cashPackBaseBattles", cashPackBaseBattles, CsvColumn("cashPackBaseBattles"));
 }
 
-void TopUpManager::Inject(Container& services) { services(_moneyRewardProvider)(_ratingHelper)(_currenciesManager); }
+void TopUpManager::Inject(Container& services) { services(_moneyRewardProvider)(_ratingHelper)(_iap); }
 
 bool TopUpManager::CanShowTopUp() const {
     return _topUpConfig->isEnabled && _ratingHelper->PlayerRating() >= MinRating && LocalStorage::GetTimer(SaveKey) <= 0;
@@ -73,7 +65,7 @@ bool TopUpManager::ShowTopUpOfferMoney(const std::string& placement, int cashGap
     if (!CanShowTopUp()) return false;
     Slots slots;
     if (_topUpConfig->iapIsEnabled) {
-        slots = ChooseCashPacks(CashPackOffers(), cashGap, *_topUpConfig,
+        slots = ChooseCashPacks(_iap->GetCashPackOffers(), cashGap, *_topUpConfig,
                                 [this](double factor) { return _ratingHelper->GetMoneyReward(factor, MoneyRoundTo); });
     }
     // A window with neither a video nor a pack would offer nothing.
@@ -88,10 +80,10 @@ bool TopUpManager::ShowTopUpOfferMoney(const std::string& placement, int cashGap
 
 bool TopUpManager::ShowTopUpOfferGem(const std::string& placement, int gap) {
     if (!CanShowTopUp()) return false;
-    const std::vector<Offer> packs = GemPackOffers();
+    const std::vector<Offer> packs = _iap->GetGemPackOffers();
     if (packs.size() < 2) return false;
     _placement = placement;
-    _rewardAmount = TopUpGemRewardAmount();
+    _rewardAmount = _iap->GetTopUpGemRewardAmount();
     StartCooldown();
     QVKAnalyticsHelper::Instance()->PopupShown(placement, "TopUpGems");
     Slots slots;
@@ -118,30 +110,15 @@ void TopUpManager::ShowRewardedAd(CurrencyType type, Vec2 particlePosition) {
 
 void TopUpManager::StartCooldown() { LocalStorage::SetTimer(SaveKey, float(_topUpConfig->cooldownSeconds)); }
 
-std::vector<Offer> TopUpManager::CashPackOffers() const {
-    std::vector<Offer> packs;
-    for (Offer& offer : OfferAPI::GetAllOffers()) {
-        if (StartsWithIgnoreCase(offer.offerID, "cashpack")) packs.push_back(std::move(offer));
-    }
-    return SortedByPrice(std::move(packs));
-}
-
-std::vector<Offer> TopUpManager::GemPackOffers() const {
-    std::vector<Offer> packs;
-    for (Offer& offer : OfferAPI::GetAllOffers()) {
-        if (StartsWithIgnoreCase(offer.offerID, "gem") && ToLower(offer.priceType) == "iap") packs.push_back(std::move(offer));
-    }
-    return SortedByPrice(std::move(packs));
-}
-
-int TopUpManager::TopUpGemRewardAmount() const {
-    for (const Offer& offer : OfferAPI::GetAllOffers()) {
-        if (ToLower(offer.offerID) != "gem_rv_topup") continue;
-        for (const OfferItemContent& item : offer.itemsList) {
-            if (item.type == "gem") return item.amount;
-        }
-    }
-    return 0;
+void TopUpManager::PurchaseIap(const IapOffer* iap, Vec3 particlePosition, Ref<SceneObject> owner, std::function<void()> onComplete) {
+    if (!iap) return;
+    PurchaseRewardContext context{.Placement = "top_up_iap", .WorldPosition = particlePosition, .Location = "top_up_popup", .Owner = owner};
+    _iap->Purchase(
+        &iap->offer, "", "",
+        [onComplete = std::move(onComplete)](bool) {
+            if (onComplete) onComplete();
+        },
+        "top_up_iap", std::move(context));
 }
 
 }  // namespace Kestrane

@@ -10,7 +10,7 @@
 
 namespace Kestrane {
 
-class CurrenciesManager;
+class IAPHelper;
 class MoneyRewardProvider;
 class RatingHelper;
 
@@ -73,14 +73,11 @@ public:
 
 private:
     void StartCooldown();
-    std::vector<Offer> CashPackOffers() const;
-    std::vector<Offer> GemPackOffers() const;
-    int TopUpGemRewardAmount() const;
 
     Asset<TopUpConfig> _topUpConfig;
     Ref<MoneyRewardProvider> _moneyRewardProvider;
     Ref<RatingHelper> _ratingHelper;
-    Ref<CurrenciesManager> _currenciesManager;
+    Ref<IAPHelper> _iap;
     int _rewardAmount = 0;
     std::string _placement;
 };
