@@ -20,7 +20,8 @@
 namespace Kestrane {
 
 void RegisterShop(Registry& registry) {
-    registry.DataAssets<IAPOfferIdsConfig, ShopIconData, OfferTemplateVisualLookup, TimedRvConfigChest, TimedRvConfigCurrency, TopUpConfig>();
+    registry
+        .DataAssets<IAPOfferIdsConfig, ShopIconData, OfferTemplateVisualLookup, TimedRvConfigChest, TimedRvConfigCurrency, TopUpConfig>();
     registry.Components<IAPHelper, RewardView, PriceButton, StarterPack, WeaponPack, AmmoPack, SantaBundleOffer>();
     registry.Components<IAPShopUI, ShopChestItem, ShopCurrencyItem, ShopAmmoItem, ShopItemRvTimer>();
     registry.Components<HomeScreenOfferButton, IAPPopupController, TotemOfferPopup, TotemOfferStep, TotemOfferCountdownView>();
