@@ -57,6 +57,7 @@ std::optional<DateTime> OfferManager::ReturnsAt(const Offer& offer) const {
 std::vector<OfferUiExtension> OfferManager::GetUiExtensionsForScreen(const std::string& screenId,
                                                                      const std::vector<std::string>& screenParams) {
     const std::string step = "OfferManager.GetUiExtensionsForScreen: ";
+    Log::Info(Format("OfferManager.GetUiExtensionsForScreen called for screenId: {0}.", screenId));
     if (screenId.empty()) {
         Log::Warning(step + "screenId is null or empty.");
         return {};
