@@ -2,6 +2,7 @@
 #include "Engine/scene/Scenes.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
+#include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/chests/GearChestUnlockUI.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/progression/gear/GearDatabase.h"
@@ -121,6 +122,23 @@ TEST_F(PurchaseFlow, ARewardBoughtWhereItCannotBeShownWaitsForTheHomeScreen) {
     Do("wait 3");
     EXPECT_TRUE(FindInScenes<GearChestUnlockUI>(Inactive::Include)->IsBusy()) << "The home screen's queue shows it at once.";
     EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), 45);
+}
+
+TEST_F(PurchaseFlow, ARewardBoughtDuringAMatchIsShownOnTheReturnHome) {
+    LaunchAtHome(100);
+    int opened = 0;
+    FindInScenes<GearChestController>()->OnChestFullyOpened.Subscribe(&HomeView(), [&] { ++opened; });
+    Do("tap Play");
+    Do("until state Aiming 60");
+    EXPECT_EQ(Buy(MakeOffer("elite_chest", "gem", 60, {{"chest_elite", 1}, {"gem", 5}}), &HomeView()), true);
+    Do("wait 3");
+    EXPECT_EQ(opened, 0) << "Nothing is shown in the middle of a duel.";
+    EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), Balance(CurrencyType::Gem) - 5) << "The label holds the bought gems back.";
+
+    Do("home");
+    Do("wait 3");
+    EXPECT_EQ(opened, 1) << "The return home shows the chest.";
+    EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), Balance(CurrencyType::Gem));
 }
 
 TEST_F(PurchaseFlow, AKillRightAfterABuyKeepsBothThePriceAndTheGoods) {
