@@ -578,11 +578,13 @@ void HeadshotLeagueUIController::FinishFlow() {
 
 void HeadshotLeagueUIController::ShowIntroThenLeaguePopup() {
     _headshotLeagueAutoIntroOpen = true;
-    introTemplate.Instantiate(popupParent.Get()).OnPlay.Subscribe(this, [this] {
-        _headshotLeagueAutoIntroOpen = false;
-        LocalStorage::SetBool(LeagueIntroSeenPrefKey, true);
-        if (!TryOpenHeadshotLeaguePopup()) FinishFlow();
-    });
+    introTemplate.Instantiate(popupParent.Get()).OnPlay.Subscribe(this, [this] { IntroClosedOpenLeaguePopup(); });
+}
+
+void HeadshotLeagueUIController::IntroClosedOpenLeaguePopup() {
+    _headshotLeagueAutoIntroOpen = false;
+    LocalStorage::SetBool(LeagueIntroSeenPrefKey, true);
+    if (!TryOpenHeadshotLeaguePopup()) FinishFlow();
 }
 
 bool HeadshotLeagueUIController::TryOpenHeadshotLeaguePopup() {

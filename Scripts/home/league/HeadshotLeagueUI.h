@@ -268,6 +268,7 @@ private:
     bool TryStartLeagueFlow();
     void FinishFlow();
     void ShowIntroThenLeaguePopup();
+    void IntroClosedOpenLeaguePopup();
     bool TryOpenHeadshotLeaguePopup();
     bool TryPresentHeadshotLeagueFinalPopup();
     void CloseTable();
