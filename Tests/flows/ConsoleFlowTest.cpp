@@ -2,6 +2,7 @@
 #include "Scripts/foundation/remote/RemoteConfigOverrides.h"
 #include "Scripts/home/console/CheatConsole.h"
 #include "Scripts/home/console/DeveloperCheats.h"
+#include "Scripts/home/tutorials/MenuTutorialRunner.h"
 #include "Scripts/match/levels/LevelsManager.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Tests/flows/FlowTest.h"
@@ -104,6 +105,18 @@ TEST_F(ConsoleFlow, RowsRunTheirCommandsAndShowTheirValues) {
     LevelsManager& levels = *FindInScenes<LevelsManager>();
     EXPECT_TRUE(levels.HasCheatVariantOverride(levels.GetArena(0)));
     EXPECT_TRUE(Visible("Pending Variant Override: " + levels.GetArena(0).Variants[0].prefab));
+}
+
+TEST_F(ConsoleFlow, TheTutorialSwitchesTurnTheirSequencesOffUntilTheGameEnds) {
+    LaunchHome();
+    MenuTutorialRunner& runner = *FindInScenes<MenuTutorialRunner>();
+    EXPECT_EQ(Do("console 'Feature Toggles' 'Tutorial: Merge'")["text"], Json("Tutorial: Merge: OFF"));
+    EXPECT_FALSE(runner.GetConfig(TutorialType::Merge)->isEnabled);
+    runner.ResetMenuTutorial(TutorialType::Merge);
+    EXPECT_FALSE(runner.TryStart(TutorialType::Merge));
+    Launch();
+    Do("home");
+    EXPECT_TRUE(FindInScenes<MenuTutorialRunner>()->GetConfig(TutorialType::Merge)->isEnabled);
 }
 
 TEST_F(ConsoleFlow, ARemoteOverrideIsChosenAndDropped) {
