@@ -77,7 +77,7 @@ TEST_F(ConsoleFlow, TenTapsAndTheCodeOpenItAndThenEveryTapTogglesIt) {
     EXPECT_FALSE(Console().IsShown());
     TapCorner(1);
     EXPECT_TRUE(Console().IsShown());
-    const std::vector<std::string> first{"General", "Gameplay", "Economy", "Gear", "Arena", "Remote Config", "Feature Toggles"};
+    const std::vector<std::string> first{"General", "Gameplay", "Economy", "League", "Gear", "Arena", "Remote Config", "Feature Toggles"};
     std::vector<std::string> tabs = Console().TabNames();
     tabs.resize(std::min(tabs.size(), first.size()));
     EXPECT_EQ(tabs, first);
