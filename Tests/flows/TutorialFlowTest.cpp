@@ -31,6 +31,19 @@ protected:
         Launch();
     }
 
+    /// Home as the first special ammunition unlocks: its intro and its free clips, and then its tutorial.
+    void LaunchAtFirstAmmoUnlock() {
+        options.stored["_lvl"] = 5;
+        Launch();
+        Do("until tappable IntroPlay 10");
+        Do("wait 0.5");
+        Do("tap IntroPlay");
+        Do("until tappable Claim 10");
+        Do("wait 0.5");
+        Do("tap Claim");
+        AwaitTutorial();
+    }
+
     /// Starts the game again, and waits for its home screen.
     void Relaunch() {
         Launch();
@@ -145,15 +158,7 @@ TEST_F(TutorialFlow, ThreeEqualItemsAreMergedByFollowingTheHand) {
 }
 
 TEST_F(TutorialFlow, NewSpecialAmmoIsEquippedRightAfterItsUnlock) {
-    options.stored["_lvl"] = 5;
-    Launch();
-    Do("until tappable IntroPlay 10");
-    Do("wait 0.5");
-    Do("tap IntroPlay");
-    Do("until tappable Claim 10");
-    Do("wait 0.5");
-    Do("tap Claim");
-    AwaitTutorial();
+    LaunchAtFirstAmmoUnlock();
     FollowToTheEnd();
     EXPECT_TRUE(Completed(TutorialType::SpecialAmmoEquip));
     EXPECT_EQ(taps, 4);
@@ -223,6 +228,24 @@ TEST_P(MergeRelaunch, NeverMergesTwiceNorStrandsThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, MergeRelaunch, testing::Range(0, 8));
+
+/// The same for the ammunition, which counts as learnt once it is equipped, the third tap.
+class AmmoRelaunch : public TutorialFlow, public testing::WithParamInterface<int> {};
+
+TEST_P(AmmoRelaunch, PicksUpWhereTheAmmunitionWasLeft) {
+    LaunchAtFirstAmmoUnlock();
+    for (int i = 0; i < GetParam(); ++i) ASSERT_TRUE(FollowHand());
+    const bool equipped = GetParam() >= 3;
+    Relaunch();
+    if (!equipped) AwaitTutorial();  // At launch, the tutorial is offered again.
+    EXPECT_EQ(Completed(TutorialType::SpecialAmmoEquip), equipped);
+    FollowToTheEnd();
+    EXPECT_TRUE(Completed(TutorialType::SpecialAmmoEquip));
+    EXPECT_NE(FindInScenes<SpecialAmmoController>()->GetEquippedAmmo(), SpecialAmmoType::Default);
+    ExpectPlayable();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, AmmoRelaunch, testing::Range(0, 4));
 
 TEST_F(TutorialFlow, RandomTapsDuringATutorialNeverLeaveTheGameStuck) {
     LaunchAfterThirdBattle();
