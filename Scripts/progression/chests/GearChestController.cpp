@@ -6,6 +6,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
+#include "Scripts/foundation/settings/HapticFeedback.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
@@ -25,6 +26,7 @@ constexpr std::string_view TrackSource = "trophy_progress_bar";
 void GearChestController::Describe(Fields& fields) {
     fields("chestsData", _chestsData)("chestUnlockUI", _unlockUI)("chestPreview", _chestPreview)("progressBar", _progressBar);
     fields("titleText", _titleText)("progressText", _progressText)("countText", _countText)("countBadge", _countBadge);
+    fields("punchScale", _punchScale)("punchRotation", _punchRotation)("punchDuration", _punchDuration)("punchInterval", _punchInterval);
 }
 
 void GearChestController::Inject(Container& services) {
@@ -46,7 +48,23 @@ void GearChestController::UpdateUI() {
     _progressBar->SetFillAmount(stage.GetProgress(trophies));
     _progressText->SetText(IsChestAvailable() ? "Open!" : Format("<sprite name=trophy> {0}/{1}", trophies, stage.Trophies));
     _countBadge->SetActive(IsChestAvailable());
+    KeepNudging(IsChestAvailable());
     _countText->SetText(ToString(_chestsData->GetCollectableCount(trophies)));
+}
+
+// While a chest is ready, its picture nudges the player every few seconds.
+void GearChestController::KeepNudging(bool on) {
+    if (on == _idle.IsActive()) return;
+    _idle.Kill();
+    _chestPreview->Object().SetLocalScale(Vec3{1});
+    _chestPreview->Object().SetLocalRotation({});
+    if (!on) return;
+    _idle = Tween::Sequence(this)
+                .AppendCallback([] { HapticFeedback::Light(); })
+                .Append(Tween::PunchScale(_chestPreview, _punchScale, _punchDuration, 5))
+                .Join(Tween::PunchRotation(_chestPreview, {0, 0, _punchRotation}, _punchDuration, 5))
+                .AppendInterval(_punchInterval)
+                .SetLoops(-1);
 }
 
 void GearChestController::ClickCollect() {

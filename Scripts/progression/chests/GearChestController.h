@@ -63,6 +63,7 @@ public:
 private:
     void OnFirstFrame() override;
     void ClickCollect();
+    void KeepNudging(bool on);
     struct Sequence {
         Asset<ChestConfig> chest;
         std::vector<ChestRewards> chests;
@@ -81,6 +82,9 @@ private:
     Ref<Image> _chestPreview, _progressBar;
     Ref<Text> _titleText, _progressText, _countText;
     Ref<SceneObject> _countBadge;
+    float _punchScale = 0.1f, _punchRotation = 15;  ///< Of the ready chest's nudge: a share, and degrees.
+    float _punchDuration = 1, _punchInterval = 2;   ///< Seconds.
+    Tween _idle;
 
     Ref<ChestConfigProvider> _provider;
     Ref<RatingHelper> _rating;
