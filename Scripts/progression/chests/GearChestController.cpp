@@ -106,9 +106,9 @@ std::vector<ChestRewards> GearChestController::GenerateChests(const ChestConfig&
 }
 
 void GearChestController::ShowChests(CurrencyType chestType, std::vector<ChestRewards> chests, Callback onFullyComplete) {
-    const Sequence sequence{
+    Sequence sequence{
         .chest = _provider->GetChestConfig(chestType), .chests = std::move(chests), .onFullyComplete = std::move(onFullyComplete)};
-    ShowNext(std::make_shared<Sequence>(sequence), 0);
+    ShowNext(std::make_shared<Sequence>(std::move(sequence)), 0);
 }
 
 void GearChestController::ShowNext(std::shared_ptr<Sequence> sequence, size_t index) {
