@@ -1,10 +1,13 @@
 #include "Scripts/progression/chests/GearChestController.h"
 
+#include <ranges>
+
 #include "Engine/core/Format.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UITween.h"
 #include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
 #include "Scripts/match/rating/RatingHelper.h"
@@ -24,7 +27,9 @@ constexpr std::string_view TrackSource = "trophy_progress_bar";
 }  // namespace
 
 void GearChestController::Describe(Fields& fields) {
-    fields("chestsData", _chestsData)("chestUnlockUI", _unlockUI)("chestPreview", _chestPreview)("progressBar", _progressBar);
+    fields("chestsData", _chestsData)("chestUnlockUI", _unlockUI)("chestPreview", _chestPreview)("progressBars", _progressBars);
+    fields("completeColor", _completeColor)("incompleteColor", _incompleteColor)("negativeColor", _negativeColor)("barInterval",
+                                                                                                                  _barInterval);
     fields("titleText", _titleText)("progressText", _progressText)("countText", _countText)("countBadge", _countBadge);
     fields("punchScale", _punchScale)("punchRotation", _punchRotation)("punchDuration", _punchDuration)("punchInterval", _punchInterval);
 }
@@ -45,7 +50,7 @@ void GearChestController::UpdateUI() {
     const ChestStage stage = _chestsData->GetCurrentStage();
     _chestPreview->SetSprite(stage.Chest->chestIcon);
     _titleText->SetText(stage.Chest->chestName);
-    _progressBar->SetFillAmount(stage.GetProgress(trophies));
+    LightSegments(stage.GetProgress(trophies), IsChestAvailable());
     _progressText->SetText(IsChestAvailable() ? "Open!" : Format("<sprite name=trophy> {0}/{1}", trophies, stage.Trophies));
     _countBadge->SetActive(IsChestAvailable());
     KeepNudging(IsChestAvailable());
@@ -67,8 +72,49 @@ void GearChestController::KeepNudging(bool on) {
                 .SetLoops(-1);
 }
 
+void GearChestController::LightSegments(float progress, bool ready) {
+    const size_t count = _progressBars.size();
+    const bool first = _lit.size() != count;
+    _lit.resize(count);
+    float lighting = 0, dimming = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const bool lit = ready || (float(i) / float(count) <= progress && i + 1 < count);
+        Image& segment = *_progressBars[i];
+        if (first || lit == _lit[i]) {
+            if (first) segment.SetColor(lit ? _completeColor : _incompleteColor);
+            _lit[i] = lit;
+            continue;
+        }
+        _lit[i] = lit;
+        float& delay = lit ? lighting : dimming;
+        Tween::KillAll(&segment);
+        Tween::KillAll(&segment.Object());
+        UITween::Tint(segment, lit ? _completeColor : _incompleteColor, 0.5f).SetDelay(delay).SetEase(Ease::OutCubic);
+        Tween::Scale(segment.Object(), 0, 1, 0.5f).SetDelay(delay).SetEase(Ease::OutBack);
+        delay += _barInterval;
+    }
+}
+
+void GearChestController::RefuseCollect() {
+    ShowRefusal(_chestPreview->Object());
+    HapticFeedback::Medium();
+    for (float delay = 0; size_t i : std::views::iota(size_t{0}, _progressBars.size())) {
+        if (i < _lit.size() && _lit[i]) continue;
+        Image& segment = *_progressBars[i];
+        Tween::CompleteAll(&segment);
+        Tween::CompleteAll(&segment.Object());
+        Tween::Sequence(this)
+            .SetDelay(delay)
+            .Append(UITween::Tint(segment, _negativeColor, 0.25f))
+            .Join(Tween::Scale(segment.Object(), 1, 1.25f, 0.25f))
+            .Append(UITween::Tint(segment, _incompleteColor, 0.25f))
+            .Join(Tween::Scale(segment.Object(), 1.25f, 1, 0.25f));
+        delay += _barInterval;
+    }
+}
+
 void GearChestController::ClickCollect() {
-    if (!IsChestAvailable()) return ShowRefusal(_chestPreview->Object());
+    if (!IsChestAvailable()) return RefuseCollect();
     const ChestStage stage = _chestsData->GetCurrentStage();
     ChestsData::OnStageCollected(stage.Trophies, _rating->CurrentLeague());
     UpdateUI();
