@@ -272,16 +272,26 @@ TEST_F(ShopFlow, CashPacksPayForTheCurrentArena) {
     EXPECT_EQ(Transactions(), (std::vector<std::string>{"earn Money " + std::to_string(money)}));
 }
 
-TEST_F(ShopFlow, TheFreeCashVideoPaysOnceAndThenCountsDown) {
+TEST_F(ShopFlow, EachDailyVideoPaysOnceAndThenCountsDown) {
     OpenShop();
+    const size_t gear = GearCount();
     DoubleTap("shop_rv_money/Buy");
     Do("wait 3");
-    const int paid = Balance(CurrencyType::Money);
-    EXPECT_GT(paid, 0);
-    Do("until text 'Free in' 5");
-    Do("tap shop_rv_money/Buy");
+    EXPECT_GT(Balance(CurrencyType::Money), 0);
+    DoubleTap("shop_rv_gems/Buy");
     Do("wait 3");
-    EXPECT_EQ(Balance(CurrencyType::Money), paid) << "The cooldown is running.";
+    EXPECT_EQ(Balance(CurrencyType::Gem), 5);
+    DoubleTap("shop_rv_supply_chest/Buy");
+    Do("wait 3");
+    CollectChests();
+    EXPECT_GT(GearCount(), gear);
+    const int money = Balance(CurrencyType::Money), gems = Balance(CurrencyType::Gem);
+
+    for (const char* tile : {"shop_rv_money/Buy", "shop_rv_gems/Buy", "shop_rv_supply_chest/Buy"}) DoubleTap(tile);
+    Do("wait 3");
+    EXPECT_EQ(Balance(CurrencyType::Money), money) << "The cooldowns are running.";
+    EXPECT_EQ(Balance(CurrencyType::Gem), gems);
+    Do("until text 'Free in' 5");
 }
 
 class DeclinedVideoShopFlow : public ShopFlow {};
