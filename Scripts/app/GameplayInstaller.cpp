@@ -36,6 +36,7 @@
 #include "Scripts/shop/purchases/PendingOfferRewardMenuAction.h"
 #include "Scripts/shop/timed_videos/TimedRvController.h"
 #include "Scripts/shop/top_up/TopUpManager.h"
+#include "Scripts/shop/totem/TotemOfferController.h"
 
 namespace Kestrane {
 namespace {
@@ -85,6 +86,8 @@ void BindProgression(Container& container) {
 void BindShop(Container& container) {
     container.BindFromScene<TimedRvController>();
     container.BindFromScene<TopUpManager>().As<ITopUp>();
+    container.BindAsset(Asset<IAPOfferIdsConfig>::Load("Config/Shop/IAPOfferIdsConfig"));
+    container.BindNew<TotemOfferController, IAPOfferIdsConfig>().As<IStepOfferPurchases>();
     container.BindFromScene<IAPHelper>();
     container.BindNew<PendingOfferRewardMenuAction, MenuActionQueue, IAPHelper>().Eagerly();
 }

@@ -287,3 +287,17 @@ def pack_holiday():
     icon.flat(path("M -64 -30 Q -40 -44 -16 -34 Q 8 -46 32 -34 Q 50 -44 64 -30 L 64 -22 Q 40 -30 20 -22 Q 0 -32 -20 -22 Q -44 -30 -64 -20"), SNOW.base)
     icon.flat(move(scale(symbols.snowflake(), 0.28), -34, 28), SNOW.light).flat(move(scale(symbols.snowflake(), 0.22), 34, 34), SNOW.light)
     return _twinkle(icon, (66, -64, 15), (-70, -50, 11))
+
+
+def totem():
+    """Three carved blocks under a pair of wings: the offer bought in steps."""
+    wing = path("M 20 -44 C 40 -70 66 -66 70 -48 Q 56 -46 50 -38 Q 40 -34 22 -30")
+    icon = Picture().solid(symmetric(wing), GOLD, depth=4)
+    blocks = ((-30, -50, 30, -14, PURPLE), (-36, -14, 36, 24, BLUE), (-42, 24, 42, 62, GREEN))
+    for left, top, right, bottom, tone in blocks:
+        icon.solid(rect(left, top, right, bottom, 8), tone, depth=6)
+        middle = (top + bottom) / 2
+        eyes = circle(-14, middle - 6, 8) | circle(14, middle - 6, 8)
+        icon.flat(eyes, SNOW.base).flat(circle(-13, middle - 5, 4) | circle(15, middle - 5, 4), INK)
+        icon.flat(rect(-12, middle + 6, 12, middle + 11, 2.5), tone.dark)
+    return icon.solid(polygon(0, -62, 9, -50, -9, -50), GOLD, depth=2)
