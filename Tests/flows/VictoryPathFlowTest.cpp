@@ -5,36 +5,223 @@
 namespace Kestrane {
 namespace {
 
+constexpr const char* HomeButton =
+    "Game/Interface/MenuCanvas/Menu/MainMenu/HomePage/FeatureButtons/OfferButtonsLeft/VictoryPathButton/Face";
+constexpr const char* Map = "Game/Interface/VictoryPath/Map";
+
+/// A player past the unlock, a day into a shipped window (2027-01-03 12:00 to 01-05 12:00 UTC; the next starts on 01-06 at 00:00).
 class VictoryPathFlowTest : public FlowTest {
 protected:
+    VictoryPathFlowTest() { options.stored["_lvl"] = 40; }
+
     bool RunShows(std::string_view text) { return Do("console 'Victory Path' Run").Dump().find(text) != std::string::npos; }
+    Json Record() { return Json::Parse(Do("store")["values"]["victory_path_v1"].AsString()); }
+    bool Shows(std::string_view text) {
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items()) {
+            if (element["text"].AsString().find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    bool IsShown(std::string_view path) {
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items()) {
+            if (element["path"].AsString().starts_with(path)) return true;
+        }
+        return false;
+    }
+    /// Waits in steps of half a second until something whose path starts so is on screen.
+    bool WaitFor(std::string_view path, int seconds) {
+        for (int half = 0; half < 2 * seconds; ++half) {
+            if (IsShown(path)) return true;
+            Do("wait 0.5");
+        }
+        return IsShown(path);
+    }
+    void Console(std::string_view command) { Do(std::string("console 'Victory Path' ") + std::string(command)); }
+    /// Home after launch: the intro's Play opens the map, and closing the map leaves the flow.
+    void FirstVisit() {
+        Launch();
+        Do("home");
+        ASSERT_TRUE(Record()["introSeen"].AsBool());
+    }
 
     TemporaryFolder remote;
 };
 
-TEST_F(VictoryPathFlowTest, SwitchedOnRemotelyItRunsOnTheShippedCalendar) {
+TEST_F(VictoryPathFlowTest, AFirstVisitShowsTheIntroThenTheMapAndWinsJumpTheFigureOn) {
+    Launch();
+    // The loadout's own introductions come first.
+    while (!IsShown("Game/Interface/VictoryPath/Intro")) {
+        if (Shows("Let's go")) Do("tap \"Let's go\"");
+        Do("wait 0.5");
+    }
+    Do("tap IntroPlay");
+    Do("until text 'Next checkpoint in 3 wins' 5");
+    EXPECT_TRUE(IsShown(Map));
+    Do("tap Close");
+    Do("home");
+    EXPECT_TRUE(RunShows("Active, step 0, hearts 2/3"));
+
+    Console("'Play Match: Win'");
+    Console("'Play Match: Win'");
+    Do("tap " + std::string(HomeButton));
+    Do("until text 'Next checkpoint in 1 win' 5");
+    EXPECT_EQ(Record()["shownStep"].AsInteger(), 0);  // The figure jumps from where the map last left it.
+    Do("wait 4");
+    EXPECT_EQ(Record()["shownStep"].AsInteger(), 2);
+    Do("tap Close");
+    EXPECT_FALSE(IsShown(Map));
+}
+
+TEST_F(VictoryPathFlowTest, AMatchOnTheResultScreenFliesIntoTheLadderOrBreaksAHeart) {
+    FirstVisit();
+    Do("tap Play");
+    const bool won = Do("autoplay 1")["won"] == Json(true);
+    Do(won ? "until text '+1 WIN' 5" : "until text LOSS 5");
+    EXPECT_TRUE(IsShown("Game/Interface/ResultCanvas/Result/Crest/VictoryPathProgress"));
+    Do("wait 3");
+    Do("home");
+    EXPECT_TRUE(RunShows(won ? "step 1, hearts 2/3" : "step 0, hearts 1/3"));
+}
+
+TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
+    options.stored["gems"] = 60;
+    FirstVisit();
+    Console("'Play Match: Win'");
+    Console("'Play Match: Win'");
+    Console("'Set Hearts' 1");
+    Console("'Play Match: Lose'");
+    EXPECT_TRUE(RunShows("step 2, hearts 0/3"));
+
+    // Play opens the map instead, and the map cannot be left.
+    Do("tap Play");
+    Do("until text 'Out of hearts' 5");
+    EXPECT_EQ(Do("state")["state"], Json("Menu"));
+    EXPECT_FALSE(IsShown(Map + std::string("/Top/Close")));
+    Launch();  // After a relaunch the map comes by itself, with the choice still open.
+    Do("until text 'Out of hearts' 20");
+
+    Do("tap ReviveVideo");
+    ASSERT_TRUE(WaitFor(Map + std::string("/Top/Close"), 10));
+    EXPECT_TRUE(RunShows("step 2, hearts 2/3"));
+    EXPECT_FALSE(Shows("Out of hearts"));
+    Do("tap Close");
+
+    // One video revive a segment: the next time gems are the way, and they pay for every heart.
+    Console("'Set Hearts' 0");
+    Do("tap Play");
+    Do("until text 'Out of hearts' 5");
+    Do("tap ReviveGems");
+    ASSERT_TRUE(WaitFor(Map + std::string("/Top/Close"), 5));
+    EXPECT_TRUE(RunShows("step 2, hearts 3/3"));
+    EXPECT_EQ(Do("state")["gems"], Json(10));
+    Do("tap Close");
+
+    // Back to the checkpoint: the figure falls into the sea, swims to the start, and the map can be left again.
+    Console("'Set Hearts' 0");
+    Do("tap Play");
+    Do("until text 'Out of hearts' 5");
+    Do("tap BackToCheckpoint");
+    EXPECT_FALSE(Shows("Out of hearts"));
+    EXPECT_TRUE(RunShows("step 0, hearts 1/3"));
+    EXPECT_FALSE(IsShown(Map + std::string("/Top/Close")));
+    EXPECT_TRUE(WaitFor(Map + std::string("/Top/Close"), 30));
+    Do("tap Close");
+    Do("home");
+}
+
+TEST_F(VictoryPathFlowTest, ACheckpointChestPaysOnceEvenWhenTheGameIsLeftOnTheWay) {
+    FirstVisit();
+    for (int i = 0; i < 3; ++i) Console("'Play Match: Win'");
+    EXPECT_EQ(Record()["owedChests"], Json::Parse("[1]"));
+
+    // The map opens by itself after a relaunch, and the game is left while the figure is still on its way.
+    Launch();
+    Do("until text 'Next checkpoint in' 20");
+    Do("wait 2.5");
+    Launch();
+    EXPECT_EQ(Record()["owedChests"], Json::Parse("[1]"));
+    EXPECT_GT(Record()["shownStep"].AsInteger(), 0);
+
+    const Json before = Do("state");
+    Do("until text 'Driftwood Chest' 20");
+    EXPECT_EQ(Record()["owedChests"], Json::Parse("[]"));
+    Do("home");
+    EXPECT_GT(Do("state")["money"].AsInteger(), before["money"].AsInteger());
+
+    const Json after = Do("state");
+    Launch();
+    Do("home");
+    EXPECT_EQ(Do("state")["money"], after["money"]);
+    EXPECT_EQ(Record()["owedChests"], Json::Parse("[]"));
+}
+
+TEST_F(VictoryPathFlowTest, ARunEndsWithItsTimeAndTheNextStartsInTheNextWindow) {
+    FirstVisit();
+    Console("'Play Match: Win'");
+    EXPECT_EQ(Record()["runId"].AsInteger(), 1);
+
+    // A day on, the run is over; the button says so.
+    Do("skip 86401");
+    Do("wait 2");
+    EXPECT_TRUE(RunShows("Waiting"));
+    EXPECT_TRUE(Shows("Event"));
+    Do("tap " + std::string(HomeButton));
+    Do("until text 'EVENT OVER' 5");
+    Do("wait 1");
+    Do("tap Continue");
+    Do("wait 1");
+    EXPECT_FALSE(Record()["finishedPending"].AsBool());
+
+    Launch();
+    Do("home");
+    EXPECT_TRUE(Shows("Next in"));
+    EXPECT_EQ(Record()["runId"].AsInteger(), 1);
+
+    Do("skip 43200");
+    Do("wait 2");
+    EXPECT_TRUE(RunShows("Active, step 0, hearts 2/3"));
+    EXPECT_EQ(Record()["runId"].AsInteger(), 2);
+}
+
+TEST_F(VictoryPathFlowTest, ACompletedRunPaysItsLastChestAndSaysSo) {
+    FirstVisit();
+    Console("'Set Step' 24");
+    Console("'Play Match: Win'");
+    EXPECT_TRUE(RunShows("Completed, step 25"));
+    EXPECT_EQ(Record()["owedChests"], Json::Parse("[1,2,3,4,5,6]"));
+
+    // The flow opens each owed chest on the map first, then the end of the run.
+    Launch();
+    Do("home");
+    EXPECT_EQ(Record()["owedChests"], Json::Parse("[]"));
+    EXPECT_FALSE(Record()["finishedPending"].AsBool());
+
+    // Once its time is up, the button ends it and counts down to the next window, where the next run starts.
+    Do("skip 86401");
+    Do("wait 2");
+    EXPECT_TRUE(RunShows("Waiting"));
+    EXPECT_TRUE(Shows("Next in"));
+    Do("skip 43200");
+    Do("wait 2");
+    EXPECT_TRUE(RunShows("Active, step 0"));
+}
+
+TEST_F(VictoryPathFlowTest, APayloadThatLeavesTheSwitchOutTurnsTheEventOffAndFreesPlay) {
+    FirstVisit();
+    Console("'Set Hearts' 0");
+    EXPECT_TRUE(RunShows("hearts 0/3"));
+
     std::filesystem::create_directories(remote.Path() / "victory_path");
     std::ofstream(remote.Path() / "victory_path/victory_path.json")
-        << R"({"isEnabled": true, "maxHearts": 3, "startHearts": 2, "checkpointResetHearts": 1, "checkpointRefillHearts": 2, "rvReviveHearts": 2})";
+        << R"({"maxHearts": 3, "startHearts": 2, "checkpointResetHearts": 1, "checkpointRefillHearts": 2, "rvReviveHearts": 2})";
     options.remoteConfigFolder = remote.Path();
     Launch();
     Do("home");
-    Do("console 'Victory Path' 'Reset Clock'");
-    Do("console 'Victory Path' 'Play Match: Win'");
-    EXPECT_TRUE(RunShows("Active, step 1, hearts 2/3"));
-
+    EXPECT_FALSE(IsShown(HomeButton));
     Do("tap Play");
     Do("until state PrepareAiming");
-    Launch();
-    Do("home");
-    EXPECT_TRUE(RunShows("Active, step 1, hearts 1/3"));
-
-    Do("tap Play");
-    const bool won = Do("autoplay 1")["won"] == Json(true);
-    EXPECT_TRUE(RunShows(won ? "Active, step 2, hearts 1/3" : "Active, step 1, hearts 0/3"));
-
-    Do("console 'Victory Path' 'Force Run End'");
-    EXPECT_TRUE(RunShows("Waiting"));
 }
 
 }  // namespace

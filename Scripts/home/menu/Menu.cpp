@@ -6,6 +6,7 @@
 #include "Scripts/home/carousel/LevelSelector.h"
 #include "Scripts/home/intros/SpecialItemIntroManager.h"
 #include "Scripts/home/menu/MatchFoundUI.h"
+#include "Scripts/home/victory_path/VictoryPathHome.h"
 #include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
@@ -29,6 +30,7 @@ void Menu::OnCreate() { _levelSelector->OnStartPressed.Subscribe(this, &Menu::On
 void Menu::OnDisable() { _matchFoundUI->Hide(true); }
 
 void Menu::OnClickPlay(int index) {
+    if (_victoryPath && _victoryPath->TryBlockMatchStart()) return;
     _levelIndex = index;
     MatchInfo::Current().BeginBattleContext();
     _specialItemIntroManager->TryShowIntro(index, [this] { StartLevelTransition(); });

@@ -12,6 +12,7 @@ class MatchFoundUI;
 class MenuActionQueue;
 class SpecialItemIntroManager;
 class TweenWindow;
+class VictoryPathUIController;
 
 /// The road from Play to the start of a match, and back home afterwards. It sits outside the main window, so that its routines
 /// go on while that is hidden.
@@ -23,6 +24,7 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override {
         services(_menuActionQueue)(_levelSelector)(_specialItemIntroManager).Optional(_chests).Optional(_upgradeSuggestion);
+        services.Optional(_victoryPath);
     }
 
     void OnClickPlay(int index);
@@ -45,6 +47,7 @@ private:
     Ref<SpecialItemIntroManager> _specialItemIntroManager;
     Ref<GearChestController> _chests;
     Ref<ItemUpgradeSuggestionController> _upgradeSuggestion;
+    Ref<VictoryPathUIController> _victoryPath;  ///< Holds Play back while its choice is open.
 
     int _levelIndex = 0;
     RoutineHandle _search;

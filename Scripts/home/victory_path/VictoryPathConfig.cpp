@@ -32,9 +32,15 @@ void VictoryPathConfig::DescribeValues(Fields& fields) {
     fields("trackLayouts", trackLayouts, NotRemote);
 }
 
+Prefab<VictoryPathLayout> VictoryPathConfig::GetLayout(const std::string& trackName) const {
+    const auto found =
+        std::ranges::find_if(trackLayouts, [&](const auto& layout) { return layout && layout->Object().Name() == trackName; });
+    return found != trackLayouts.end() ? *found : trackLayouts.empty() ? Prefab<VictoryPathLayout>{} : trackLayouts.front();
+}
+
 std::vector<VictoryPathTrack> VictoryPathConfig::BuildTracks() const {
     std::vector<VictoryPathTrack> tracks;
-    for (const auto& layout : trackLayouts) tracks.emplace_back(layout->Name(), layout->GetCheckpointSteps());
+    for (const auto& layout : trackLayouts) tracks.emplace_back(layout->Object().Name(), layout->GetCheckpointSteps());
     return tracks;
 }
 

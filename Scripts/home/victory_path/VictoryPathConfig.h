@@ -35,6 +35,8 @@ public:
 
     VictoryPathConfig();
 
+    /// The layout of that name; the first for an unknown name.
+    Prefab<VictoryPathLayout> GetLayout(const std::string& trackName) const;
     /// One for each layout, in order.
     std::vector<VictoryPathTrack> BuildTracks() const;
 

@@ -1,11 +1,16 @@
 // How the Victory Path's rules reach the rest of the game.
 #pragma once
 
+#include <functional>
+
 #include "Scripts/home/victory_path/VictoryPathState.h"
 
 namespace Kestrane {
 
 class CurrenciesManager;
+class GearChestController;
+class VictoryPathConfig;
+class VictoryPathManager;
 class LiveOpsCalendar;
 
 class IVictoryPathStore {
@@ -20,6 +25,13 @@ public:
     virtual ~IVictoryPathSchedule() = default;
     virtual std::optional<VictoryPathWindow> TryGetCurrent(DateTime now) const = 0;
     virtual std::optional<VictoryPathWindow> TryGetNext(DateTime now) const = 0;
+};
+
+class IVictoryPathRewards {
+public:
+    virtual ~IVictoryPathRewards() = default;
+    /// Grants the chest of that checkpoint of the run's track and shows it; `onDone` follows once it has been shown.
+    virtual void OpenCheckpointChest(int checkpointIndex, std::function<void()> onDone) = 0;
 };
 
 class IVictoryPathGems {
@@ -48,6 +60,22 @@ public:
 
 private:
     const LiveOpsCalendar& _calendar;
+};
+
+/// Opens a checkpoint's chest through the gear chests, from the layout of the run's track.
+class VictoryPathRewards final : public IVictoryPathRewards {
+public:
+    static constexpr const char* AcquisitionSource = "victory_path";
+
+    VictoryPathRewards(GearChestController& chests, const VictoryPathConfig& config, const VictoryPathManager& manager)
+        : _chests(chests), _config(config), _manager(manager) {}
+
+    void OpenCheckpointChest(int checkpointIndex, std::function<void()> onDone) override;
+
+private:
+    GearChestController& _chests;
+    const VictoryPathConfig& _config;
+    const VictoryPathManager& _manager;
 };
 
 class VictoryPathGems final : public IVictoryPathGems {

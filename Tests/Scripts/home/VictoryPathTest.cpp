@@ -1,6 +1,7 @@
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/home/calendar/LiveOpsCalendar.h"
 #include "Scripts/home/victory_path/VictoryPathManager.h"
+#include "Scripts/progression/chests/ChestConfig.h"
 #include "Tests/support/GameTest.h"
 
 namespace Kestrane {
@@ -154,6 +155,85 @@ TEST_F(VictoryPathTest, MatchOutlastsTheTimerAndTheNextRunWaitsForThePlayer) {
     path->TryConsumeFinished();
     Refresh();
     EXPECT_EQ(path->RunId(), 2);
+}
+
+/// Four islands in a row along the ground's first axis, at its level, 200 ground units apart; the map's second axis mirrors the first.
+class VictoryPathLayoutTest : public GameTest {
+protected:
+    VictoryPathLayoutTest() {
+        for (int step = 0; step < 4; ++step) layout.GetStepTarget(step).SetLocalPosition(Vec3(layout.ToScreen({200.f * step, 0}), 0));
+    }
+
+    /// Nearest approach of a segment to a point.
+    static float Distance(Vec2 from, Vec2 to, Vec2 point) {
+        const float t = Clamp01(glm::dot(point - from, to - from) / glm::dot(to - from, to - from));
+        return glm::distance(from + t * (to - from), point);
+    }
+
+    VictoryPathLayout& layout = Spawn<VictoryPathLayout>(R"({
+        "VictoryPathLayout": { "steps": ["S0", "S1", "S2", "S3"], "axisX": [1, 0.5], "jumpGravity": 1000, "jumpSpeed": 1,
+                               "checkpointChests": ["Config/Chests/VictoryPath/Checkpoint1", "Config/Chests/VictoryPath/Checkpoint2"] },
+        "children": [
+            { "name": "S3", "VictoryPathStep": { "type": "Checkpoint", "islandRadius": 40 } },
+            { "name": "S2", "VictoryPathStep": { "islandRadius": 40 } },
+            { "name": "S1", "VictoryPathStep": { "type": "Checkpoint", "islandRadius": 40 } },
+            { "name": "S0", "VictoryPathStep": { "type": "Checkpoint", "islandRadius": 40 } }
+        ]})");
+};
+
+TEST_F(VictoryPathLayoutTest, TheGroundIsDrawnAlongItsAxes) {
+    EXPECT_NEAR(glm::distance(layout.ToScreen({1, 0}), Vec2(1, 0.5f) / std::sqrt(1.25f)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(layout.ToScreen({0, 1}), Vec2(-1, 0.5f) / std::sqrt(1.25f)), 0, 1e-5f);
+    for (const Vec2& ground : {Vec2(3, -7), Vec2(-120, 40), Vec2(0.5f, 900)}) {
+        EXPECT_NEAR(glm::distance(layout.ToGround(layout.ToScreen(ground)), ground), 0, 1e-3f) << ground.x << ", " << ground.y;
+    }
+    EXPECT_NEAR(glm::distance(layout.GetIslandCentre(2), Vec2(400, 0)), 0, 1e-3f);
+}
+
+TEST_F(VictoryPathLayoutTest, AJumpTooSlowToArriveIsRaisedToTheLowestSpeedThatDoes) {
+    // Level islands 200 apart: the lowest speed is sqrt(g * d), thrown at 45 degrees, as long up as down.
+    const VictoryPathLayout::JumpStats jump = layout.GetJumpStats(2);
+    const float v = std::sqrt(1000.f * 200), rise = v * std::sin(Pi / 4) / 1000;
+    EXPECT_NEAR(jump.rise, rise, 1e-4f);
+    EXPECT_NEAR(jump.fall, rise, 1e-4f);
+    EXPECT_NEAR(layout.GetJumpHeight(2, 0), 0, 1e-3f);
+    EXPECT_NEAR(layout.GetJumpHeight(2, 2 * rise), 0, 1e-2f);
+    EXPECT_NEAR(layout.GetJumpHeight(2, rise), 50, 1e-2f);  // v^2 sin^2(45) / 2g.
+}
+
+TEST_F(VictoryPathLayoutTest, ASwimGoesRoundEveryIslandInItsWayButTheOneItStartsIn) {
+    const std::pair<Vec2, int> cases[] = {{{-100, 5}, 3}, {{10, 0}, 2}};
+    for (const auto& [start, detoured] : cases) {
+        const std::vector<Vec2> path = layout.GetSwimPath(start, 3);
+        ASSERT_GE(path.size(), size_t(2 + detoured)) << start.x;
+        EXPECT_EQ(path.front(), start);
+        EXPECT_NEAR(glm::distance(path.back(), Vec2(600, 0)), 0, 1e-3f);
+        for (size_t i = 1; i < path.size(); ++i) {
+            for (int island = 3 - detoured; island < 3; ++island) {
+                EXPECT_GE(Distance(path[i - 1], path[i], layout.GetIslandCentre(island)), 40 - 1e-2f) << start.x << " island " << island;
+            }
+        }
+    }
+}
+
+TEST_F(VictoryPathLayoutTest, ChestsAndStepsBeyondTheLayoutAreItsLast) {
+    EXPECT_EQ(layout.GetCheckpointSteps(), (std::vector{1, 3}));
+    EXPECT_EQ(layout.GetCheckpointChest(9).Get(), layout.GetCheckpointChest(2).Get());
+    EXPECT_NE(layout.GetCheckpointChest(1).Get(), layout.GetCheckpointChest(2).Get());
+    EXPECT_EQ(&layout.GetStep(7), &layout.GetStep(3));
+    std::string error;
+    EXPECT_TRUE(layout.HasChestForEveryCheckpoint(error));
+    EXPECT_TRUE(layout.Check());
+}
+
+TEST_F(VictoryPathTest, TheShippedTrackHasItsCheckpointsAndAChestForEach) {
+    const Prefab<VictoryPathLayout> islands = config.GetLayout("");
+    EXPECT_EQ(islands->GetCheckpointSteps(), (std::vector{3, 6, 10, 14, 19, 25}));
+    EXPECT_TRUE(islands->Check());
+    std::vector<CurrencyType> kinds;
+    for (int checkpoint = 1; checkpoint <= 6; ++checkpoint) kinds.push_back(islands->GetCheckpointChest(checkpoint)->chestType);
+    EXPECT_EQ(kinds, (std::vector{CurrencyType::VictoryPathChest1, CurrencyType::VictoryPathChest2, CurrencyType::VictoryPathChest3,
+                                  CurrencyType::VictoryPathChest4, CurrencyType::VictoryPathChest5, CurrencyType::VictoryPathChest6}));
 }
 
 }  // namespace

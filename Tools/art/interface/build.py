@@ -10,6 +10,7 @@ import combat
 import controls
 import rewards
 import theme
+import victory_path
 
 ASSETS = Path(__file__).resolve().parents[3] / "Assets"
 ICON_SIZE = 128  # Canvas units.
@@ -44,3 +45,4 @@ def write(folder, sprites):
 if __name__ == "__main__":
     write("Icons", icons())
     write("UI", theme.sprites())
+    write("UI/VictoryPath", victory_path.sprites())

@@ -2,7 +2,9 @@
 
 import combat
 
-from picture import BLUE, CASH, COPPER, GOLD, GREEN, IRON, ORANGE, PAPER, PURPLE, RED, SNOW, STEEL, WOOD, Gradient, Picture
+from picture import (
+    ACID, BLUE, CASH, COPPER, GOLD, GREEN, ICE, IRON, NAVY, ORANGE, PAPER, PINK, PURPLE, RED, SNOW, STEEL, WOOD, Gradient, Picture,
+)
 from shapes import path, polygon, rect, scale, star, symmetric
 
 # The tones of the box and of its fittings.
@@ -16,6 +18,13 @@ LOOKS = {
     "mission1": (ORANGE, IRON),
     "mission2": (PURPLE, GOLD),
     "santabundle": (RED, SNOW),
+    # The Victory Path's six, one for each checkpoint, growing richer along the way.
+    "path1": (WOOD, COPPER),
+    "path2": (ACID, IRON),
+    "path3": (ICE, NAVY),
+    "path4": (PURPLE, STEEL),
+    "path5": (PINK, GOLD),
+    "path6": (GOLD, RED),
 }
 
 
