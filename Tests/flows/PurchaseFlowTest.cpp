@@ -262,6 +262,34 @@ TEST_F(ShopFlow, AnAmmoCrateAddsItsClipsAndIsLockedForANewPlayer) {
     EXPECT_EQ(Balance(CurrencyType::Gem), 100);
 }
 
+TEST_F(ShopFlow, EveryTileSoldForRealMoneyIsRecordedOnceUnderADoubleTap) {
+    options.stored["zrosp_offer_event_manager"] = R"({"gameRound": 10})";  // Every pack is on offer by then.
+    OpenShop();
+    const std::pair<const char*, const char*> tiles[] = {{"shop_weapon_pack/Body/Buy", "weapon_pack"},
+                                                         {"shop_ammo_pack/Body/Buy", "ammo_pack"},
+                                                         {"shop_holiday_pack/Body/Buy", "holiday_pack"},
+                                                         {"shop_gem_pack_small/Buy", "gem_pack_small"},
+                                                         {"shop_cashpack_large/Buy", "cashpack_large"}};
+    for (const auto& [tile, offer] : tiles) {
+        DoubleTap(tile);
+        Do("wait 2");
+        CollectChests();
+        for (int crate = 0; crate < 3; ++crate) {  // The ammo pack's crates open on the same screen.
+            try {
+                Do("until tappable Collect 2");
+                Do("tap Collect");
+            } catch (const std::exception&) {
+                break;
+            }
+        }
+        int recorded = 0;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"].Items())
+            recorded += event["name"] == Json("recordTransaction") && event["params"]["offerId"] == Json(offer);
+        EXPECT_EQ(recorded, 1) << offer;
+    }
+}
+
 TEST_F(ShopFlow, CashPacksPayForTheCurrentArena) {
     options.stored["trophies"] = 1000;
     OpenShop();
