@@ -8,7 +8,9 @@
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
 #include "Scripts/home/HomeFeature.h"
 #include "Scripts/home/console/ConsoleFeature.h"
+#include "Scripts/home/events/LiveEventsFeature.h"
 #include "Scripts/home/intros/IntrosFeature.h"
+#include "Scripts/home/tutorials/TutorialsFeature.h"
 #include "Scripts/home/victory_path/VictoryPathFeature.h"
 #include "Scripts/match/DestructionFeature.h"
 #include "Scripts/match/DuelFeature.h"
@@ -55,6 +57,8 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
     RegisterHome(registry);
     RegisterVictoryPath(registry);
     RegisterConsole(registry);
+    RegisterLiveEvents(registry);
+    RegisterTutorials(registry);
 }
 
 }  // namespace Kestrane

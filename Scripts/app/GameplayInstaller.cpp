@@ -6,8 +6,10 @@
 #include "Scripts/foundation/widgets/ResourceUIAnimator.h"
 #include "Scripts/foundation/windows/TabsManager.h"
 #include "Scripts/home/carousel/LevelSelector.h"
+#include "Scripts/home/events/LiveEventsFeature.h"
 #include "Scripts/home/intros/SpecialItemIntroManager.h"
 #include "Scripts/home/menu/Menu.h"
+#include "Scripts/home/tutorials/TutorialsFeature.h"
 #include "Scripts/home/victory_path/VictoryPathFeature.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/flow/MatchInfo.h"
@@ -34,6 +36,7 @@
 #include "Scripts/shop/purchases/PendingOfferRewardMenuAction.h"
 #include "Scripts/shop/timed_videos/TimedRvController.h"
 #include "Scripts/shop/top_up/TopUpManager.h"
+#include "Scripts/shop/totem/TotemOfferController.h"
 
 namespace Kestrane {
 namespace {
@@ -83,6 +86,8 @@ void BindProgression(Container& container) {
 void BindShop(Container& container) {
     container.BindFromScene<TimedRvController>();
     container.BindFromScene<TopUpManager>().As<ITopUp>();
+    container.BindAsset(Asset<IAPOfferIdsConfig>::Load("Config/Shop/IAPOfferIdsConfig"));
+    container.BindNew<TotemOfferController, IAPOfferIdsConfig>().As<IStepOfferPurchases>();
     container.BindFromScene<IAPHelper>();
     container.BindNew<PendingOfferRewardMenuAction, MenuActionQueue, IAPHelper>().Eagerly();
 }
@@ -92,6 +97,8 @@ void BindHome(Container& container) {
     container.BindFromScene<Menu>().As<IHomeScreen>();
     container.BindFromScene<LevelSelector>().As<ISelectedArena, IArenaCarousel>();
     BindVictoryPath(container);
+    BindLiveEvents(container);
+    BindTutorials(container);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ FlowTest::FlowTest()
     options.ads = AdPlayback::Watch;
     options.stored["tutorial_training_done"] = 1;
     options.stored["tutorial_reveal_done"] = 1;
+    for (const char* type : {"OpenChest", "UpgradeEquip", "Merge", "SpecialAmmoEquip", "BoosterChest"}) {
+        options.stored[std::string("menu_tutorial_") + type + "_completed"] = 1;
+    }
 }
 
 FlowTest::~FlowTest() {

@@ -23,7 +23,8 @@ protected:
 
     /// Starts the game with `options`. Called again, it quits and starts anew on the same save and clock; `options.stored` is used once.
     void Launch();
-    /// Before `Launch`: the first match's lessons, which a test otherwise has behind it, are still to be played.
+    /// Before `Launch`: the first match's lessons and the home screen's tutorials, which a test otherwise has behind it, are still to
+    /// be played.
     void StartAsNewPlayer() { options.stored.clear(); }
     Driver& Player() { return _driver.value(); }
     /// Runs one driver command and returns its answer.

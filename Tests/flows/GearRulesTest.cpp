@@ -105,6 +105,26 @@ TEST_F(GearRulesTest, TheThirdBattleLeavesANewPlayerWithTheFirstChestReady) {
     EXPECT_TRUE(FindInScenes<GearChestController>()->IsChestAvailable());
 }
 
+TEST_F(GearRulesTest, ALevelUpCountsTheTotalUpAndShowsTheGainAWhile) {
+    options.stored["money"] = 5000;
+    LaunchHome();
+    Do("tap GearTab");
+    Do("wait 1");
+    Do("tap WeaponSlot");
+    Do("until tappable Upgrade");
+    Do("tap Upgrade");
+    Do("tap Close");
+    Do("until text +3 1");
+    Do("wait 1.2");
+    const Json ui = Do("ui");
+    std::string damage;
+    for (const Json& element : ui["elements"].Items())
+        if (element["path"].AsString().ends_with("Damage/Value")) damage = element["text"].AsString();
+    EXPECT_EQ(damage, "28");
+    Do("wait 1.5");
+    EXPECT_ANY_THROW(Do("until text +3 0.1"));
+}
+
 TEST_F(GearRulesTest, ALostEquipmentEntryIsDroppedFromTheSave) {
     options.stored["equipmentSaveKey"] = R"({"keys":[13,6],"values":[0,1]})";
     LaunchHome();

@@ -17,10 +17,12 @@ protected:
         Launch();
         Do("wait 1");
     }
-    /// At home after that many battles, with both intros seen and one clip of ice.
+    /// At home after that many battles, with every intro seen and one clip of ice.
     void LaunchAsVeteran(int battles = 30) {
         options.stored["_lvl"] = battles;
         options.stored["booster_intro_seen"] = 1;
+        options.stored["weeklyMissionIntroSeen"] = 1;
+        options.stored["HL_LeagueIntroSeen"] = 1;
         options.stored["special_ammo_inventory"] = R"({"entries":[{"type":2,"count":1,"introSeen":true}],"introSeen":true})";
         LaunchToHome();
     }

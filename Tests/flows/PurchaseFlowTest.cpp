@@ -1,5 +1,8 @@
+#include "Engine/core/Format.h"
 #include "Engine/scene/Scenes.h"
 #include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
+#include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/chests/GearChestUnlockUI.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/progression/gear/GearDatabase.h"
@@ -109,7 +112,7 @@ TEST_F(PurchaseFlow, ARealMoneyOfferIsGrantedOnceAndCountsTowardsItsLimit) {
     const auto shop = OfferAPI::GetShopOffers();
     EXPECT_EQ(std::ranges::count(shop, std::string("shop_starter_pack"), &OfferShopItem::shopItemId), 0) << "Its one purchase is used up.";
     Do("wait 3");
-    EXPECT_TRUE(FindInScenes<GearChestUnlockUI>()->IsBusy()) << "Its chest opens after the icons.";
+    EXPECT_TRUE(FindInScenes<GearChestUnlockUI>(Inactive::Include)->IsBusy()) << "Its chest opens after the icons.";
 }
 
 TEST_F(PurchaseFlow, ARewardBoughtWhereItCannotBeShownWaitsForTheHomeScreen) {
@@ -117,8 +120,25 @@ TEST_F(PurchaseFlow, ARewardBoughtWhereItCannotBeShownWaitsForTheHomeScreen) {
     EXPECT_EQ(Buy(MakeOffer("elite_chest", "gem", 60, {{"chest_elite", 1}, {"gem", 5}}), nullptr), true);
     EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), 40) << "Not shown yet: the label holds the reward back.";
     Do("wait 3");
-    EXPECT_TRUE(FindInScenes<GearChestUnlockUI>()->IsBusy()) << "The home screen's queue shows it at once.";
+    EXPECT_TRUE(FindInScenes<GearChestUnlockUI>(Inactive::Include)->IsBusy()) << "The home screen's queue shows it at once.";
     EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), 45);
+}
+
+TEST_F(PurchaseFlow, ARewardBoughtDuringAMatchIsShownOnTheReturnHome) {
+    LaunchAtHome(100);
+    int opened = 0;
+    FindInScenes<GearChestController>()->OnChestFullyOpened.Subscribe(&HomeView(), [&] { ++opened; });
+    Do("tap Play");
+    Do("until state Aiming 60");
+    EXPECT_EQ(Buy(MakeOffer("elite_chest", "gem", 60, {{"chest_elite", 1}, {"gem", 5}}), &HomeView()), true);
+    Do("wait 3");
+    EXPECT_EQ(opened, 0) << "Nothing is shown in the middle of a duel.";
+    EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), Balance(CurrencyType::Gem) - 5) << "The label holds the bought gems back.";
+
+    Do("home");
+    Do("wait 3");
+    EXPECT_EQ(opened, 1) << "The return home shows the chest.";
+    EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), Balance(CurrencyType::Gem));
 }
 
 TEST_F(PurchaseFlow, AKillRightAfterABuyKeepsBothThePriceAndTheGoods) {
@@ -132,6 +152,162 @@ TEST_F(PurchaseFlow, AKillRightAfterABuyKeepsBothThePriceAndTheGoods) {
     Do("wait 1");
     EXPECT_EQ(Balance(CurrencyType::Gem), 40);
     EXPECT_EQ(GearCount(), bought);
+}
+
+class ShopFlow : public PurchaseFlow {
+protected:
+    void OpenShop(int gems = 0) {
+        LaunchAtHome(gems);
+        Do("tap ShopTab");
+        Do("wait 1");
+    }
+    /// Where the control's whole rectangle is, once the shop has been scrolled to show it; throws when it is not there.
+    Vec2 Reveal(const std::string& what) {
+        for (int drag = 0; drag < 12; ++drag) {
+            Do("wait 0.5");  // Lets the list come to rest.
+            const Json ui = Do("ui");
+            float by = 300;  // Not in sight yet: further down.
+            for (const Json& element : ui["elements"].Items()) {
+                if (element["tappable"] != Json(true) || !element["path"].AsString().ends_with("/" + what)) continue;
+                const Json& rect = element["rect"];
+                const float top = rect.Items()[1].AsFloat(), height = rect.Items()[3].AsFloat();
+                if (top >= TopOfList && top + height <= BottomOfList)
+                    return {rect.Items()[0].AsFloat() + rect.Items()[2].AsFloat() / 2, top + height / 2};
+                by = std::clamp(top + height / 2 - (TopOfList + BottomOfList) / 2, -400.0f, 400.0f);
+                break;
+            }
+            Do(Format("drag 270 600 270 {0} 0.6", int(600 - by)));
+        }
+        throw std::runtime_error("no " + what + " to touch in the shop");
+    }
+    /// Two touches a frame apart on one place, as a hurried thumb gives, whatever the first one opened.
+    void DoubleTap(const std::string& what) {
+        const Vec2 place = Reveal(what);
+        const std::string tap = Format("tap {0} {1}", int(place.x), int(place.y));
+        Do(tap);
+        Do(tap);
+    }
+    static constexpr float TopOfList = 90, BottomOfList = 1060;  ///< Of the default screen, between the bars.
+    void CollectChests() {
+        for (int chest = 0; chest < 5 && FindInScenes<GearChestUnlockUI>(Inactive::Include)->IsBusy(); ++chest) {
+            Do("until tappable Collect 30");
+            Do("tap Collect");
+            Do("wait 1");
+        }
+    }
+};
+
+TEST_F(ShopFlow, AChestForGemsIsPaidOnceUnderADoubleTapAndOpens) {
+    OpenShop(200);
+    const size_t gear = GearCount();
+    DoubleTap("shop_elite_chest/Buy");
+    EXPECT_EQ(Balance(CurrencyType::Gem), 50);
+    Do("wait 2");
+    EXPECT_TRUE(FindInScenes<GearChestUnlockUI>(Inactive::Include)->IsBusy());
+    CollectChests();
+    EXPECT_EQ(Balance(CurrencyType::Gem), 50);
+    EXPECT_GT(GearCount(), gear);
+    EXPECT_EQ(Transactions().front(), "spend Gem -150");
+}
+
+TEST_F(ShopFlow, TooFewGemsForAChestSpendNothing) {
+    OpenShop(10);
+    DoubleTap("shop_military_chest/Buy");
+    Do("wait 2");
+    EXPECT_EQ(Balance(CurrencyType::Gem), 10);
+    EXPECT_FALSE(FindInScenes<GearChestUnlockUI>(Inactive::Include)->IsBusy());
+}
+
+TEST_F(ShopFlow, APackForRealMoneyIsGrantedOnceAndLeavesTheShop) {
+    OpenShop();
+    DoubleTap("shop_starter_pack/Body/Buy");
+    const std::vector<std::string> paid = Transactions();
+    const std::string money = "earn Money " + std::to_string(FindInScenes<RatingHelper>()->GetMoneyReward(20, 500));
+    EXPECT_EQ(std::ranges::count(paid, money), 1) << "No payment is taken; the pack's cash is for the current arena.";
+    EXPECT_EQ(std::ranges::count(paid, "earn Gem 150"), 1);
+    EXPECT_EQ(Balance(CurrencyType::Gem), 150) << "The second tap bought nothing, not even the pack that slid up.";
+    Do("wait 2");
+    CollectChests();
+    Do("wait 1");
+    EXPECT_ANY_THROW(Do("tap shop_starter_pack/Body/Buy")) << "Its one purchase is used up.";
+
+    Launch();
+    Do("home");
+    Do("tap ShopTab");
+    Do("wait 1");
+    EXPECT_ANY_THROW(Do("tap shop_starter_pack/Body/Buy")) << "Also after a relaunch.";
+    EXPECT_EQ(Balance(CurrencyType::Gem), 150);
+}
+
+TEST_F(ShopFlow, AnAmmoCrateAddsItsClipsAndIsLockedForANewPlayer) {
+    OpenShop(100);
+    const auto clips = [] {
+        const auto& ammo = *FindInScenes<SpecialAmmoController>();
+        return ammo.GetCount(SpecialAmmoType::Healing) + ammo.GetCount(SpecialAmmoType::Ice) + ammo.GetCount(SpecialAmmoType::Tnt);
+    };
+    const int before = clips();
+    DoubleTap("shop_ammo_crate_small/Buy");
+    EXPECT_EQ(Balance(CurrencyType::Gem), 75);
+    EXPECT_EQ(clips(), before + 3);
+    Do("wait 3");
+    Do("until tappable Collect 10");
+
+    options.stored["_lvl"] = 1;
+    options.stored["gems"] = 100;
+    Launch();
+    Do("until tappable ShopTab 20");
+    Do("tap ShopTab");
+    Do("wait 1");
+    EXPECT_THROW(DoubleTap("shop_ammo_crate_small/Buy"), std::exception) << "Locked until special ammunition unlocks.";
+    EXPECT_EQ(Balance(CurrencyType::Gem), 100);
+}
+
+TEST_F(ShopFlow, CashPacksPayForTheCurrentArena) {
+    options.stored["trophies"] = 1000;
+    OpenShop();
+    const int money = FindInScenes<RatingHelper>()->GetMoneyReward(10, 500);
+    EXPECT_GT(money, 1000) << "A later arena pays more.";
+    DoubleTap("shop_cashpack_small/Buy");
+    EXPECT_EQ(Balance(CurrencyType::Money), money);
+    EXPECT_EQ(Transactions(), (std::vector<std::string>{"earn Money " + std::to_string(money)}));
+}
+
+TEST_F(ShopFlow, TheFreeCashVideoPaysOnceAndThenCountsDown) {
+    OpenShop();
+    DoubleTap("shop_rv_money/Buy");
+    Do("wait 3");
+    const int paid = Balance(CurrencyType::Money);
+    EXPECT_GT(paid, 0);
+    Do("until text 'Free in' 5");
+    Do("tap shop_rv_money/Buy");
+    Do("wait 3");
+    EXPECT_EQ(Balance(CurrencyType::Money), paid) << "The cooldown is running.";
+}
+
+class DeclinedVideoShopFlow : public ShopFlow {};
+
+TEST_F(DeclinedVideoShopFlow, ADeclinedVideoPaysNothing) {
+    options.ads = AdPlayback::Decline;
+    OpenShop();
+    DoubleTap("shop_rv_money/Buy");
+    Do("wait 5");
+    EXPECT_EQ(Balance(CurrencyType::Money), 0);
+    Reveal("shop_rv_money/Buy");
+}
+
+TEST_F(ShopFlow, AKillAtAnyFrameOfABuyKeepsPriceAndGoodsTogether) {
+    for (int frames = 0; frames < 3; ++frames) {
+        OpenShop(100);
+        const size_t gear = GearCount();
+        const Vec2 place = Reveal("shop_military_chest/Buy");
+        Do(Format("tap {0} {1}", int(place.x), int(place.y)));
+        for (int frame = 0; frame < frames; ++frame) Do("wait 0.016");
+        Launch();
+        Do("wait 1");
+        const bool paid = Balance(CurrencyType::Gem) == 40;
+        EXPECT_TRUE(paid || Balance(CurrencyType::Gem) == 100) << frames;
+        EXPECT_EQ(GearCount() > gear, paid) << frames;
+    }
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ TEST_F(VideoRewardsFlow, ATopUpPaysOnceAndThenCoolsDown) {
     LaunchWithTrophies(100);
     EXPECT_ANY_THROW(Do("tap FreeMoney")) << "The timed video takes one trophy more.";
     AskForABoosterWithoutMoney();
-    Tap("TopUpVideo");
-    EXPECT_ANY_THROW(Do("tap TopUpVideo"));
+    Tap("MoneyVideo/Buy");
+    EXPECT_ANY_THROW(Do("tap MoneyVideo/Buy"));
     Do("wait 10");
     EXPECT_EQ(Money(), WinMoney());
     EXPECT_FALSE(FindInScenes<TopUpManager>()->CanShowTopUp());
@@ -64,7 +64,7 @@ TEST_F(VideoRewardsFlow, DeclinedVideosPayNothing) {
     Tap("FreeMoney");
     Do("until tappable FreeMoney 10");
     AskForABoosterWithoutMoney();
-    Tap("TopUpVideo");
+    Tap("MoneyVideo/Buy");
     Do("wait 10");
     EXPECT_EQ(Money(), 0);
 }

@@ -9,6 +9,7 @@
 #include "Scripts/foundation/menu_queue/MenuActionQueue.h"
 #include "Scripts/foundation/ports/IHomeTab.h"
 #include "Scripts/home/carousel/LevelSelector.h"
+#include "Scripts/home/tutorials/TutorialHighlightController.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Tools/drive/AutoPlayer.h"
@@ -42,6 +43,17 @@ std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
 
 }  // namespace
 
+std::optional<Vec2> FindTutorialHand() {
+    const TutorialHighlightController* overlay = FindInScenes<TutorialHighlightController>();
+    const SceneObject* target = overlay && overlay->IsShowing() ? overlay->TargetObject() : nullptr;
+    if (!target) return std::nullopt;
+    const std::vector<UIElement> elements = InspectUI();
+    const auto found =
+        std::ranges::find_if(elements, [&](const UIElement& element) { return element.tappable && element.object == target; });
+    if (found == elements.end()) return std::nullopt;
+    return Driver::FlipY(found->rect.Center());
+}
+
 MenuPlayer::MenuPlayer(Driver& driver) : _driver(driver) {
     _driver.WaitUntil([] { return FindInScenes<GameManager>() != nullptr; }, "the game's scene");
     _game = FindInScenes<GameManager>();
@@ -51,7 +63,7 @@ void MenuPlayer::GoHome() {
     for (int look = 0, calm = 0; calm < CalmLooks; ++look) {
         if (look == Patience) throw DriverError("found no way to the home screen");
         calm = CanPressPlay() ? calm + 1 : 0;
-        if (calm == 0 && !TapAny(WaysOn)) HeadForPlayButton();
+        if (calm == 0 && !TapTutorialTarget() && !TapAny(WaysOn)) HeadForPlayButton();
         _driver.Wait(Glance);
     }
 }
@@ -73,6 +85,12 @@ int MenuPlayer::StartBattle() {
 bool MenuPlayer::IsInMatch() const { return _game->IsPlayerTurn() || _game->IsEnemyTurn(); }
 
 bool MenuPlayer::CanPressPlay() const { return _game->Object().Services().Get<MenuActionQueue>().IsIdle() && FindControl(PlayButton); }
+
+bool MenuPlayer::TapTutorialTarget() {
+    const std::optional<Vec2> target = FindTutorialHand();
+    if (target) _driver.Tap(*target);
+    return target.has_value();
+}
 
 bool MenuPlayer::TapAny(std::span<const std::string_view> pathEnds) {
     const std::optional<Vec2> control = FindControl(pathEnds);

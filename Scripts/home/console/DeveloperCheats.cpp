@@ -8,6 +8,7 @@
 #include "Scripts/home/console/CheatConsole.h"
 #include "Scripts/home/intros/SpecialItemIntroManager.h"
 #include "Scripts/home/menu/Menu.h"
+#include "Scripts/home/tutorials/MenuTutorialRunner.h"
 #include "Scripts/match/bots/Enemy.h"
 #include "Scripts/match/characters/PlayerController.h"
 #include "Scripts/match/flow/GameManager.h"
@@ -32,7 +33,7 @@ void DeveloperCheats::Describe(Fields& fields) { fields("console", _console)("sk
 
 void DeveloperCheats::Inject(Container& services) {
     services(_game)(_tutorial)(_currencies)(_rating)(_levels)(_menu)(_gearFactory)(_gearDatabase)(_enemyBehaviour)(_specialAmmo);
-    services.Optional(_selectedArena).Optional(_winStreak);
+    services.Optional(_selectedArena).Optional(_winStreak).Optional(_tutorials);
 }
 
 void DeveloperCheats::OnCreate() {
@@ -46,12 +47,24 @@ void DeveloperCheats::OnCreate() {
         RemoteConfigOverrides::ClearAll();
         RemoteConfigOverrides::ApplyAndNotify();
     });
-    Cheats(this, CheatSource::Console, "Feature Toggles")
-        .Toggle(
-            "Special Ammo", [this] { return _specialAmmo->IsEnabled(); }, [this](bool on) { _specialAmmo->SetFeatureEnabled(on); })
-        .Toggle(
-            "Special Ammo: Forced Tutorial", [this] { return _specialAmmo->IsForcedTutorialEnabled(); },
-            [this](bool on) { _specialAmmo->SetForcedTutorialEnabled(on); });
+    Cheats toggles(this, CheatSource::Console, "Feature Toggles");
+    // A tutorial without a sequence shows OFF and cannot be switched on.
+    const auto tutorial = [&](const char* label, TutorialType type) {
+        toggles.Toggle(
+            label, [this, type] { return _tutorials && _tutorials->GetConfig(type) && _tutorials->GetConfig(type)->isEnabled; },
+            [this, type](bool on) {
+                if (TutorialSequenceConfig* config = _tutorials ? _tutorials->GetConfig(type) : nullptr) config->isEnabled = on;
+            });
+    };
+    tutorial("Tutorial: Open Chest", TutorialType::OpenChest);
+    tutorial("Tutorial: Upgrade & Equip", TutorialType::UpgradeEquip);
+    tutorial("Tutorial: Merge", TutorialType::Merge);
+    toggles.Toggle(
+        "Special Ammo", [this] { return _specialAmmo->IsEnabled(); }, [this](bool on) { _specialAmmo->SetFeatureEnabled(on); });
+    tutorial("Tutorial: Special Ammo Equip", TutorialType::SpecialAmmoEquip);
+    toggles.Toggle(
+        "Special Ammo: Forced Tutorial", [this] { return _specialAmmo->IsForcedTutorialEnabled(); },
+        [this](bool on) { _specialAmmo->SetForcedTutorialEnabled(on); });
 }
 
 void DeveloperCheats::DeclareGeneral() {

@@ -13,6 +13,7 @@ class GearFactory;
 class ISelectedArena;
 class IWinStreak;
 class LevelsManager;
+class MenuTutorialRunner;
 class Menu;
 class RatingHelper;
 class SkinShopUI;
@@ -59,6 +60,7 @@ private:
     Ref<IWinStreak> _winStreak;
     Ref<EnemyBehaviourProvider> _enemyBehaviour;
     Ref<SpecialAmmoController> _specialAmmo;
+    Ref<MenuTutorialRunner> _tutorials;
     RoutineHandle _quickFinish;
 };
 

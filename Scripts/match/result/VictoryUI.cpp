@@ -10,6 +10,7 @@
 #include "Scripts/foundation/widgets/ResourceUIAnimator.h"
 #include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/match/hud/UIManager.h"
+#include "Scripts/match/ports/IComebackPack.h"
 #include "Scripts/match/ports/MetaGame.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/match/result/RewardViews.h"
@@ -34,6 +35,7 @@ void VictoryUI::Describe(Fields& fields) {
     fields("continueButton", _continueButton)("rewardButton", _rewardButton)("x2Particle", _x2Particle)("x2Icon", _x2Icon);
     fields("maxHeadshotsPerRound", _maxHeadshotsPerRound)("trophyForHeadshot", _trophyForHeadshot);
     fields("delay", _delay)("iconDuration", _iconDuration)("sumMultiplyDelay", _sumMultiplyDelay)("iconCurve", _iconCurve);
+    fields("defeatOfferHolder", _defeatOfferHolder)("comebackPack", _comebackPack);
 }
 
 void VictoryUI::Inject(Container& services) {
@@ -61,7 +63,15 @@ void VictoryUI::Show(bool victory) {
     _continueButton->SetInteractable(true);
     _rewardButton->Object().SetActive(!IsTutorialLevel());
     _rewardButton->SetInteractable(true);
+    ShowDefeatOffer(!victory && !IsTutorialLevel());
     PlayShowAnimation();
+}
+
+void VictoryUI::ShowDefeatOffer(bool wanted) {
+    const bool offered = wanted && _comebackPack && _comebackPack->Init([self = Ref<VictoryUI>(this)] {
+        if (self) self->Continue();
+    });
+    if (_defeatOfferHolder) _defeatOfferHolder->SetActive(offered);
 }
 
 void VictoryUI::CountEarnings(bool victory) {
@@ -136,6 +146,7 @@ void VictoryUI::Continue() {
     if (std::exchange(_hasContinued, true)) return;
     _continueButton->SetInteractable(false);
     _rewardButton->SetInteractable(false);
+    if (_comebackPack) _comebackPack->Close();
     for (const Earnings* earnings : {&_trophies, &_money}) Grant(*earnings, earnings->collectible, "level_collectible", nullptr);
     for (const Earnings* earnings : {&_money, &_trophies}) Grant(*earnings, earnings->level, MatchFinishSource, earnings->resultRow.Get());
     for (const Earnings* earnings : {&_money, &_trophies})

@@ -6,6 +6,7 @@
 namespace Kestrane {
 
 class Button;
+class IComebackPack;
 class IMatchPrizes;
 class IChestTrack;
 class IMoney;
@@ -48,6 +49,7 @@ private:
     void OnCreate() override;
     bool IsTutorialLevel() const;
     void CountEarnings(bool victory);
+    void ShowDefeatOffer(bool wanted);
     void PlayShowAnimation();
     void OnRewardShown(bool watched);
     void PlayMultiplierAnimation();
@@ -63,6 +65,8 @@ private:
     Ref<Text> _resultTitle, _resultSubTitle, _headshotSubTitle;
     std::string _winText = "Victory!", _loseText = "Defeat!", _winTitle = "Win", _loseTitle = "Lose";
     Ref<SceneObject> _winLook, _loseLook, _headshotRewardHolder, _categoryDivider, _x2Icon;
+    Ref<SceneObject> _defeatOfferHolder;  ///< Shown after a lost match when there is an offer.
+    Ref<IComebackPack> _comebackPack;
     Ref<ResourceUIAnimator> _resourceUIAnimator;
     Ref<Button> _continueButton;
     Ref<RewardButton> _rewardButton;

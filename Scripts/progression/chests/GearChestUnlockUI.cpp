@@ -3,9 +3,13 @@
 #include "Engine/core/Format.h"
 #include "Engine/scene/Styles.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/ads/RewardButton.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
+#include "Scripts/foundation/windows/Tab.h"
+#include "Scripts/foundation/windows/TabButton.h"
+#include "Scripts/foundation/windows/TabsManager.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
 
@@ -24,6 +28,7 @@ void GearChestUnlockUI::Describe(Fields& fields) {
     fields("skipButton", _skipButton)("collectButton", _collectButton)("bonusButton", _bonusButton);
     fields("moneyIcon", _moneyIcon)("gemIcon", _gemIcon)("chargeSFX", _chargeSound)("openSFX", _openSound)("openCardSFX", _cardSound);
     fields("rewardStepTime", _rewardStepTime)("skipSpeedMultiplier", _skipSpeedMultiplier);
+    fields("removeDuration", _removeDuration)("removeEase", _removeEase);
 }
 
 void GearChestUnlockUI::DescribeActions(Actions& actions) {
@@ -35,7 +40,7 @@ void GearChestUnlockUI::DescribeActions(Actions& actions) {
 
 void GearChestUnlockUI::Inject(Container& services) {
     TweenWindow::Inject(services);
-    services(_ammo)(_chests);
+    services(_ammo)(_chests).Optional(_tabs);
 }
 
 const std::string& GearChestUnlockUI::BonusRvPlacement() const { return _bonusButton->RewardLocation(); }
@@ -61,7 +66,10 @@ void GearChestUnlockUI::Enqueue(Opening opening) {
 }
 
 void GearChestUnlockUI::Open(Opening opening) {
+    _nameText->Object().SetActive(true);
+    _descriptionText->Object().SetActive(true);
     _busy = true;
+    _crate = opening.crate;
     _onCollect = std::move(opening.onCollect);
     _onBonusRv = std::move(opening.onBonusRv);
     Object().SetActive(true);
@@ -79,8 +87,27 @@ void GearChestUnlockUI::Collect() {
     if (!_busy) return;
     _onBonusRv = nullptr;
     StopAllRoutines();
-    SetActive(false);
+    SetActive(false, FlyGearCardToTab() ? _removeDuration : 0, false);
     Release(std::exchange(_onCollect, nullptr));
+}
+
+bool GearChestUnlockUI::FlyGearCardToTab() {
+    SceneObject& card = _gearDisplay->Object();
+    if (_crate || !_tabs || !card.IsActiveSelf()) return false;
+    const Ref<TabButton> tab = &_tabs->GetTab(TabsManager::GEAR_TAB_INDEX).GetTabButton();
+    _gearCardHome = RectTransform::Of(card).AnchoredPosition();
+    // Only the item goes on: what surrounds it leaves at once.
+    for (SceneObject* other : {&_nameText->Object(), &_descriptionText->Object(), _rays.Get(), _rarityParent.Get(), _collectButton.Get(),
+                               &_bonusButton->Object()})
+        other->SetActive(false);
+    _flyOut = Tween::Sequence(this)
+                  .Insert(0, Tween::Move(card, tab->Object().Position(), _removeDuration).SetEase(_removeEase))
+                  .Insert(0, Tween::Scale(card, 1, 0, _removeDuration).SetEase(Ease::InBack))
+                  .OnComplete([this, tab] {
+                      _gearDisplay->Object().SetActive(false);
+                      if (tab) tab->PlayGearCollectAnimation();
+                  });
+    return true;
 }
 
 void GearChestUnlockUI::Release(Callback then) {
@@ -166,7 +193,9 @@ void GearChestUnlockUI::ShowRarity(std::optional<GearRarity> rarity) {
 
 void GearChestUnlockUI::HideCards() {
     _amountCard->SetActive(false);
+    _flyOut.Kill();
     _gearDisplay->Object().SetActive(false);
+    if (_gearCardHome) RectTransform::Of(_gearDisplay->Object()).SetAnchoredPosition(*_gearCardHome);
     _rays->SetActive(false);
 }
 

@@ -14,6 +14,7 @@ class AmmoCrateShopConfig;
 class ChestConfigProvider;
 class RewardButton;
 class SpecialAmmoController;
+class TabsManager;
 
 /// What one chest gave. All of it is already owned and saved.
 struct ChestRewards {
@@ -60,6 +61,8 @@ private:
     void Enqueue(Opening opening);
     void Open(Opening opening);
     void Collect();
+    /// The collected item flies to the gear tab; true when there was one.
+    bool FlyGearCardToTab();
     /// Frees the window, runs `then`, and opens the next waiting chest when `then` opened none.
     void Release(Callback then);
     void RewardClick();
@@ -82,12 +85,18 @@ private:
     Asset<AudioClipExtended> _chargeSound, _openSound, _cardSound;
     float _rewardStepTime = 2;  ///< Seconds that a landed card stays.
     float _skipSpeedMultiplier = 5;
+    float _removeDuration = 0.5f;  ///< Seconds that the collected item takes to the gear tab.
+    Ease _removeEase = Ease::InCubic;
 
     Ref<SpecialAmmoController> _ammo;
     Ref<ChestConfigProvider> _chests;
+    Ref<TabsManager> _tabs;
+    std::optional<Vec2> _gearCardHome;  ///< Where the item card rests, noted before it first flies off.
+    Tween _flyOut;
     Callback _onCollect, _onBonusRv;
     std::deque<Opening> _waiting;
     bool _busy = false;  ///< From an opening until its collect.
+    bool _crate = false;
     bool _skipped = false;
 };
 

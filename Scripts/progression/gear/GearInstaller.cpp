@@ -10,6 +10,7 @@
 #include "Scripts/progression/gear/GearStatManager.h"
 #include "Scripts/progression/gear/UpgradeManager.h"
 #include "Scripts/progression/gear/screens/GearUI.h"
+#include "Scripts/progression/gear/screens/StatViews.h"
 #include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
 #include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionUI.h"
 
@@ -60,7 +61,7 @@ private:
 
 void RegisterGear(Registry& registry) {
     registry.Components<UpgradeManager, GearDisplay, GearPopUp, MergeUI, GearUI, GearChestUnlockUI, GearChestController>();
-    registry.Components<ItemUpgradeSuggestionController, ItemUpgradeSuggestionUI>();
+    registry.Components<ItemUpgradeSuggestionController, ItemUpgradeSuggestionUI, StatDisplay, StatChangeEffect>();
     registry.DataAssets<RandomChestConfig, PredefinedChestConfig, ChestConfigProvider, LevelUpSuggestionConfig>();
     registry.DataAssets<GearDamageStatEffect, GearHealthStatEffect, GearPriceByLevelConfig, GearPriceFactorConfig>();
 }

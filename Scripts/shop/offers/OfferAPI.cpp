@@ -3,6 +3,8 @@
 #include "Engine/core/Format.h"
 #include "Engine/core/Log.h"
 #include "Engine/platform/Device.h"
+#include "Engine/scene/Component.h"
+#include "Engine/scene/Scenes.h"
 #include "Scripts/foundation/sdk/QVKAnalytics.h"
 #include "Scripts/shop/offers/OfferManager.h"
 #include "Scripts/shop/offers/config/OfferFiles.h"
@@ -10,14 +12,30 @@
 namespace Kestrane {
 namespace {
 
+/// Runs the engine's routines, on an object that outlives every scene.
+class OfferRoutineRunner final : public Component {
+public:
+    void Run(Routine routine) { StartRoutine(std::move(routine)); }
+};
+
 struct OfferEngineState : Tracked {
     std::shared_ptr<IGameInfoProvider> gameInfoProvider;
     std::optional<OfferManager> manager;
+    Ref<OfferRoutineRunner> runner;
     Event<> onReady;
     bool isInitialized = false, isReady = false;
 };
 
 OfferEngineState& State() { return AppOwned<OfferEngineState>(); }
+
+OfferRoutineRunner& Runner() {
+    OfferEngineState& state = State();
+    if (!state.runner) {
+        SceneObject& holder = SceneObject::Create("OfferRoutineRunner", &Scenes::Persistent());
+        state.runner = &holder.AddComponent<OfferRoutineRunner>();
+    }
+    return *state.runner;
+}
 
 OfferManager& Manager() {
     OfferEngineState& state = State();
@@ -25,7 +43,9 @@ OfferManager& Manager() {
     state.manager.emplace(state.gameInfoProvider ? state.gameInfoProvider : std::make_shared<QVKGameInfoProvider>());
     Log::Info("OfferManager.Instance created.");
     Device::OnFocusChanged().Subscribe(&state, [](bool focused) {
-        if (focused) Manager().RecalculateOfferStatus();
+        if (!focused || !State().manager) return;
+        Log::Info("OfferRoutineRunner.OnApplicationFocus: focus regained, recalculating offer status.");
+        State().manager->RecalculateOfferStatus();
     });
     return *state.manager;
 }
@@ -34,12 +54,6 @@ OfferManager& Manager() {
 OfferManager& Call(std::string_view operation, std::string_view parameter = {}, std::string_view argument = {}) {
     Log::Info(Format(parameter.empty() ? "OfferAPI.{0} called." : "OfferAPI.{0} called for {1}: {2}.", operation, parameter, argument));
     return Manager();
-}
-
-void OnRemoteConfigReadyEvent(const std::string& payload) {
-    Log::Info(
-        "OfferManager.OnRemoteConfigReadyEvent: remote config is ready. Updating offer sections from files feature fileConfig_offers.");
-    Manager().Configuration().UpdateConfiguration(OfferFiles::ReadDownloaded(payload));
 }
 
 void RunReadyHandler(const std::function<void()>& handler) {
@@ -73,13 +87,14 @@ void RegisterOfferEngine() { AppOwned<Container>().BindNew<OfferEnginePort>().As
 
 void OfferAPI::Initialize(std::shared_ptr<IGameInfoProvider> gameInfoProvider) {
     OfferEngineState& state = State();
-    if (std::exchange(state.isInitialized, true)) return Log::Info("OfferAPI.Initialize called, already initialized.");
+    if (state.isInitialized) return Log::Info("OfferAPI.Initialize called, already initialized.");
     const IGameInfoProvider* provider = gameInfoProvider.get();
     Log::Info(Format("OfferAPI.Initialize called. gameInfoProvider={0}.", provider ? TypeName(typeid(*provider)) : "default"));
     state.gameInfoProvider = std::move(gameInfoProvider);
-    Guarded([] { Manager().Configuration().UpdateConfiguration(OfferFiles::ReadShipped()); });
-    QVKAnalytics::OnRemoteConfigReadyEvent().Subscribe(&state, &OnRemoteConfigReadyEvent);
-    RaiseOnReady();
+    OfferManager& manager = Manager();
+    manager.OnReady.Subscribe(&state, &RaiseOnReady);
+    manager.Initialize([](Routine routine) { Runner().Run(std::move(routine)); });
+    state.isInitialized = true;
 }
 
 bool OfferAPI::IsReady() { return State().isReady; }

@@ -2,20 +2,89 @@
 
 #include "Engine/core/Format.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Strings.h"
+#include "Scripts/foundation/sdk/QVKAnalytics.h"
+#include "Scripts/shop/offers/config/OfferFiles.h"
 
 namespace Kestrane {
 
+void OfferManager::Initialize(std::function<void(Routine)> runRoutine) {
+    Log::Info("OfferManager.Initialize called.");
+    if (!std::exchange(_isSubscribedToRemoteConfigUpdates, true)) {
+        QVKAnalytics::OnRemoteConfigReadyEvent().Subscribe(&_lifetime,
+                                                           [this](const std::string& payload) { OnRemoteConfigReadyEvent(payload); });
+        Log::Info("OfferManager.SubscribeToRemoteConfigUpdates: subscribed to remote config update callbacks.");
+    }
+    if (!OfferFiles::RequiresAsyncStreamingAssetsRead()) {
+        IOfferEngine::SectionTexts texts = OfferFiles::ReadShipped();
+        OnLocalFilesRead(texts);
+        return;
+    }
+    Log::Info("OfferManager.Initialize: local configuration requires asynchronous StreamingAssets loading.");
+    runRoutine(OfferFiles::ReadShippedAsync([this](const IOfferEngine::SectionTexts& texts) { OnLocalFilesRead(texts); }));
+}
+
+void OfferManager::OnLocalFilesRead(const IOfferEngine::SectionTexts& texts) {
+    Guarded([&] { _configuration.UpdateConfiguration(texts); });
+    OnLocalConfigurationLoaded();
+}
+
+void OfferManager::OnLocalConfigurationLoaded() {
+    _isLocalConfigLoaded = true;
+    if (!IsBlank(_pendingRemoteConfigPayload)) {
+        Log::Info("OfferManager.OnLocalConfigurationLoaded: applying deferred remote config.");
+        ApplyRemoteConfiguration(_pendingRemoteConfigPayload);
+    }
+    RaiseOnReady();
+}
+
+void OfferManager::RaiseOnReady() {
+    if (std::exchange(_hasRaisedOnReady, true)) return;
+    Log::Info("OfferManager.RaiseOnReady: configuration loaded, the offer system is ready to serve offers.");
+    OnReady();
+}
+
+void OfferManager::OnRemoteConfigReadyEvent(const std::string& payload) {
+    Log::Info(
+        "OfferManager.OnRemoteConfigReadyEvent: remote config is ready. Updating offer sections from files feature fileConfig_offers.");
+    _pendingRemoteConfigPayload = payload;
+    if (_isLocalConfigLoaded) {
+        ApplyRemoteConfiguration(payload);
+    } else {
+        Log::Info("OfferManager.OnRemoteConfigReadyEvent: local config not yet loaded, deferring remote config application.");
+    }
+}
+
+void OfferManager::ApplyRemoteConfiguration(const std::string& payload) {
+    IOfferEngine::SectionTexts texts;
+    try {
+        texts = OfferFiles::ReadDownloaded(payload);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("OfferManager.ApplyRemoteConfiguration: failed to read remote files configuration. ") + error.what());
+        texts = {};
+    }
+    _configuration.UpdateConfiguration(texts);
+}
+
 void OfferManager::RecalculateOfferStatus() {
+    if (_isRecalculatingOfferStatus) return;
+    _isRecalculatingOfferStatus = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{_isRecalculatingOfferStatus};
     Log::Info(Format("OfferManager.RecalculateOfferStatus: evaluating {0} offers.", _configuration.GetAllOffers().size()));
     for (const auto& [id, offer] : _configuration.GetAllOffers()) EvaluateOffer(&offer);
 }
 
 void OfferManager::ReportTransition(const std::string& location) {
+    Log::Info(Format("OfferManager.ReportTransition called for location: {0}.", location));
     _transitionManager.OnLocationTransition(location);
     RecalculateOfferStatus();
 }
 
 void OfferManager::TrackEvent(std::string_view eventName) {
+    Log::Info(Format("OfferManager.TrackEvent called for eventName: {0}.", eventName));
     _eventManager.TrackEvent(eventName);
     RecalculateOfferStatus();
 }

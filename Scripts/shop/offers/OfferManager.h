@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/core/Event.h"
+#include "Engine/scene/Routine.h"
 #include "Scripts/shop/offers/config/OfferConfiguration.h"
 #include "Scripts/shop/offers/rules/OfferLimitManager.h"
 #include "Scripts/shop/offers/rules/OfferRuleManager.h"
@@ -17,8 +19,18 @@ public:
     explicit OfferManager(std::shared_ptr<IGameInfoProvider> gameInfoProvider) : _gameInfoProvider(std::move(gameInfoProvider)) {}
     OfferManager(const OfferManager&) = delete;
 
-    OfferConfiguration& Configuration() { return _configuration; }
+    /// Raised once, when the shipped files have been read.
+    Event<> OnReady;
 
+    OfferConfiguration& Configuration() { return _configuration; }
+    bool HasRaisedOnReady() const { return _hasRaisedOnReady; }
+
+    /// Listens for downloaded files and reads the shipped ones: at once from a plain folder, otherwise over the web client in a routine
+    /// that `runRoutine` runs. Becomes ready when they are in, whatever they hold.
+    void Initialize(std::function<void(Routine)> runRoutine);
+    /// Applies the downloaded files now, or after the shipped ones when those are still being read.
+    void OnRemoteConfigReadyEvent(const std::string& payload);
+    /// Not re-entrant: a call from inside an evaluation does nothing.
     void RecalculateOfferStatus();
     void ReportTransition(const std::string& location);
     void TrackEvent(std::string_view eventName);
@@ -37,6 +49,11 @@ public:
     bool IsPopupAvailable(const std::string& popupId);
 
 private:
+    void OnLocalFilesRead(const IOfferEngine::SectionTexts& texts);
+    void OnLocalConfigurationLoaded();
+    void ApplyRemoteConfiguration(const std::string& payload);
+    void RaiseOnReady();
+
     // One offer: OfferManager.cpp
     OfferEligibility EvaluateOffer(const Offer* offer);
     bool IsOfferEligible(const Offer* offer) { return EvaluateOffer(offer) == OfferEligibility::Eligible; }
@@ -72,6 +89,11 @@ private:
     OfferActivationManager _activationManager;
     OfferPopupDisplayManager _popupDisplayManager{*_gameInfoProvider, _eventManager, _activationManager};
     OfferLimitManager _limitManager{_transactionManager};
+
+    Tracked _lifetime;  ///< Of its subscriptions.
+    bool _isSubscribedToRemoteConfigUpdates = false, _isLocalConfigLoaded = false, _hasRaisedOnReady = false;
+    bool _isRecalculatingOfferStatus = false;
+    std::string _pendingRemoteConfigPayload;
 };
 
 }  // namespace Kestrane

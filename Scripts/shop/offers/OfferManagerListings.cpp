@@ -6,6 +6,7 @@
 namespace Kestrane {
 
 std::vector<Offer> OfferManager::GetAllOffers() {
+    Log::Info("OfferManager.GetAllOffers called.");
     RecalculateOfferStatus();
     std::vector<Offer> offers;
     for (const auto& [id, offer] : _configuration.GetAllOffers()) offers.push_back(CopyForCaller(offer));
@@ -13,6 +14,7 @@ std::vector<Offer> OfferManager::GetAllOffers() {
 }
 
 std::vector<OfferHomeButton> OfferManager::GetHomeScreenOffers() {
+    Log::Info("OfferManager.GetHomeScreenOffers called.");
     std::vector<OfferHomeButton> buttons;
     for (OfferHomeButton button : _configuration.GetHomeButtons()) {
         for (const std::string& offerId : std::exchange(button.offer_id, {})) {
@@ -27,6 +29,7 @@ std::vector<OfferHomeButton> OfferManager::GetHomeScreenOffers() {
 }
 
 std::vector<OfferShopItem> OfferManager::GetShopOffers() {
+    Log::Info("OfferManager.GetShopOffers called.");
     std::vector<OfferShopItem> items;
     for (OfferShopItem item : _configuration.GetShopItems()) {
         const Offer* offer = _configuration.GetOffer(item.offer_id);
@@ -54,6 +57,7 @@ std::optional<DateTime> OfferManager::ReturnsAt(const Offer& offer) const {
 std::vector<OfferUiExtension> OfferManager::GetUiExtensionsForScreen(const std::string& screenId,
                                                                      const std::vector<std::string>& screenParams) {
     const std::string step = "OfferManager.GetUiExtensionsForScreen: ";
+    Log::Info(Format("OfferManager.GetUiExtensionsForScreen called for screenId: {0}.", screenId));
     if (screenId.empty()) {
         Log::Warning(step + "screenId is null or empty.");
         return {};

@@ -49,6 +49,11 @@ struct Presentation : std::enable_shared_from_this<Presentation> {
         ShowCrates();
     }
     void ShowCrates() {
+        if (next < granted.AmmoCrates.size()) {
+            const auto& [type, contents] = granted.AmmoCrates[next++];
+            chests->ShowAmmoCrates(type, contents, [self = shared_from_this()] { self->ShowCrates(); });
+            return;
+        }
         if (onComplete) std::exchange(onComplete, nullptr)();
     }
 };
@@ -200,6 +205,10 @@ GrantedRewards IAPHelper::ApplyRewards(const Offer& item, const std::string& pla
         if (!TryGetChestCurrencyFromOfferType(content.type, kind)) continue;
         const Asset<ChestConfig>& config = _chestConfigs->GetChestConfig(kind);
         granted.Chests.emplace_back(config->chestType, _chests->GenerateChests(*config, content.amount, source, acquisition));
+    }
+    for (const OfferItemContent& content : item.itemsList) {
+        if (!content.type.starts_with(AmmoCratePrefix)) continue;
+        granted.AmmoCrates.emplace_back(content.type, _chests->GenerateAmmoCrates(content.type, content.amount, acquisition));
     }
     return granted;
 }

@@ -13,30 +13,49 @@ namespace {
 
 constexpr float TickSeconds = 1;
 
+void SetActive(const Ref<SceneObject>& part, bool active) {
+    if (part) part->SetActive(active);
+}
+
 }  // namespace
 
 void TimedRvButton::Describe(Fields& fields) {
     fields("timedRvConfig", _timedRvConfig)("timeText", _timeText)("amountText", _amountText);
     fields("contentParent", _contentParent)("timerParent", _timerParent)("amountParent", _amountParent);
-    fields("openButton", _openButton)("loadingIcon", _loadingIcon)("videoIcon", _videoIcon);
+    fields("openButtonParent", _openButtonParent)("openButton", _openButton)("loadingIcon", _loadingIcon)("videoIcon", _videoIcon);
+    fields("isFree", _isFree);
 }
 
-void TimedRvButton::DescribeActions(Actions& actions) { actions("OnClickCollect", this, &TimedRvButton::OnClickCollect); }
+void TimedRvButton::DescribeActions(Actions& actions) {
+    actions("OnClickCollect", this, &TimedRvButton::OnClickCollect);
+    actions("ResetCooldown", this, &TimedRvButton::ResetCooldown)("FillCooldown", this, &TimedRvButton::FillCooldown);
+}
 
 void TimedRvButton::Inject(Container& services) { services(_ratingHelper)(_timedRvController); }
 
 void TimedRvButton::OnFirstFrame() {
-    _isTicking = true;
+    _ready = true;
     Tween::Delay(this, TickSeconds).SetLoops(-1).SetUnscaled().OnLoop([this] { UpdateState(); });
     UpdateState();
 }
 
 void TimedRvButton::OnEnable() {
-    if (_isTicking) UpdateState();  // Before the first frame the services may not be created yet.
+    if (_ready) UpdateState();
 }
 
+Vec2 TimedRvButton::ScreenPosition() const { return Vec2(Object().Position()); }
+
 void TimedRvButton::OnClickCollect() {
-    _timedRvController->Watch(_timedRvConfig->type, GetRvPlacement(), [self = Ref<TimedRvButton>(this)] {
+    if (!_canOpen || _isInProgress) return;
+    const TimedRvType type = _timedRvConfig->type;
+    if (_isFree) {
+        if (!_timedRvController->IsRewardAvailable(type)) return;
+        _timedRvController->RewardGiven(type);
+        GiveReward();
+        return UpdateState();
+    }
+    _isInProgress = true;  // Until the video ends, or the next tick finds that none started.
+    _timedRvController->Watch(type, GetRvPlacement(), [self = Ref<TimedRvButton>(this)] {
         if (!self) return;
         self->GiveReward();
         self->UpdateState();
@@ -51,14 +70,27 @@ void TimedRvButton::UpdateState() {
 
     const float remaining = _timedRvController->GetTimer(_timedRvConfig->type);
     const bool ready = remaining <= 0;
-    const bool loaded = AdHelper::IsRewardReady();
-    _timerParent->SetActive(!ready);
-    _amountParent->SetActive(ready);
-    _videoIcon->SetActive(loaded);
-    _loadingIcon->SetActive(!loaded);
+    const bool loaded = _isFree || AdHelper::IsRewardReady();
+    SetActive(_timerParent, !ready);
+    SetActive(_amountParent, ready);
+    SetActive(_openButtonParent, ready);
+    SetActive(_videoIcon, !_isFree && loaded);
+    SetActive(_loadingIcon, !_isFree && !loaded);
     _openButton->SetInteractable(ready && loaded);
-    _timeText->SetText(CountdownTextFormat::FromRemainingSeconds(remaining));
+    if (!ready) _timeText->SetText(CountdownTextFormat::FromRemainingSeconds(remaining));
+    _canOpen = ready;
+    _isInProgress = !ready;
     UpdateReward();
+}
+
+void TimedRvButton::ResetCooldown() {
+    _timedRvController->ResetTimer(_timedRvConfig->type);
+    UpdateState();
+}
+
+void TimedRvButton::FillCooldown() {
+    _timedRvController->FillTimer(_timedRvConfig->type);
+    UpdateState();
 }
 
 void MoneyRvButton::UpdateReward() {
@@ -74,7 +106,7 @@ void MoneyRvButton::GiveReward() {
                              .source = "timed_rv",
                              .location = "main_menu",
                              .details = GetRvPlacement()};
-    reward.Pay(Vec2(_amountText->Object().Position()));
+    reward.Pay(ScreenPosition());
 }
 
 }  // namespace Kestrane

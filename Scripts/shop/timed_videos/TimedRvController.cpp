@@ -32,8 +32,15 @@ float TimedRvController::GetTimer(TimedRvType type) const {
     return config ? LocalStorage::GetTimer(config->saveKey) : 0;
 }
 
-void TimedRvController::RewardGiven(TimedRvType type) {
-    if (const TimedRvConfig* config = GetTimedRvConfig(type)) LocalStorage::SetTimer(config->saveKey, config->cooldownSeconds);
+float TimedRvController::ResetTimer(TimedRvType type) {
+    const TimedRvConfig* config = GetTimedRvConfig(type);
+    if (!config) return 0;
+    LocalStorage::SetTimer(config->saveKey, config->cooldownSeconds);
+    return config->cooldownSeconds;
+}
+
+void TimedRvController::FillTimer(TimedRvType type) {
+    if (const TimedRvConfig* config = GetTimedRvConfig(type)) LocalStorage::SetTimer(config->saveKey, 0);
 }
 
 int TimedRvController::GetRewardAmount(const TimedRvConfig& config) const {

@@ -21,6 +21,9 @@ protected:
     void DescribeValues(Fields& fields) override;
 };
 
+/// A chest for a video; the button that offers it names the chest.
+class TimedRvConfigChest : public TimedRvConfig {};
+
 class TimedRvConfigCurrency : public TimedRvConfig {
 public:
     int rewardMultiplier = 1;  ///< Wins' worth of money.
@@ -39,7 +42,10 @@ public:
     const TimedRvConfig* GetTimedRvConfig(TimedRvType type) const;
     float GetTimer(TimedRvType type) const;  ///< Seconds left.
     bool IsRewardAvailable(TimedRvType type) const { return GetTimedRvConfig(type) && GetTimer(type) <= 0; }
-    void RewardGiven(TimedRvType type);  ///< Starts the cooldown.
+    /// Starts the full cooldown, and gives its length in seconds; 0 for a kind without a configuration.
+    float ResetTimer(TimedRvType type);
+    void FillTimer(TimedRvType type);  ///< Ends the cooldown now.
+    void RewardGiven(TimedRvType type) { ResetTimer(type); }
     /// In the player's highest arena; 0 for a configuration that pays no currency.
     int GetRewardAmount(const TimedRvConfig& config) const;
 

@@ -17,4 +17,7 @@ Prefab<View> OfferTemplateVisualLookup::Find(const std::vector<Entry<View>>& ent
     return {};
 }
 
+template Prefab<StoreOfferItem> OfferTemplateVisualLookup::Find(const std::vector<Entry<StoreOfferItem>>&, std::string_view);
+template Prefab<SceneObject> OfferTemplateVisualLookup::Find(const std::vector<Entry<SceneObject>>&, std::string_view);
+
 }  // namespace Kestrane

@@ -6,6 +6,7 @@
 #include "Engine/scene/Tween.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/windows/TabsManager.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
 #include "Scripts/progression/gear/screens/GearDisplay.h"
 #include "Scripts/shop/purchases/RewardView.h"
@@ -140,6 +141,25 @@ void WeaponPack::RefreshRewardDisplay() {
         _itemsCountText->SetText(Format(_itemsCountFormat, _chestConfigs->GetChestConfig(kind)->itemCount));
         return;
     }
+}
+
+void AmmoPack::Describe(Fields& fields) {
+    StoreOfferItem::Describe(fields);
+    fields("itemsCountText", _itemsCountText)("itemsCountFormat", _itemsCountFormat);
+}
+
+void AmmoPack::Inject(Container& services) {
+    StoreOfferItem::Inject(services);
+    services(_ammo);
+}
+
+void AmmoPack::RefreshRewardDisplay() {
+    int clips = 0;
+    for (const OfferItemContent& content : _boundItem.itemsList) {
+        if (!content.type.starts_with("ammo_crate_")) continue;
+        if (const Asset<AmmoCrateShopConfig> crate = _ammo->GetCrateConfig(content.type)) clips += crate->clipCount * content.amount;
+    }
+    _itemsCountText->SetText(Format(_itemsCountFormat, clips));
 }
 
 void SantaBundleOffer::Describe(Fields& fields) {

@@ -11,6 +11,7 @@ class ChestConfigProvider;
 class GearDisplay;
 class GearFactory;
 class RewardView;
+class SpecialAmmoController;
 class TabsManager;
 class Text;
 
@@ -40,6 +41,8 @@ public:
     const Offer& BoundItem() const { return _boundItem; }
     PopupButtonActionType ButtonActionType() const { return _buttonActionType; }
     bool IsInPopup() const { return _isInPopup; }
+    /// From the tap on its buy button until what it bought has been shown, or the buy failed.
+    bool IsBuying() const { return _isBuying; }
 
     std::string AnalyticsLocation() const { return _isInPopup ? std::string(AnalyticsOfferKey()) + "_popup" : "shop_screen"; }
     std::string IapGameLocation() const { return _isInPopup ? AnalyticsLocation() : "shop"; }
@@ -94,6 +97,21 @@ private:
     Ref<Text> _itemsCountText;
     std::string _itemsCountFormat = "Items inside <b>x{0}</b>";
     Ref<ChestConfigProvider> _chestConfigs;
+};
+
+/// How many ammunition clips its crates hold.
+class AmmoPack : public StoreOfferItem {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+private:
+    void RefreshRewardDisplay() override;
+    std::string_view AnalyticsOfferKey() const override { return "ammo_pack"; }
+
+    Ref<Text> _itemsCountText;
+    std::string _itemsCountFormat = "Ammo clips inside <b>x{0}</b>";
+    Ref<SpecialAmmoController> _ammo;
 };
 
 /// The gear that its chests hold, item by item.

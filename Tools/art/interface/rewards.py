@@ -1,7 +1,7 @@
 """Icons of currencies, prizes and the places that give them. Every public function draws the icon of its name."""
 
 import symbols
-from picture import BLUE, CASH, COPPER, GOLD, GREEN, ICE, INK, ORANGE, PAPER, PINK, PURPLE, RED, SNOW, STEEL, WHITE, WOOD
+from picture import BLUE, CASH, COPPER, GOLD, GREEN, ICE, INK, IRON, ORANGE, PAPER, PINK, PURPLE, RED, SNOW, STEEL, WHITE, WOOD
 from picture import Gradient, Picture, mix
 from shapes import circle, curve, ellipse, filleted, lettering, mirror, move, path, polar, polygon, rect, ring, rounded, scale
 from shapes import star as star_shape
@@ -236,3 +236,68 @@ def tab_skins():
     shirt = symmetric(path("M 0 -32 Q 14 -32 18 -46 L 36 -41 L 60 -12 L 42 4 L 32 -7 L 33 48 L 0 48"))
     icon = Picture().solid(rounded(shirt, 3), PURPLE, depth=7).solid(curve("M -17 -44 C -12 -26 12 -26 17 -44", 7), SNOW, 2, 0, 0)
     return icon.solid(move(star_shape(5, 22, 11, 2), 0, 8), GOLD, 2, 3, 0)
+
+
+def money_huge():
+    """An open strongbox heaped with bundles."""
+    box = Picture().solid(polygon(-66, -14, -78, -70, 78, -70, 66, -14, radius=10), STEEL, depth=0)
+    box.flat(polygon(-56, -14, -65, -60, 65, -60, 56, -14, radius=6), Gradient(STEEL.dark, PAPER.light))
+    _stack(_stack(_stack(box, -40, -10, 3, 0.8), 40, -8, 3, 0.8), 0, -4, 4, 0.85)
+    box.solid(polygon(-74, -6, 74, -6, 66, 62, -66, 62, radius=8), STEEL, depth=9)
+    box.solid(rect(-80, -14, 80, 4, 6), GOLD).solid(circle(0, 30, 20), GOLD, 2.5, 4).flat(circle(0, 30, 8), INK)
+    return _twinkle(box, (70, -96, 18), (-72, -84, 13))
+
+
+def gem_huge():
+    """A great gem on a golden stand, with a heap round it."""
+    heap = Picture().solid(polygon(-60, 30, 60, 30, 74, 62, -74, 62, radius=6), GOLD, depth=7)
+    _gems(heap, (0, -28, 1.35, 0))
+    _gems(heap, (-58, 20, 0.55, -24), (58, 20, 0.55, 24), (-30, 34, 0.5, -10), (32, 36, 0.5, 12))
+    return _twinkle(heap, (66, -90, 18), (-70, -64, 13), (40, 8, 9))
+
+
+def pack_starter():
+    """A box tied with a ribbon, a star on its lid, cash and gems spilling out."""
+    icon = _gems(Picture(), (-48, -44, 0.5, -24), (52, -40, 0.46, 22))
+    icon.place(_banknote(), -8, -52, 0.8, -12)
+    icon.solid(rect(-58, -20, 58, 60, 8), BLUE, depth=8).solid(rect(-12, -20, 12, 60), GOLD, 2, 0, 0)
+    icon.solid(rect(-66, -38, 66, -12, 6), BLUE).solid(rect(-14, -39, 14, -11, 2), GOLD, 2, 3, 0)
+    icon.solid(move(star_shape(5, 22, 10, 2), 0, 22), GOLD, 2.5, 3, 0)
+    return _twinkle(icon, (64, -70, 15))
+
+
+def pack_weapon():
+    """An open weapon crate with rounds and a scope."""
+    crate = Picture().solid(polygon(-62, -12, -74, -76, 74, -76, 62, -12, radius=10), IRON, depth=0)
+    crate.flat(polygon(-52, -12, -61, -66, 61, -66, 52, -12, radius=6), Gradient(IRON.dark, COPPER.light))
+    for x, angle in ((-30, -14), (0, 0), (30, 14)):
+        crate.place(Picture().solid(rect(-9, -40, 9, 10, 4), COPPER, 2.5, 3).solid(path("M -9 -40 Q 0 -62 9 -40"), GOLD, 2.5, 0), x, -24, 1, angle)
+    crate.solid(polygon(-70, -6, 70, -6, 63, 62, -63, 62, radius=8), IRON, depth=9)
+    crate.solid(symmetric(polygon(40, -4, 57, -4, 53, 63, 37, 63)), COPPER, 2.5, 4, 0).solid(rect(-77, -14, 77, 4, 6), COPPER)
+    crate.solid(circle(0, 30, 21), STEEL, 2.5, 3).flat(ring(0, 30, 13, 3) | rect(-1.5, 14, 1.5, 46) | rect(-16, 28.5, 16, 31.5), INK)
+    return _twinkle(crate, (70, -94, 16))
+
+
+def pack_holiday():
+    """A red present with a snowy lid and a big bow."""
+    loop = path("M 0 -30 C 12 -70 54 -66 44 -40 Q 36 -30 0 -30") - turn(ellipse(26, -44, 9, 5), -30, (26, -44))
+    icon = Picture().solid(symmetric(loop), GREEN, depth=3)
+    icon.solid(rect(-56, -8, 56, 60, 8), RED, depth=8, gloss=0).solid(rect(-12, -8, 12, 60), GREEN, 2, 0, 0)
+    icon.solid(rect(-64, -32, 64, -2, 7), RED).solid(rect(-14, -33, 14, -1, 2), GREEN, 2, 3, 0)
+    icon.flat(path("M -64 -30 Q -40 -44 -16 -34 Q 8 -46 32 -34 Q 50 -44 64 -30 L 64 -22 Q 40 -30 20 -22 Q 0 -32 -20 -22 Q -44 -30 -64 -20"), SNOW.base)
+    icon.flat(move(scale(symbols.snowflake(), 0.28), -34, 28), SNOW.light).flat(move(scale(symbols.snowflake(), 0.22), 34, 34), SNOW.light)
+    return _twinkle(icon, (66, -64, 15), (-70, -50, 11))
+
+
+def totem():
+    """Three carved blocks under a pair of wings: the offer bought in steps."""
+    wing = path("M 20 -44 C 40 -70 66 -66 70 -48 Q 56 -46 50 -38 Q 40 -34 22 -30")
+    icon = Picture().solid(symmetric(wing), GOLD, depth=4)
+    blocks = ((-30, -50, 30, -14, PURPLE), (-36, -14, 36, 24, BLUE), (-42, 24, 42, 62, GREEN))
+    for left, top, right, bottom, tone in blocks:
+        icon.solid(rect(left, top, right, bottom, 8), tone, depth=6)
+        middle = (top + bottom) / 2
+        eyes = circle(-14, middle - 6, 8) | circle(14, middle - 6, 8)
+        icon.flat(eyes, SNOW.base).flat(circle(-13, middle - 5, 4) | circle(15, middle - 5, 4), INK)
+        icon.flat(rect(-12, middle + 6, 12, middle + 11, 2.5), tone.dark)
+    return icon.solid(polygon(0, -62, 9, -50, -9, -50), GOLD, depth=2)

@@ -14,6 +14,7 @@ const CommandTable& AllCommands() {
         AddMatchCommands(table);
         AddCareerCommands(table);
         AddMonkeyCommands(table);
+        AddTutorialCommands(table);
         return table;
     }();
     return commands;

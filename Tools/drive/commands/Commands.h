@@ -16,5 +16,6 @@ void AddInspectionCommands(CommandTable& table);
 void AddMatchCommands(CommandTable& table);
 void AddCareerCommands(CommandTable& table);
 void AddMonkeyCommands(CommandTable& table);
+void AddTutorialCommands(CommandTable& table);
 
 }  // namespace Kestrane

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include "Engine/core/Format.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/RawImage.h"
+#include "Engine/ui/ScrollView.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
@@ -16,7 +18,7 @@ namespace Kestrane {
 void GearUI::Describe(Fields& fields) {
     fields("buttonTemplate", _buttonTemplate)("slotsDisplays", _slots)("list", _list)("equipmentPanel", _equipmentPanel);
     fields("mergeButton", _mergeButton)("equipmentButton", _equipmentButton)("mergeBadge", _mergeBadge)("mergeUI", _mergeUI);
-    fields("popUp", _popUp)("sortTitle", _sortTitle)("healthText", _healthText)("damageText", _damageText)("previewImage", _previewImage);
+    fields("popUp", _popUp)("sortTitle", _sortTitle)("previewImage", _previewImage);
 }
 
 void GearUI::DescribeActions(Actions& actions) {
@@ -111,8 +113,6 @@ void GearUI::RefreshEquipment() {
         display->SetData(_equipment->TryGetEquipment(slot));
         display->TurnBadge(CanLevelUp(display->Item()));
     }
-    _healthText->SetText(ToString(_player->GetStatValue(UpgradeType::Health)));
-    _damageText->SetText(ToString(_player->GetStatValue(UpgradeType::Damage)));
 }
 
 void GearUI::RefreshList() {
@@ -136,6 +136,27 @@ void GearUI::RefreshList() {
         button.TurnFade(_merging && !(chosen.empty() ? std::ranges::count(mergeable, item) > 0 : chosen.front()->CanMerge(*item)));
     }
     for (size_t i = 0; i < _buttons.size(); ++i) _buttons[i]->Object().SetActive(i < shown);
+}
+
+GearDisplay* GearUI::FindButton(const GearItem& item) const {
+    if (!item || _stale) return nullptr;
+    for (const Ref<GearDisplay>& button : _buttons) {
+        if (button && button->Object().IsActiveInHierarchy() && button->Item() == item) return button.Get();
+    }
+    return nullptr;
+}
+
+void GearUI::ScrollTo(GearDisplay& button) {
+    ScrollView* scroll = _list->Parent() ? _list->Parent()->GetComponent<ScrollView>() : nullptr;
+    if (!scroll) return;
+    Canvas::ForceUpdate();
+    scroll->StopMovement();
+    RectTransform& content = *_list->GetComponent<RectTransform>();
+    const float offset =
+        (scroll->Rectangle().ScreenRect().Center().y - button.Object().GetComponent<RectTransform>()->ScreenRect().Center().y) /
+        Canvas::ScaleFactor();
+    content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, offset));
+    scroll->SetVerticalNormalizedPosition(Clamp(scroll->VerticalNormalizedPosition(), 0.0f, 1.0f));
 }
 
 std::vector<GearItem> GearUI::OwnedItems() const {

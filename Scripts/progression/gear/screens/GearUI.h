@@ -25,6 +25,12 @@ public:
     /// Affordable level-ups, possible merges and unseen items.
     bool HasNotifications(int& amount) override;
 
+    // For the tutorials that point at items.
+    /// The list's button of the item, once the list shows it.
+    GearDisplay* FindButton(const GearItem& item) const;
+    /// Scrolls the list until the button sits in its middle.
+    void ScrollTo(GearDisplay& button);
+
 private:
     struct SlotDisplay {
         GearSlot slot = GearSlot::Weapon;
@@ -54,7 +60,7 @@ private:
     Ref<SceneObject> _list, _equipmentPanel, _mergeButton, _equipmentButton, _mergeBadge;
     Ref<MergeUI> _mergeUI;
     Ref<GearPopUp> _popUp;
-    Ref<Text> _sortTitle, _healthText, _damageText;
+    Ref<Text> _sortTitle;
     Ref<RawImage> _previewImage;
 
     Ref<GearDatabase> _database;

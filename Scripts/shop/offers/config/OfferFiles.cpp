@@ -1,8 +1,11 @@
 #include "Scripts/shop/offers/config/OfferFiles.h"
 
+#include "Engine/core/AppOwned.h"
 #include "Engine/core/Format.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Strings.h"
 #include "Engine/platform/Files.h"
+#include "Engine/platform/HttpRequest.h"
 #include "Scripts/shop/offers/config/OfferConfiguration.h"
 
 namespace Kestrane::OfferFiles {
@@ -10,14 +13,38 @@ namespace {
 
 constexpr std::string_view Feature = "fileConfig_offers";
 
-std::optional<std::string> ReadConfigurationFile(std::string_view name) {
-    const std::string path = Format("qvk/offers/{0}.json", name);
-    try {
-        return Assets::ReadFile(path);
-    } catch (const std::runtime_error&) {
-        Log::Warning("OfferConfiguration.ReadConfigurationFile: missing file: " + path);
+constexpr float RequestTimeout = 30;
+
+std::string& Folder() { return AppOwned<std::string>(); }
+
+std::string ShippedPath(std::string_view name) {
+    const std::string relative = Format("qvk/offers/{0}.json", name);
+    if (Folder().empty()) return relative;
+    return Folder().ends_with('/') ? Folder() + relative : Folder() + "/" + relative;
+}
+
+std::optional<std::string> ReadDataFromStreamingAssets(const std::string& path) {
+    if (RequiresAsyncStreamingAssetsRead()) {
+        Log::Error(
+            "OfferConfiguration.ReadDataFromStreamingAssets: synchronous reads are not supported for this path. Use the "
+            "asynchronous StreamingAssets load path instead. path=" +
+            path);
         return {};
     }
+    try {
+        if (Folder().empty()) return Assets::ReadFile(path);
+        return Files::Read(path);
+    } catch (const std::exception& error) {
+        Log::Error(Format("OfferConfiguration.ReadDataFromStreamingAssets: failed to read {0}. {1}", path, error.what()));
+        return {};
+    }
+}
+
+std::optional<std::string> ReadConfigurationFile(std::string_view name) {
+    const std::string path = ShippedPath(name);
+    auto text = ReadDataFromStreamingAssets(path);
+    if (!text) Log::Warning("OfferConfiguration.ReadConfigurationFile: missing file: " + path);
+    return text;
 }
 
 /// An object of paths by file name, or null.
@@ -64,6 +91,32 @@ std::optional<std::string> ReadRemoteSection(const Json& files, std::string_view
 }
 
 }  // namespace
+
+const std::string& StreamingAssetsFolder() { return Folder(); }
+
+void SetStreamingAssetsFolder(std::string folder) { Folder() = std::move(folder); }
+
+bool RequiresAsyncStreamingAssetsRead() { return Contains(Folder(), "jar:file") || Contains(Folder(), "://"); }
+
+Routine ReadShippedAsync(std::function<void(const IOfferEngine::SectionTexts&)> onComplete) {
+    IOfferEngine::SectionTexts texts;
+    for (size_t section = 0; section < texts.size(); ++section) {
+        const std::string path = ShippedPath(OfferConfiguration::FileNames[section]);
+        Log::Info("OfferConfiguration.ReadStreamingAssetsFileAsync: trying to read file: " + path);
+        {
+            HttpRequest request(path, RequestTimeout);
+            while (!request.Poll()) co_await NextFrame{};
+            if (request.Succeeded()) {
+                texts[section] = request.Body();
+            } else {
+                Log::Warning(
+                    Format("OfferConfiguration.ReadStreamingAssetsFileAsync: failed to read file: {0}. {1}", path, request.Error()));
+            }
+        }
+        if (!texts[section]) Log::Warning("OfferConfiguration.ReadConfigurationFileAsync: missing file: " + path);
+    }
+    onComplete(texts);
+}
 
 IOfferEngine::SectionTexts ReadShipped() {
     IOfferEngine::SectionTexts texts;

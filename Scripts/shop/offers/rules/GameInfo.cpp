@@ -30,6 +30,10 @@ std::optional<float> QVKGameInfoProvider::GetTotalIapRevenueUsd() const {
 }
 
 std::optional<int> QVKGameInfoProvider::GetIapPurchaseCount(const std::vector<std::string>& productIds) const {
+    if (productIds.empty()) {
+        Log::Warning("QVKGameInfoProvider.GetIapPurchaseCount: no product ids supplied, treating as unavailable.");
+        return {};
+    }
     return Ask<int>("GetIapPurchaseCount", [&](const IPlayerInfo& player) {
         int total = 0;
         for (const auto& [product, count] : player.GetTotalIAPPurchaseCount(productIds)) total += count;

@@ -36,6 +36,11 @@ bool AppliesToday(const std::string& offerId, const OfferLimit& limit) {
 }  // namespace
 
 bool OfferLimitManager::IsLimitReached(const Offer& offer) {
+    if (offer.limits.empty()) return false;
+    if (offer.offerID.empty()) {
+        Log::Warning("OfferLimitManager.IsLimitReached: offer has null or empty offerId. Skipping limits.");
+        return false;
+    }
     for (size_t index = 0; index < offer.limits.size(); ++index) {
         const auto& limit = offer.limits[index];
         if (!limit || limit->type.empty()) {

@@ -102,6 +102,17 @@ bool OfferTriggerCooldownManager::CanShowPopup(const std::string& triggerId, con
     return is.Rested(_lastShown->GetOr(triggerId + "::" + popupId, 0), cooldownSeconds);
 }
 
+std::optional<std::string> OfferTriggerRotationManager::GetNextPopupId(std::string_view triggerId,
+                                                                       const std::vector<std::string>& popupIds) const {
+    if (triggerId.empty() || popupIds.empty()) return std::nullopt;
+    const std::string last = GetLastPopupIdForTrigger(triggerId);
+    const auto shown = std::ranges::find(popupIds, last);
+    const size_t index = last.empty() || shown == popupIds.end() ? 0 : (size_t(shown - popupIds.begin()) + 1) % popupIds.size();
+    Log::Info(Format("OfferTriggerRotationManager.GetNextPopupId: triggerId={0} lastShown={1} selectedIndex={2} selectedId={3}.", triggerId,
+                     last.empty() ? "none" : last, index, popupIds[index]));
+    return popupIds[index];
+}
+
 void OfferTriggerRotationManager::RecordPopupShown(const std::string& triggerId, const std::string& popupId) {
     if (triggerId.empty() || popupId.empty()) return;
     (*_lastPopups)[triggerId] = popupId;

@@ -59,6 +59,9 @@ public:
     void RecordPopupShown(const std::string& triggerId, const std::string& popupId);
     /// Empty when it has shown none.
     std::string GetLastPopupIdForTrigger(std::string_view triggerId) const { return _lastPopups->GetOr(triggerId, {}); }
+    /// The one after the pop-up it showed last, round the list; the first when that one is not listed. None for an empty trigger id or
+    /// list.
+    std::optional<std::string> GetNextPopupId(std::string_view triggerId, const std::vector<std::string>& popupIds) const;
 
 private:
     SavedMap<std::string> _lastPopups{"zrosp_offer_trigger_rotation_manager",

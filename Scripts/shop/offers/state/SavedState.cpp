@@ -28,9 +28,13 @@ bool LoadOfferState(FieldRef state, std::string_view key, std::string_view failu
     }
 }
 
-void SaveOfferState(FieldRef state, std::string_view key) {
-    Preferences::SetString(key, state.Write(JsonForm::Stored).Dump());
-    Preferences::Save();
+void SaveOfferState(FieldRef state, std::string_view key, std::string_view owner) {
+    try {
+        Preferences::SetString(key, state.Write(JsonForm::Stored).Dump());
+        Preferences::Save();
+    } catch (const std::exception& error) {
+        Log::Error(Format("{0}.SaveState: failed to save state. {1}", owner, error.what()));
+    }
 }
 
 }  // namespace Kestrane::Detail

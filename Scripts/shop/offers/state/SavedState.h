@@ -10,7 +10,8 @@ namespace Kestrane {
 
 namespace Detail {
 bool LoadOfferState(FieldRef state, std::string_view key, std::string_view failure);
-void SaveOfferState(FieldRef state, std::string_view key);
+/// A failure is logged, and the record lives on in memory.
+void SaveOfferState(FieldRef state, std::string_view key, std::string_view owner);
 }  // namespace Detail
 
 /// A record that is read from the store once, when it is made. One that cannot be read is logged and starts empty.
@@ -18,7 +19,7 @@ template <class T>
 class SavedState {
 public:
     /// `failure` opens the message about an unreadable record.
-    SavedState(std::string_view key, std::string_view failure) : _key(key) {
+    SavedState(std::string_view key, std::string_view failure) : _key(key), _owner(failure.substr(0, failure.find('.'))) {
         if (!Detail::LoadOfferState(_state, key, failure)) _state = {};
     }
 
@@ -26,10 +27,10 @@ public:
     const T& operator*() const { return _state; }
     T* operator->() { return &_state; }
     const T* operator->() const { return &_state; }
-    void Save() { Detail::SaveOfferState(_state, _key); }
+    void Save() { Detail::SaveOfferState(_state, _key, _owner); }
 
 private:
-    std::string _key;
+    std::string _key, _owner;
     T _state{};
 };
 

@@ -1,0 +1,289 @@
+// The Headshot League on the home screen: its button, the table with the climb of the player's row, the final result and the flow
+// that shows them.
+#pragma once
+
+#include <map>
+
+#include "Engine/scene/Routine.h"
+#include "Engine/scene/Template.h"
+#include "Engine/scene/Tween.h"
+#include "Scripts/foundation/menu_queue/MenuAction.h"
+#include "Scripts/foundation/text/FormattedText.h"
+#include "Scripts/home/league/HeadshotLeagueManager.h"
+#include "Scripts/shop/popups/HomeScreenOfferButton.h"
+
+namespace Kestrane {
+
+class Animator;
+class CanvasGroup;
+class ChestConfigProvider;
+class CurrenciesManager;
+class GearChestController;
+class HeadshotLeagueFinalPopup;
+class HeadshotLeaguePopup;
+class IPlayerProfile;
+class Image;
+class InfoPopup;
+class MenuActionQueue;
+class RatingHelper;
+class ScrollView;
+class Text;
+
+/// How a reward tile is dressed: the first three ranks in their medal's colour.
+KESTRANE_ENUM(RewardTheme, Default, Gold, Silver, Bronze);
+/// How a row comes into the table: growing in, at once, or keeping its place unseen.
+KESTRANE_ENUM(LeagueEntryShowKind, AnimatedIntro, InstantVisible, HiddenLayoutPlaceholder);
+/// Which section of the table a prize falls in; gems count as money.
+KESTRANE_ENUM(LeagueListRewardBucket, Chest, Money, Other);
+
+/// A prize as a tile: its picture and its amount, money already scaled to the arena.
+class LeagueRewardTile : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override { services.Optional(_chests).Optional(_rating); }
+
+    void Setup(const TournamentRankReward& reward, RewardTheme theme);
+
+private:
+    Ref<Image> _background, _icon;
+    Ref<Text> _amount;
+    std::array<Asset<Sprite>, 4> _backgrounds;  ///< By theme.
+    Asset<Sprite> _moneyIcon, _gemIcon;
+
+    Ref<ChestConfigProvider> _chests;
+    Ref<RatingHelper> _rating;
+};
+
+/// One row of the table.
+class LeagueEntryBase : public Component {
+public:
+    using ShowKind = LeagueEntryShowKind;
+
+    void Describe(Fields& fields) override;
+
+    void Show(ShowKind kind, float animationDelay);
+    void SetRank(int rank);
+    void SetHeadshotCount(int headshots);
+    void ApplyRankRewards(const std::optional<TournamentRankReward>& rankReward, int rank);
+    void SetNickname(const std::string& name);
+    void SetAvatar(const Asset<Sprite>& sprite);
+    void ApplyFlag(const Asset<Sprite>& flag);
+    void SetFlagVisible(bool visible);
+    SceneObject& RewardHolder() const;
+    static RewardTheme RankToTheme(int rank);
+
+protected:
+    Ref<Text> _rankText, _playerName, _headshotCount;
+    Ref<Image> rankImage, _profilePicture, _flag;
+    std::array<Asset<Sprite>, 3> rankSprites;
+    Asset<Sprite> _defaultAvatar;
+    Ref<SceneObject> _rewardHolder;
+    Prefab<LeagueRewardTile> _rewardTemplate;
+    Ref<CanvasGroup> _canvasGroup;
+    float _showDuration = 0.3f;
+    Vec3 initialScale{0.5f, 0, 0}, finalScale{1};
+    Ease scaleInEase = Ease::OutBack;
+    Tween _scaleTween;
+};
+
+class LeagueEntry : public LeagueEntryBase {
+public:
+    void Describe(Fields& fields) override;
+    void SetLeaderboardRow(const LeaderboardRowSnapshot& row, const std::optional<TournamentRankReward>& rankReward);
+
+private:
+    Ref<Image> backgroundImage;
+    Asset<Sprite> defaultBackground;
+};
+
+class PlayerLeagueEntry : public LeagueEntryBase {
+public:
+    void Describe(Fields& fields) override;
+    void ConfigurePlayerRow(const LeaderboardRowSnapshot& row, IPlayerProfile* profile,
+                            const std::optional<TournamentRankReward>& rankReward);
+    void PlayRankUpAnimation();
+
+private:
+    Ref<Animator> animator;
+};
+
+/// A section title in the table: which ranks win chests, money or nothing.
+class ScrollTextHeader : public Component {
+public:
+    void Describe(Fields& fields) override { fields("label", label); }
+    void SetText(const std::string& text);
+
+private:
+    Ref<Text> label;
+};
+
+/// The league's countdown on its button.
+class HeadshotLeagueTimerLabel : public Component {
+public:
+    static constexpr const char* FinishedDisplay = "Finished";
+
+    void Describe(Fields& fields) override { fields("label", label); }
+    void Inject(Container& services) override { services(_leagueManager); }
+
+private:
+    void Update() override;
+
+    FormattedText label;
+    Ref<HeadshotLeagueManager> _leagueManager;
+};
+
+/// The league's button on the home screen: locked with the battles still to play, else the player's headshots.
+class HeadshotLeagueHomeButton : public HomeScreenOfferButton {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override { services(_leagueManager); }
+
+    void RefreshState();
+    void SetTimerRowParentActive(bool active);
+
+private:
+    Ref<SceneObject> lockedContainer, timerLabelObject;
+    Ref<Text> lockedProgressLabel, leagueProgressLabel;
+    Ref<HomeScreenOfferButton> homeOfferButton;
+    std::vector<Ref<SceneObject>> hideBeforeUnlock;
+    Ref<HeadshotLeagueManager> _leagueManager;
+};
+
+class HeadshotLeagueUIController;
+
+/// The league table. A player who climbed since the last look sees their row carried up from the old rank.
+class HeadshotLeaguePopup : public Component {
+public:
+    static constexpr const char* ChestRewardsHeader = "Chest rewards";
+    static constexpr const char* MoneyRewardsHeader = "Money rewards";
+    static constexpr const char* NoRewardsHeader = "No rewards";
+
+    Event<> OnClosed;
+
+    void Describe(Fields& fields) override;
+    void DescribeActions(Actions& actions) override;
+    void Inject(Container& services) override { services(_leagueManager).Optional(_playerProfile); }
+
+    void AttachUiController(HeadshotLeagueUIController& controller) { _leagueUiController = &controller; }
+    void OnClickClosePopup();
+    void OnClickInfoButton();
+    void FocusOnPlayer();
+    void FocusOnItem(SceneObject* item, bool instant);
+    bool IsRankUpRunning() const { return _rankUp.IsRunning(); }
+
+private:
+    void OnEnable() override;
+    void OnFirstFrame() override { RefreshLeaderboard(_leagueManager->LastSeenLeagueRank() <= 0); }
+    void Update() override;
+    void RefreshLeaderboard(bool leagueReset);
+    LeagueEntryBase& SpawnLeagueEntry(const LeaderboardRowSnapshot& row, const std::optional<TournamentRankReward>& reward,
+                                      bool playIntroAnimation, bool startHiddenInLayout);
+    Routine RankUp();
+    Routine FocusLater();
+    void MakeLayoutReady();
+    void RestoreOldRankSlotBehindPlayerDuplicate();
+    float ComputeContentOffset(SceneObject& item);
+    bool IsItemVisible(SceneObject& item);
+    void ScrollContentTo(float offset, float duration);
+
+    Ref<SceneObject> entriesParent;
+    Prefab<LeagueEntry> botEntryTemplate;
+    Prefab<PlayerLeagueEntry> playerEntryTemplate;
+    Prefab<InfoPopup> infoPopupTemplate;
+    Prefab<ScrollTextHeader> headerTemplate;
+    Ref<ScrollView> scrollRect;
+    Ref<Animator> mainAnimator;
+    Ref<SceneObject> playerEntryAnimParent;
+    float scrollAnimDuration = 0.4f, rankUpAnimDuration = 1.5f, rankUpAnimDelay = 0.3f;
+
+    Ref<HeadshotLeagueManager> _leagueManager;
+    Ref<IPlayerProfile> _playerProfile;
+    Ref<HeadshotLeagueUIController> _leagueUiController;
+    std::vector<LeaderboardRowSnapshot> _leaderboardBuffer;
+    std::map<int, Ref<SceneObject>> _rankToEntry;
+    Ref<PlayerLeagueEntry> _playerEntry, _playerEntryOld;
+    int _lastSeenRankAtRefreshStart = 0;
+    int _oldRankSlotSiblingIndex = 0;
+    std::optional<LeaderboardRowSnapshot> _oldRankSlotRowToRestore;
+    std::optional<TournamentRankReward> _oldRankSlotReward;
+    RoutineHandle _rankUp, _focus;
+    Tween _scrollTween;
+};
+
+/// The league's end: the player's final rank and prize, paid by the claim.
+class HeadshotLeagueFinalPopup : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void DescribeActions(Actions& actions) override;
+    void Inject(Container& services) override;
+
+    void BindLeagueUiController(HeadshotLeagueUIController& controller) { _leagueUiController = &controller; }
+    void OnClickClaimAndFinishLeague();
+
+private:
+    void OnEnable() override { ApplyFromCurrentLeague(); }
+    void ApplyFromCurrentLeague();
+    void GrantSoftCurrency(const TournamentRankReward& reward);
+    void FinishAfterRewards();
+
+    Ref<SceneObject> rewardBg, noRewardBg, rewardContent, noRewardContent;
+    Ref<PlayerLeagueEntry> playerLeagueEntry;
+    Ref<LeagueRewardTile> spotlightRewardView;
+    Ref<SceneObject> claimButton;
+
+    Ref<HeadshotLeagueManager> _leagueManager;
+    Ref<IPlayerProfile> _playerProfile;
+    Ref<CurrenciesManager> _currenciesManager;
+    Ref<RatingHelper> _ratingHelper;
+    Ref<GearChestController> _gearChestController;
+    Ref<ChestConfigProvider> chestConfigProvider;
+    Ref<HeadshotLeagueUIController> _leagueUiController;
+    std::vector<LeaderboardRowSnapshot> _leaderboardBuffer;
+    std::optional<TournamentRankReward> _pendingReward;
+    bool _claimed = false;
+};
+
+/// Keeps the league up to date whenever the home screen shows, and shows its intro, its table after a climb and its final result.
+class HeadshotLeagueUIController : public Component {
+public:
+    static constexpr std::string_view LeagueIntroSeenPrefKey = "HL_LeagueIntroSeen";
+
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+    void RefreshForHomeScreen();
+    void OnLeagueHomeButtonClicked() { TryOpenHeadshotLeaguePopup(); }
+    void OnLeagueFinishedWhileLeaguePopupOpen(HeadshotLeaguePopup& popup);
+    void OnHeadshotLeagueFinalCompleted();
+    void HandleLeaguePopupClosed();
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override { RefreshForHomeScreen(); }
+    void OnDestroy() override;
+    void RefreshLeagueHomeUi();
+    bool WantsToPresentLeagueFlow() const;
+    void RunLeagueFlow(MenuActionDone onDone);
+    bool TryStartLeagueFlow();
+    void FinishFlow();
+    void ShowIntroThenLeaguePopup();
+    bool TryOpenHeadshotLeaguePopup();
+    bool TryPresentHeadshotLeagueFinalPopup();
+    void CloseTable();
+
+    Ref<SceneObject> popupParent;
+    Prefab<HeadshotLeaguePopup> leaguePopupTemplate;
+    Prefab<HeadshotLeagueFinalPopup> finalPopupTemplate;
+    Prefab<InfoPopup> introTemplate;
+    Ref<HeadshotLeagueHomeButton> homeScreenButton;
+
+    Ref<HeadshotLeagueManager> _leagueManager;
+    Ref<MenuActionQueue> _menuActionQueue;
+    Ref<HeadshotLeaguePopup> _leaguePopup;
+    Ref<HeadshotLeagueFinalPopup> _finalLeaguePopup;
+    bool _headshotLeagueAutoIntroOpen = false;
+    std::optional<DelegateMenuAction> _menuAction;
+    MenuActionDone _onFlowFinished;
+};
+
+}  // namespace Kestrane

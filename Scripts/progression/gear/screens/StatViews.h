@@ -1,0 +1,62 @@
+// Views of the player's total stats, which follow the equipped gear by themselves.
+#pragma once
+
+#include "Engine/scene/Tween.h"
+#include "Scripts/foundation/windows/TweenWindow.h"
+#include "Scripts/progression/gear/UpgradeManager.h"
+
+namespace Kestrane {
+
+class Image;
+class Sprite;
+class Text;
+
+/// One total stat, counting to each new value.
+class StatDisplay : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+private:
+    void OnCreate() override;
+    void OnStatUpdate(UpgradeType type, int value);
+
+    UpgradeType _stat = UpgradeType::Health;
+    Ref<Text> _text;
+    std::string _format = "{0}";
+    float _duration = 1;  ///< Seconds.
+    Ease _ease = Ease::OutCubic;
+
+    Ref<UpgradeManager> _upgrades;
+    int _shown = 0;
+    Tween _count;
+};
+
+/// Pops up how much a total stat has just grown or fallen, then hides.
+class StatChangeEffect : public TweenWindow {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+private:
+    void OnCreate() override;
+    void OnStatUpdate(UpgradeType type, int value);
+    void ShowChange(UpgradeType type, int from, int to);
+
+    Ref<Image> _statIcon, _growArrow, _lowerArrow;
+    Asset<Sprite> _healthIcon, _damageIcon;
+    Ref<Text> _statText, _bonusText;
+    float _countDuration = 1;  ///< Seconds.
+    Ease _countEase = Ease::OutCubic;
+    Color _growColor = Color::White, _lowerColor = Color::White;
+    std::string _growFormat = "+{0}", _lowerFormat = "-{0}";
+    float _arrowPunch = 0.1f;          ///< Share of the arrow's height.
+    float _arrowPunchDuration = 0.5f;  ///< Seconds.
+    float _hideDelay = 2;              ///< Seconds from the start.
+
+    Ref<UpgradeManager> _upgrades;
+    OrderedMap<UpgradeType, int> _known;
+    Tween _sequence;
+};
+
+}  // namespace Kestrane

@@ -1,0 +1,186 @@
+#include "Engine/scene/Scenes.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/home/league/HeadshotLeagueManager.h"
+#include "Scripts/home/weekly_missions/WeeklyMissions.h"
+#include "Scripts/match/flow/GameManager.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/progression/gear/GearDatabase.h"
+#include "Tests/flows/FlowTest.h"
+
+namespace Kestrane {
+namespace {
+
+using Goal = WeeklyMissionGoalType;
+
+class LiveEventsFlow : public FlowTest {
+protected:
+    template <class T>
+    static T& Service() {
+        return FindInScenes<GameManager>()->Object().Services().Get<T>();
+    }
+    static WeeklyMissions& Missions() { return Service<WeeklyMissions>(); }
+    static HeadshotLeagueManager& League() { return Service<HeadshotLeagueManager>(); }
+    static int Balance(CurrencyType type) { return Service<CurrenciesManager>().GetCurrency(type).Value(); }
+    static size_t GearCount() { return Service<GearDatabase>().GearDictionary().size(); }
+
+    void LaunchAsVeteran(int battles = 30) {
+        options.stored["_lvl"] = battles;
+        options.stored["booster_intro_seen"] = 1;
+        options.stored["special_ammo_inventory"] = R"({"entries":[],"introSeen":true})";
+        Launch();
+        Do("home");
+    }
+    void Tap(const std::string& what) {
+        Do("until tappable '" + what + "' 15");
+        Do("wait 0.6");
+        Do("tap '" + what + "'");
+    }
+    /// A real duel, played by touches, then back home through whatever the return brings.
+    bool PlayDuel() {
+        Tap("Play");
+        const bool won = Do("autoplay 1")["won"] == Json(true);
+        Do("home");
+        return won;
+    }
+    int Progress(std::string_view id) {
+        for (const auto& mission : Missions().GetActiveMissions()) {
+            if (mission.Id == id) return mission.Progress;
+        }
+        ADD_FAILURE() << "no mission " << id;
+        return -1;
+    }
+    std::vector<Json> PopupsShown() {
+        std::vector<Json> shown;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"].Items()) {
+            if (event["name"] == Json("popupShown")) shown.push_back(event["params"]["popupID"]);
+        }
+        return shown;
+    }
+};
+
+TEST_F(LiveEventsFlow, EachEventUnlocksAtItsBattleCountWithItsIntro) {
+    LaunchAsVeteran(19);
+    EXPECT_FALSE(League().HasLeagueSession());
+    EXPECT_FALSE(Missions().HasActiveWeek());
+    Do("events");
+
+    PlayDuel();  // the 20th: the league opens, and introduces itself before its first table
+    EXPECT_TRUE(League().HasActiveLeague());
+    EXPECT_TRUE(LocalStorage::GetBool("HL_LeagueIntroSeen"));
+    EXPECT_EQ(PopupsShown(), std::vector<Json>{Json("headshot_league")});
+    EXPECT_FALSE(Missions().HasActiveWeek());
+
+    LocalStorage::SetLevel(24);
+    PlayDuel();  // the 25th: the first week
+    ASSERT_TRUE(Missions().HasActiveWeek());
+    EXPECT_TRUE(LocalStorage::GetBool("weeklyMissionIntroSeen"));
+    EXPECT_EQ(PopupsShown(), std::vector<Json>{Json("weekly_missions")});
+    EXPECT_EQ(Progress("login_3"), 1);
+    EXPECT_EQ(Progress("play_10"), 0);  // the battle that unlocked it came before the week
+}
+
+TEST_F(LiveEventsFlow, RealPlayMovesEveryGoal) {
+    options.stored["trophies"] = 220;
+    options.stored["money"] = 60000;
+    options.stored["weeklyMissionIntroSeen"] = 1;
+    options.stored["HL_LeagueIntroSeen"] = 1;
+    LaunchAsVeteran();
+
+    Tap("FreeMoney");  // a rewarded video
+    Do("wait 10");
+    Tap("ChestTrack");
+    Tap("Collect");
+    for (const char* step : {"GearTab", "Items/SteelPot", "Equip", "HatSlot", "Upgrade", "Close"}) Tap(step);
+    for (const char* step : {"HomeTab", "ChestTrack", "Collect", "GearTab", "ToMerge"}) Tap(step);
+    for (const char* step : {"Items/SteelPot", "Items/SteelPot", "Items/SteelPot", "Confirm", "Continue", "HomeTab"}) Tap(step);
+    Do("skip 86400");  // the next day, counted at the next return home
+    const bool won = PlayDuel();
+
+    EXPECT_EQ(Progress("videos_3"), 1);
+    EXPECT_EQ(Progress("chests_3"), 2);
+    EXPECT_EQ(Progress("level_up_3"), 1);
+    EXPECT_GT(Progress("spend_5000"), 0);
+    EXPECT_EQ(Progress("merge_2"), 1);
+    EXPECT_EQ(Progress("login_3"), 2);
+    EXPECT_EQ(Progress("play_10"), 1);
+    EXPECT_EQ(Progress("win_5"), won ? 1 : 0);
+}
+
+TEST_F(LiveEventsFlow, ClaimsAndMilestonesPayOnceAlsoAcrossAKill) {
+    options.stored["weeklyMissionIntroSeen"] = 1;
+    options.stored["HL_LeagueIntroSeen"] = 1;
+    LaunchAsVeteran();
+    Do("console WeeklyMissions 'Set Progress' WinBattles 15");
+    Do("console WeeklyMissions 'Set Progress' PlayBattles 25");
+    Tap("WeeklyMissionsButton/Face");
+    for (int claim = 0; claim < 4; ++claim) {
+        Tap("CLAIM");
+        Do("wait 2.5");
+    }
+    EXPECT_EQ(Missions().GetPointsTotal(), 300);
+    EXPECT_ANY_THROW(Do("tap CLAIM"));
+
+    const size_t gearBefore = GearCount();
+    Tap("Track/Step1/Chest");
+    Do("until tappable Collect 15");
+    const size_t gearAfter = GearCount();
+    EXPECT_GT(gearAfter, gearBefore);  // granted before it is shown
+    Launch();                          // killed on the chest screen
+    Do("home");
+    EXPECT_EQ(GearCount(), gearAfter);
+    EXPECT_EQ(Missions().GetMilestones()[0].State, MissionRowState::Claimed);
+    EXPECT_EQ(Missions().GetMilestones()[1].State, MissionRowState::Claimable);
+    EXPECT_EQ(Missions().GetPointsTotal(), 300);
+}
+
+TEST_F(LiveEventsFlow, AnEndedWeekCollectsItsChestsAndTheNextWeekStarts) {
+    options.stored["weeklyMissionIntroSeen"] = 1;
+    options.stored["HL_LeagueIntroSeen"] = 1;
+    LaunchAsVeteran();
+    Do("console WeeklyMissions 'Set Progress' WinBattles 15");  // 150 points, never claimed
+    Do("console WeeklyMissions 'Forward (hours)' 170");
+    Launch();  // the week ran out while the game was closed
+    Tap("CollectAll");
+    Tap("Collect");  // the one chest that the claimed points reach
+    Do("home");
+    EXPECT_EQ(LocalStorage::GetInt(WeeklyMissions::WeeklyMissionIDSaveKey), 2);
+    EXPECT_TRUE(Missions().HasTimeLeft());
+    EXPECT_EQ(Missions().GetPointsTotal(), 0);
+    EXPECT_EQ(Progress("login_3"), 1);
+}
+
+TEST_F(LiveEventsFlow, TheLeagueClimbsPaysItsPrizeOnceAndStartsAgain) {
+    options.stored["weeklyMissionIntroSeen"] = 1;
+    options.stored["HL_LeagueIntroSeen"] = 1;
+    LaunchAsVeteran();
+    Tap("LeagueButton/Face");  // the first look notes the rank
+    Do("wait 2");
+    Tap("Close");
+    const int firstRank = LocalStorage::GetInt(HeadshotLeagueManager::LastSeenLeagueRankPrefKey);
+    ASSERT_GT(firstRank, 1);
+
+    Do("console League 'Add Headshots' 200");
+    Do("events");
+    PlayDuel();  // the climb shows by itself on the way home
+    EXPECT_EQ(PopupsShown(), std::vector<Json>{Json("headshot_league")});
+    EXPECT_EQ(League().PlayerRank(), 1);
+    EXPECT_EQ(LocalStorage::GetInt(HeadshotLeagueManager::LastSeenLeagueRankPrefKey), 1);
+
+    Do("console League 'Forward (hours)' 200");
+    const size_t gearBefore = GearCount();
+    Launch();
+    Tap("Collect");  // the final result: two elite chests
+    Do("until tappable Collect 15");
+    EXPECT_GT(GearCount(), gearBefore);
+    const size_t gearAfter = GearCount();
+    Launch();  // killed on the chest screen
+    Do("home");
+    EXPECT_EQ(GearCount(), gearAfter);
+    EXPECT_TRUE(League().HasActiveLeague());
+    EXPECT_EQ(League().TournamentId(), 2);
+    EXPECT_EQ(League().PlayerTournamentHeadshots(), 0);
+}
+
+}  // namespace
+}  // namespace Kestrane

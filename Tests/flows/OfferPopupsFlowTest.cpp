@@ -1,0 +1,164 @@
+#include "Engine/scene/Scenes.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/shop/top_up/TopUpManager.h"
+#include "Scripts/shop/totem/TotemOfferController.h"
+#include "Tests/flows/FlowTest.h"
+
+namespace Kestrane {
+namespace {
+
+/// The offers of the home screen, the result screen and the top-up window, bought by touches.
+class OfferPopupsFlow : public FlowTest {
+protected:
+    /// A player who has played `rounds` matches, which is what the offers count, in the first arena.
+    void LaunchAfterRounds(int rounds) {
+        options.stored["_lvl"] = 4;
+        options.stored["trophies"] = 300;
+        options.stored["zrosp_offer_event_manager"] = R"({"gameRound":)" + std::to_string(rounds) + "}";
+        Launch();
+    }
+    /// Two taps in a row on the same spot, as an impatient thumb gives them.
+    void DoubleTap(const std::string& what) {
+        Do("until tappable " + what + " 20");
+        Do("wait 0.5");
+        const Json answer = Do("ui");
+        for (const Json& element : answer["elements"].Items()) {
+            const std::string path = element["path"].AsString();
+            if (!element["tappable"].AsBool() || !(path.ends_with("/" + what) || path == what)) continue;
+            const Json::Array& rect = element["rect"].Items();
+            const std::string at = std::to_string(rect[0].AsInteger() + rect[2].AsInteger() / 2) + " " +
+                                   std::to_string(rect[1].AsInteger() + rect[3].AsInteger() / 2);
+            Do("tap " + at);
+            Do("tap " + at);
+            return;
+        }
+        FAIL() << "no " << what;
+    }
+    /// Taps through reward screens until the element can be tapped.
+    void TapUntilTappable(const std::string& what) {
+        for (int tries = 0; tries < 40; ++tries) {
+            try {
+                Do("until tappable " + what + " 1");
+                return;
+            } catch (const DriverError&) {
+                Do("tap 270 1000");
+            }
+        }
+        Do("until tappable " + what + " 1");
+    }
+    /// The "earn" events of a source since the last call, as "currency amount". A chest that was bought reports its contents apart.
+    std::vector<std::string> Earnings(const std::string& source) {
+        std::vector<std::string> found;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"].Items()) {
+            const Json& params = event["params"];
+            if (event["name"] != Json("currencyTransactionDetails") || params["transaction_type"] != Json("earn")) continue;
+            if (params["source"] != Json(source)) continue;
+            found.push_back(params["currency"].AsString() + " " + std::to_string(params["amount"].AsInteger()));
+        }
+        return found;
+    }
+    static std::string MoneyFor(int factor) { return std::to_string(FindInScenes<RatingHelper>()->GetMoneyReward(factor, 500)); }
+    static int Balance(CurrencyType type) { return CurrenciesManager::Instance()->GetValue(type); }
+};
+
+TEST_F(OfferPopupsFlow, NoOfferPopsUpInANewPlayersFirstFiveMatches) {
+    for (const auto& [rounds, shown] : {std::pair{4, false}, {5, true}}) {
+        LaunchAfterRounds(rounds);
+        if (shown) {
+            EXPECT_NO_THROW(Do("until text 'Starter Pack' 5")) << rounds;
+        } else {
+            EXPECT_THROW(Do("until text Starter 5"), DriverError) << rounds << " matches: neither the pop-up nor its button.";
+        }
+    }
+}
+
+TEST_F(OfferPopupsFlow, AnOfferPopupSellsOnceAndTakesItsButtonWithIt) {
+    LaunchAfterRounds(12);
+    Do("until text 'Starter Pack' 10");
+    Do("events");
+    DoubleTap("Buy");
+    EXPECT_EQ(Earnings("popup_starter_pack"), (std::vector<std::string>{"Money " + MoneyFor(20), "Gem 150"}));
+    TapUntilTappable("Play");
+    EXPECT_THROW(Do("tap StarterPack/Face"), DriverError) << "Its home button went with it.";
+    const int gems = Balance(CurrencyType::Gem);
+
+    Launch();
+    EXPECT_THROW(Do("until text Starter 5"), DriverError) << "It sells once.";
+    EXPECT_EQ(Balance(CurrencyType::Gem), gems);
+}
+
+TEST_F(OfferPopupsFlow, AClosedPopupLeavesItsButtonToOpenItAgain) {
+    LaunchAfterRounds(12);
+    Do("until tappable Close 10");
+    Do("wait 0.5");
+    Do("tap Close");
+    Do("until tappable StarterPack/Face 5");
+    Do("tap StarterPack/Face");
+    EXPECT_NO_THROW(Do("until text 'Starter Pack' 2"));
+    Do("events");
+    DoubleTap("Buy");
+    EXPECT_EQ(Earnings("popup_starter_pack"), (std::vector<std::string>{"Money " + MoneyFor(20), "Gem 150"}));
+}
+
+TEST_F(OfferPopupsFlow, TheComebackPackPaysOnceLeavesTheResultAndShowsItsRewardsAtHome) {
+    options.stored["_lvl"] = 4;
+    Launch();
+    Do("home");
+    Do("tap Play");
+    Do("until state Aiming 60");
+    Do("autoplay 0");
+    Do("events");
+    DoubleTap("ComebackPack/Buy");
+    EXPECT_EQ(Earnings("defeat_screen_offer1"), std::vector<std::string>{"Money " + MoneyFor(5)});
+    Do("until state Menu 10");
+    EXPECT_NO_THROW(Do("until text 'Tap to skip' 10")) << "The home screen opens the chest that was bought.";
+}
+
+TEST_F(OfferPopupsFlow, TopUpPacksAreSizedToTheGapAndPayOnce) {
+    options.stored["_lvl"] = 30;
+    options.stored["trophies"] = 150;
+    options.stored["booster_intro_seen"] = 1;
+    options.stored["special_ammo_inventory"] = R"({"entries":[{"type":2,"count":1,"introSeen":true}],"introSeen":true})";
+    Launch();
+    Do("home");
+    auto& topUp = *FindInScenes<TopUpManager>();
+    ASSERT_TRUE(topUp.ShowTopUpOfferMoney("booster_purchase", 501));
+    Do("events");
+    DoubleTap("MoneyPack1/Buy");
+    EXPECT_EQ(Earnings("top_up_iap"), std::vector<std::string>{"Money " + MoneyFor(10)}) << "The $2.99 pack, the cheapest that covers 501.";
+
+    Do("skip 120");
+    ASSERT_TRUE(topUp.ShowTopUpOfferGem("special_ammo_buy", 50));
+    DoubleTap("GemPack1/Buy");
+    EXPECT_EQ(Earnings("top_up_iap"), std::vector<std::string>{"Gem 80"});
+    EXPECT_EQ(Balance(CurrencyType::Gem), 80);
+    EXPECT_FALSE(topUp.ShowTopUpOfferGem("special_ammo_buy", 50)) << "One cooldown covers both currencies.";
+}
+
+TEST_F(OfferPopupsFlow, TheTotemSellsItsStepsAndThenWhatIsLeftAndIsGoneOnceBought) {
+    options.stored["_lvl"] = 4;
+    options.stored["first_install_local"] = "2027-01-03";
+    options.stored["app_launch_count"] = 1;
+    Launch();
+    Do("until text 'Totem Offer' 10");
+    Do("events");
+    DoubleTap("Step1/Buy");
+    EXPECT_EQ(Earnings("totem_offer_1"), (std::vector<std::string>{"Money " + MoneyFor(15), "Gem 60"}));
+
+    Launch();  // While its rewards are still being shown: they are kept, and so is the step.
+    Do("until text 'Totem Offer' 10");
+    EXPECT_EQ(Balance(CurrencyType::Gem), 60);
+    EXPECT_NO_THROW(Do("until text Taken 1"));
+    Do("events");
+    DoubleTap("BuyAll");
+    EXPECT_EQ(Earnings("totem_offer_all"), (std::vector<std::string>{"Gem 120", "Money " + MoneyFor(40)})) << "The steps left, once.";
+    TapUntilTappable("Play");
+    EXPECT_THROW(Do("tap TotemButton/Face"), DriverError);
+    EXPECT_FALSE(LocalStorage::HasKey(TotemOfferController::WindowKey));
+}
+
+}  // namespace
+}  // namespace Kestrane

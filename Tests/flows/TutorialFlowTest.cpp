@@ -1,0 +1,206 @@
+#include <fmt/format.h>
+
+#include "Engine/scene/Scenes.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/UIInspector.h"
+#include "Scripts/foundation/menu_queue/MenuActionQueue.h"
+#include "Scripts/foundation/ports/IHomeTab.h"
+#include "Scripts/home/tutorials/MenuTutorialRunner.h"
+#include "Scripts/home/tutorials/TutorialHighlightController.h"
+#include "Scripts/match/flow/GameManager.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
+#include "Scripts/progression/gear/EquipmentManager.h"
+#include "Scripts/progression/gear/GearDatabase.h"
+#include "Tests/flows/FlowTest.h"
+
+namespace Kestrane {
+namespace {
+
+/// A new player who does nothing but what the tutorials' hand shows.
+class TutorialFlow : public FlowTest {
+protected:
+    TutorialFlow() {
+        std::erase_if(options.stored, [](const auto& entry) { return entry.first.starts_with("menu_tutorial_"); });
+    }
+
+    /// Home after the third battle, with the first chest due and money for an upgrade.
+    void LaunchAfterThirdBattle() {
+        options.stored["_lvl"] = 3;
+        options.stored["trophies"] = 160;
+        options.stored["money"] = 5000;
+        Launch();
+    }
+
+    /// Until the home screen has started a tutorial.
+    void AwaitTutorial() {
+        Player().WaitUntil([] { return FindInScenes<MenuTutorialRunner>() && Runner().IsTutorialRunning(); }, "a tutorial", 20);
+    }
+
+    static Container& Services() { return FindInScenes<GameManager>()->Object().Services(); }
+    static MenuTutorialRunner& Runner() { return *FindInScenes<MenuTutorialRunner>(); }
+    static bool Completed(TutorialType type) { return Runner().IsCompleted(type); }
+
+    /// Where the hand points, when its control can be touched there.
+    static std::optional<Vec2> Target() {
+        const TutorialHighlightController& overlay = *FindInScenes<TutorialHighlightController>();
+        const SceneObject* target = overlay.IsShowing() ? overlay.TargetObject() : nullptr;
+        if (!target) return std::nullopt;
+        for (const UIElement& element : InspectUI()) {
+            if (element.tappable && element.object == target) return Driver::FlipY(element.rect.Center());
+        }
+        return std::nullopt;
+    }
+
+    /// Waits for the hand and taps where it points. False when no hand comes.
+    bool FollowHand(double patience = 15) {
+        try {
+            Player().WaitUntil([] { return Target().has_value(); }, "the tutorial's hand", patience);
+        } catch (const DriverError&) {
+            return false;
+        }
+        Do("wait 0.3");  // The hand comes a moment after the dim.
+        const Vec2 at = *Target();
+        Do(fmt::format("tap {} {}", at.x, at.y));
+        Do("wait 0.1");
+        ++taps;
+        return true;
+    }
+
+    /// Follows the hand until no tutorial runs.
+    void FollowToTheEnd(int limit = 20) {
+        Do("wait 0.5");
+        while (Runner().IsTutorialRunning() && limit-- > 0)
+            ASSERT_TRUE(FollowHand()) << "the hand went away in " << Runner().CurrentStep()->StepId;
+        EXPECT_FALSE(Runner().IsTutorialRunning());
+    }
+
+    /// The home page can be played from: no dim in the way, no pop-up left, and the queue done.
+    void ExpectPlayable() {
+        Do("home");
+        EXPECT_TRUE(Services().Get<MenuActionQueue>().IsIdle());
+        Do("tap Play");
+        Do("until state Aiming 40");
+    }
+
+    std::vector<int> StepsReported(const std::string& feature) {
+        std::vector<int> steps;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"].Items()) {
+            if (event["name"].AsString() == "featureTutorial" && event["params"]["featureType"].AsString() == feature) {
+                steps.push_back(int(event["params"]["stepID"].AsInteger()));
+            }
+        }
+        return steps;
+    }
+
+    int taps = 0;
+};
+
+TEST_F(TutorialFlow, TheFirstChestLeadsToAnUpgradedItemThatIsWorn) {
+    LaunchAfterThirdBattle();
+    Do("events");
+    AwaitTutorial();
+    FollowToTheEnd();
+    EXPECT_TRUE(Completed(TutorialType::OpenChest));
+    EXPECT_TRUE(Completed(TutorialType::UpgradeEquip));
+    EXPECT_EQ(taps, 7);
+
+    // The chest's item was levelled once and put on, and the player is back on the Battle tab.
+    const GearDatabase& gear = Services().Get<GearDatabase>();
+    const EquipmentManager& worn = Services().Get<EquipmentManager>();
+    int upgraded = 0;
+    for (const auto& [id, item] : gear.GearDictionary()) {
+        if (item->CurrentLevel == 1) {
+            ++upgraded;
+            EXPECT_EQ(worn.TryGetEquipment(item->Slot()), item);
+        }
+    }
+    EXPECT_EQ(upgraded, 1);
+    EXPECT_TRUE(Services().Get<IHomeTab>().IsHomeTabActive());
+    // One feature: the upgrade's steps follow the chest's.
+    EXPECT_EQ(StepsReported("upgradeEquip"), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    ExpectPlayable();
+}
+
+TEST_F(TutorialFlow, ThreeEqualItemsAreMergedByFollowingTheHand) {
+    options.stored["menu_tutorial_OpenChest_completed"] = 1;
+    options.stored["menu_tutorial_UpgradeEquip_completed"] = 1;
+    Launch();
+    Do("wait 1");
+    Do("console Gear 'Grant Mergeable Gear'");
+    Launch();
+    AwaitTutorial();
+    FollowToTheEnd();
+    EXPECT_TRUE(Completed(TutorialType::Merge));
+    EXPECT_EQ(taps, 8);
+    const GearDatabase& gear = Services().Get<GearDatabase>();
+    EXPECT_EQ(std::ranges::count_if(gear.GearDictionary(), [](const auto& entry) { return entry.second->Rarity == GearRarity::Great; }), 1);
+    ExpectPlayable();
+}
+
+TEST_F(TutorialFlow, NewSpecialAmmoIsEquippedRightAfterItsUnlock) {
+    options.stored["_lvl"] = 5;
+    Launch();
+    Do("until tappable IntroPlay 10");
+    Do("wait 0.5");
+    Do("tap IntroPlay");
+    Do("until tappable Claim 10");
+    Do("wait 0.5");
+    Do("tap Claim");
+    AwaitTutorial();
+    FollowToTheEnd();
+    EXPECT_TRUE(Completed(TutorialType::SpecialAmmoEquip));
+    EXPECT_EQ(taps, 4);
+    EXPECT_NE(FindInScenes<SpecialAmmoController>()->GetEquippedAmmo(), SpecialAmmoType::Default);
+    ExpectPlayable();
+}
+
+TEST_F(TutorialFlow, TheBoosterChestTutorialEndsWhenTheChestCloses) {
+    options.stored["_lvl"] = 29;
+    options.stored["booster_intro_seen"] = 1;
+    options.stored["special_ammo_inventory"] = R"({"entries":[],"introSeen":true})";
+    options.stored["menu_tutorial_SpecialAmmoEquip_completed"] = 1;
+    Launch();
+    AwaitTutorial();
+    ASSERT_TRUE(FollowHand());
+    EXPECT_EQ(Runner().CurrentStep()->StepId, "close_booster_chest");
+    EXPECT_FALSE(FindInScenes<TutorialHighlightController>()->IsShowing());  // Nothing over the chest: it is the player's to use.
+    EXPECT_TRUE(Completed(TutorialType::BoosterChest));                      // The chest was seen; a relaunch now would not show it again.
+    Do("until tappable 'BoosterChestPopup/Frame/Close' 5");
+    Do("tap 'BoosterChestPopup/Frame/Close'");
+    Do("wait 1");
+    EXPECT_FALSE(Runner().IsTutorialRunning());
+    EXPECT_TRUE(Completed(TutorialType::BoosterChest));
+    ExpectPlayable();
+}
+
+/// Relaunched after that many taps of the first chain, a player still reaches the end, and nothing that was done is asked again.
+class TutorialRelaunch : public TutorialFlow, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialRelaunch, NeverReplaysWhatCannotBeUndoneNorStrandsThePlayer) {
+    LaunchAfterThirdBattle();
+    AwaitTutorial();
+    for (int i = 0; i < GetParam(); ++i) ASSERT_TRUE(FollowHand());
+    const bool chestCollected = GetParam() >= 1, upgradePaid = GetParam() >= 5;
+    Launch();
+    if (!upgradePaid) AwaitTutorial();  // Otherwise nothing is left to teach.
+    EXPECT_EQ(Completed(TutorialType::OpenChest), chestCollected);
+    EXPECT_EQ(Completed(TutorialType::UpgradeEquip), upgradePaid);
+    FollowToTheEnd();
+    EXPECT_TRUE(Completed(TutorialType::OpenChest));
+    ExpectPlayable();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, TutorialRelaunch, testing::Range(0, 7));
+
+TEST_F(TutorialFlow, RandomTapsDuringATutorialNeverLeaveTheGameStuck) {
+    LaunchAfterThirdBattle();
+    AwaitTutorial();
+    ASSERT_TRUE(FollowHand());
+    ASSERT_TRUE(FollowHand());
+    Do("monkey 20");
+    ExpectPlayable();
+}
+
+}  // namespace
+}  // namespace Kestrane
