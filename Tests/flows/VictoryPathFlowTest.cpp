@@ -50,12 +50,12 @@ protected:
 };
 
 TEST_F(VictoryPathFlowTest, AFirstVisitShowsTheIntroThenTheMapAndWinsJumpTheFigureOn) {
+    // The other features' introductions and lessons first, then a fresh start on the path.
     Launch();
-    // The loadout's own introductions come first.
-    while (!IsShown("Game/Interface/VictoryPath/Intro")) {
-        if (Shows("Let's go")) Do("tap \"Let's go\"");
-        Do("wait 0.5");
-    }
+    Do("home");
+    Console("'Reset Progress'");
+    Launch();
+    ASSERT_TRUE(WaitFor("Game/Interface/VictoryPath/Intro", 20));
     Do("tap IntroPlay");
     Do("until text 'Next checkpoint in 3 wins' 5");
     EXPECT_TRUE(IsShown(Map));
