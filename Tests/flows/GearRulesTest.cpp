@@ -1,5 +1,8 @@
+#include "Engine/render/MeshRenderer.h"
 #include "Engine/scene/Scenes.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/match/flow/GameManager.h"
+#include "Scripts/match/weapons/PlayerRifle.h"
 #include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/EquipmentManager.h"
 #include "Scripts/progression/gear/GearFactory.h"
@@ -71,11 +74,20 @@ TEST_F(GearRulesTest, TrackChestsGiveItemsThatAreEquippedLevelledAndMergedByTouc
     tap({"GearTab", "Items/SteelPot", "Equip", "HatSlot", "Upgrade", "Close"});
     EXPECT_EQ(Strength().health, 118);
     tap({"HomeTab", "ChestTrack", "Collect", "GearTab", "ToMerge"});
-    tap({"Items/SteelPot", "Items/SteelPot", "Items/SteelPot", "Confirm", "Continue", "HomeTab"});
+    tap({"Items/SteelPot", "Items/SteelPot", "Items/SteelPot", "Confirm", "Continue", "ToEquipment", "WeaponSlot", "Upgrade", "Close"});
+    tap({"HomeTab"});
     LaunchHome();
     EXPECT_EQ(Strength().health, 121);  // The first tap took the last helmet, so that one is kept, at its first level.
+    EXPECT_EQ(Strength().damage, 28);
     for (const auto& [id, item] : Service<GearDatabase>().GearDictionary()) EXPECT_TRUE(item->WasViewed) << id;
     EXPECT_EQ(Service<GearDatabase>().GearDictionary().size(), 3u);
+    const auto& hat = *Scenes::World().Find("PlayerBody/hat")->GetComponent<MeshRenderer>();
+    EXPECT_EQ(hat.GetMesh(), Asset<Mesh>::Load("Models/Characters/Gear/SteelPot.glb#Unisex"));
+
+    Do("tap Play");
+    Do("until state Aiming 60");
+    EXPECT_EQ(Do("state")["player_health"], Json(121));
+    EXPECT_EQ(FindInScenes<GameManager>()->GetPlayerRifle().Damage(), 28);
 }
 
 TEST_F(GearRulesTest, AWatchedVideoOpensOneBonusChest) {

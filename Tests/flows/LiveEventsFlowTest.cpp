@@ -150,6 +150,23 @@ TEST_F(LiveEventsFlow, AnEndedWeekCollectsItsChestsAndTheNextWeekStarts) {
     EXPECT_EQ(Progress("login_3"), 1);
 }
 
+TEST_F(LiveEventsFlow, AWeekThatEndsWhileItsPopupIsOpenKeepsWhatWasCompleted) {
+    options.stored["weeklyMissionIntroSeen"] = 1;
+    options.stored["HL_LeagueIntroSeen"] = 1;
+    LaunchAsVeteran();
+    Do("console WeeklyMissions 'Set Progress' WinBattles 15");
+    Tap("WeeklyMissionsButton/Face");
+    Do("until tappable CLAIM");
+    Do("console WeeklyMissions 'Forward (hours)' 170");
+    Do("until tappable CollectAll");
+    EXPECT_EQ(Missions().GetPointsTotal(), 150);  // claimed for the player, not dropped with the week
+
+    Tap("Close");  // opened before the end: closing does not finish the week
+    Do("wait 1");
+    EXPECT_TRUE(Missions().HasFinishedWeekAwaitingClear());
+    EXPECT_EQ(LocalStorage::GetInt(WeeklyMissions::WeeklyMissionIDSaveKey), 1);
+}
+
 TEST_F(LiveEventsFlow, TheLeagueClimbsPaysItsPrizeOnceAndStartsAgain) {
     options.stored["weeklyMissionIntroSeen"] = 1;
     options.stored["HL_LeagueIntroSeen"] = 1;

@@ -284,13 +284,17 @@ void HeadshotLeagueManager::SimulateAllBots() {
     for (auto& bot : _bots) bot.SimulateStep(_config.overflowLimits);
 }
 
+void HeadshotLeagueManager::SimulateBotsAfterPlayerMatch() {
+    SimulateAllBots();
+    ++_simulationTurns;
+}
+
 void HeadshotLeagueManager::OnBattleSettled() {
     if (!HasActiveLeague() || IsTutorialLevel()) return;
     const DateTime now = Now();
     const int headshots = MatchInfo::Current().PlayerHeadshots();
     if (headshots > 0) _playerHeadshots += headshots;
-    SimulateAllBots();
-    ++_simulationTurns;
+    SimulateBotsAfterPlayerMatch();
     _lastSimulationUtc = now;
     PersistSnapshot();
 }

@@ -88,6 +88,7 @@ private:
     void ClearMemory();
     static void DeleteLastSeen();
     void SimulateAllBots();
+    void SimulateBotsAfterPlayerMatch();
     void ApplyElapsedOfflineHours(DateTime now);
     std::string BuildLeaderboardTopJson() const;
 

@@ -244,11 +244,13 @@ void HeadshotLeaguePopup::DescribeActions(Actions& actions) {
 }
 
 void HeadshotLeaguePopup::OnEnable() {
-    if (mainAnimator) mainAnimator->Play(_leagueManager->LastSeenLeagueRank() <= 0 ? "Search" : "Table");
+    // Played on the next update, once the animator has entered its first state.
+    _entranceState = _leagueManager->LastSeenLeagueRank() <= 0 ? "Search" : "Table";
     _leagueManager->TickOfflineSimulationNow();
 }
 
 void HeadshotLeaguePopup::Update() {
+    if (!_entranceState.empty() && mainAnimator) mainAnimator->Play(std::exchange(_entranceState, {}));
     if (_leagueManager->HasFinishedLeagueAwaitingClear() && _leagueUiController)
         _leagueUiController->OnLeagueFinishedWhileLeaguePopupOpen(*this);
 }
@@ -576,11 +578,13 @@ void HeadshotLeagueUIController::FinishFlow() {
 
 void HeadshotLeagueUIController::ShowIntroThenLeaguePopup() {
     _headshotLeagueAutoIntroOpen = true;
-    introTemplate.Instantiate(popupParent.Get()).OnPlay.Subscribe(this, [this] {
-        _headshotLeagueAutoIntroOpen = false;
-        LocalStorage::SetBool(LeagueIntroSeenPrefKey, true);
-        if (!TryOpenHeadshotLeaguePopup()) FinishFlow();
-    });
+    introTemplate.Instantiate(popupParent.Get()).OnPlay.Subscribe(this, [this] { IntroClosedOpenLeaguePopup(); });
+}
+
+void HeadshotLeagueUIController::IntroClosedOpenLeaguePopup() {
+    _headshotLeagueAutoIntroOpen = false;
+    LocalStorage::SetBool(LeagueIntroSeenPrefKey, true);
+    if (!TryOpenHeadshotLeaguePopup()) FinishFlow();
 }
 
 bool HeadshotLeagueUIController::TryOpenHeadshotLeaguePopup() {

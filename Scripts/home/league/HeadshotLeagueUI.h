@@ -208,6 +208,7 @@ private:
     std::optional<TournamentRankReward> _oldRankSlotReward;
     RoutineHandle _rankUp, _focus;
     Tween _scrollTween;
+    std::string _entranceState;
 };
 
 /// The league's end: the player's final rank and prize, paid by the claim.
@@ -267,6 +268,7 @@ private:
     bool TryStartLeagueFlow();
     void FinishFlow();
     void ShowIntroThenLeaguePopup();
+    void IntroClosedOpenLeaguePopup();
     bool TryOpenHeadshotLeaguePopup();
     bool TryPresentHeadshotLeagueFinalPopup();
     void CloseTable();

@@ -36,6 +36,8 @@ public:
     int MagazineCapacity() const { return _ammo.CurrentMaxCount(); }
     void EnableGoldenBullet() { _ammo.EnableGoldenBullet(); }  ///< From the next reload on.
     void SetStat(float damage) { _damage = damage; }
+    float Damage() const { return _damage * _damageMultiplier; }  ///< Of a plain round, boosted or not.
+    SpecialAmmoType LoadedAmmo() const { return _specialAmmoType; }
     void SetDamageMultiplier(float factor) { _damageMultiplier = factor; }
 
     // Each of these also reloads.
