@@ -91,7 +91,11 @@ void LocalStorage::RemoveTimerListener(std::string_view key, const Owner& owner)
 
 bool LocalStorage::ReadRecord(std::string_view key, FieldRef record) {
     const std::string text = GetString(key);
-    if (text.empty()) return false;
+    if (text.empty()) {
+        // Written records are never empty, so an empty one was damaged; its owner starts anew as without one.
+        if (HasKey(key)) Log::Warning(Format("[LocalStorage] The record '{0}' is empty and starts anew.", key));
+        return false;
+    }
     try {
         const Json json = Json::Parse(text);
         Populate(record, json, JsonForm::Stored);
