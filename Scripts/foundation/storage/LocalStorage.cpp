@@ -130,7 +130,12 @@ std::optional<DateTime> LocalStorage::TryGetFirstInstallLocalDay() {
 
 void LocalStorage::RecordAppLaunch() {
     const bool first = !HasKey(FirstInstallLocalKey);
-    if (first) SetString(FirstInstallLocalKey, WallClock::Today().ToString(DayPattern));
+    const bool unreadable = !first && !TryGetFirstInstallLocalDay();
+    if (unreadable) {
+        Log::Warning(
+            Format("[LocalStorage] The install day '{0}' cannot be read, so today is taken instead.", GetString(FirstInstallLocalKey)));
+    }
+    if (first || unreadable) SetString(FirstInstallLocalKey, WallClock::Today().ToString(DayPattern));
     SetInt(AppLaunchCountKey, first ? 1 : SaturateToInt(AppLaunchCount() + 1.0));
     NotifyInstallLaunchStateChanged();
 }
