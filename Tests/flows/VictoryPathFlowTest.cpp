@@ -59,6 +59,13 @@ TEST_F(VictoryPathFlowTest, AFirstVisitShowsTheIntroThenTheMapAndWinsJumpTheFigu
     Do("tap IntroPlay");
     Do("until text 'Next checkpoint in 3 wins' 5");
     EXPECT_TRUE(IsShown(Map));
+    // The map's "i" shows the intro again, over the map.
+    Do("tap " + std::string(Map) + "/Top/Info");
+    ASSERT_TRUE(WaitFor("Game/Interface/VictoryPath/Intro", 3));
+    Do("tap IntroPlay");
+    Do("wait 0.5");
+    EXPECT_FALSE(IsShown("Game/Interface/VictoryPath/Intro"));
+    EXPECT_TRUE(IsShown(Map));
     Do("tap Close");
     Do("home");
     EXPECT_TRUE(RunShows("Active, step 0, hearts 2/3"));
