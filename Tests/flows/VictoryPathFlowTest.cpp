@@ -12,7 +12,12 @@ constexpr const char* Map = "Game/Interface/VictoryPath/Map";
 /// A player past the unlock, a day into a shipped window (2027-01-03 12:00 to 01-05 12:00 UTC; the next starts on 01-06 at 00:00).
 class VictoryPathFlowTest : public FlowTest {
 protected:
-    VictoryPathFlowTest() { options.stored["_lvl"] = 40; }
+    VictoryPathFlowTest() {
+        options.stored["_lvl"] = 40;
+        // The other live events have introduced themselves already.
+        options.stored["weeklyMissionIntroSeen"] = 1;
+        options.stored["HL_LeagueIntroSeen"] = 1;
+    }
 
     bool RunShows(std::string_view text) { return Do("console 'Victory Path' Run").Dump().find(text) != std::string::npos; }
     Json Record() { return Json::Parse(Do("store")["values"]["victory_path_v1"].AsString()); }
