@@ -61,6 +61,7 @@ run_tests() {
     local preset=$1
     shift
     say "Testing"
-    # The tests run side by side, so the software rasteriser needs no more threads of its own.
-    LP_NUM_THREADS=${LP_NUM_THREADS:-2} ctest --test-dir "build/$preset" --parallel "$(build_jobs)" --output-on-failure --no-tests=error "$@"
+    # The tests run side by side, so the software rasteriser needs no more threads of its own. A test that hangs fails after ten
+    # minutes rather than holding the whole run.
+    LP_NUM_THREADS=${LP_NUM_THREADS:-2} ctest --test-dir "build/$preset" --parallel "$(build_jobs)" --output-on-failure --no-tests=error --timeout 600 "$@"
 }

@@ -2,6 +2,7 @@
 #include "Scripts/foundation/remote/RemoteConfigOverrides.h"
 #include "Scripts/home/console/CheatConsole.h"
 #include "Scripts/home/console/DeveloperCheats.h"
+#include "Scripts/home/tutorials/MenuTutorialRunner.h"
 #include "Scripts/match/levels/LevelsManager.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Tests/flows/FlowTest.h"
@@ -76,7 +77,7 @@ TEST_F(ConsoleFlow, TenTapsAndTheCodeOpenItAndThenEveryTapTogglesIt) {
     EXPECT_FALSE(Console().IsShown());
     TapCorner(1);
     EXPECT_TRUE(Console().IsShown());
-    const std::vector<std::string> first{"General", "Gameplay", "Economy", "Gear", "Arena", "Remote Config", "Feature Toggles"};
+    const std::vector<std::string> first{"General", "Gameplay", "Economy", "League", "Gear", "Arena", "Remote Config", "Feature Toggles"};
     std::vector<std::string> tabs = Console().TabNames();
     tabs.resize(std::min(tabs.size(), first.size()));
     EXPECT_EQ(tabs, first);
@@ -104,6 +105,18 @@ TEST_F(ConsoleFlow, RowsRunTheirCommandsAndShowTheirValues) {
     LevelsManager& levels = *FindInScenes<LevelsManager>();
     EXPECT_TRUE(levels.HasCheatVariantOverride(levels.GetArena(0)));
     EXPECT_TRUE(Visible("Pending Variant Override: " + levels.GetArena(0).Variants[0].prefab));
+}
+
+TEST_F(ConsoleFlow, TheTutorialSwitchesTurnTheirSequencesOffUntilTheGameEnds) {
+    LaunchHome();
+    MenuTutorialRunner& runner = *FindInScenes<MenuTutorialRunner>();
+    EXPECT_EQ(Do("console 'Feature Toggles' 'Tutorial: Merge'")["text"], Json("Tutorial: Merge: OFF"));
+    EXPECT_FALSE(runner.GetConfig(TutorialType::Merge)->isEnabled);
+    runner.ResetMenuTutorial(TutorialType::Merge);
+    EXPECT_FALSE(runner.TryStart(TutorialType::Merge));
+    Launch();
+    Do("home");
+    EXPECT_TRUE(FindInScenes<MenuTutorialRunner>()->GetConfig(TutorialType::Merge)->isEnabled);
 }
 
 TEST_F(ConsoleFlow, ARemoteOverrideIsChosenAndDropped) {

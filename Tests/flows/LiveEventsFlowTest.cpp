@@ -134,6 +134,25 @@ TEST_F(LiveEventsFlow, ClaimsAndMilestonesPayOnceAlsoAcrossAKill) {
     EXPECT_EQ(Missions().GetPointsTotal(), 300);
 }
 
+TEST_F(LiveEventsFlow, ReSortedRowsClaimTheMissionsTheyShow) {
+    options.stored["weeklyMissionIntroSeen"] = 1;
+    options.stored["HL_LeagueIntroSeen"] = 1;
+    LaunchAsVeteran();
+    Do("console WeeklyMissions 'Set Progress' WinBattles 15");
+    Tap("WeeklyMissionsButton/Face");
+    Tap("CLAIM");
+    Do("wait 2.5");
+    Do("console WeeklyMissions 'Set Progress' PlayBattles 10");
+    Tap("Info");  // coming back from the rules re-sorts the rows
+    Tap("Got it");
+    Tap("CLAIM");
+    Do("wait 2.5");
+    Tap("CLAIM");
+    Do("wait 2.5");
+    EXPECT_EQ(Missions().GetPointsTotal(), 210);
+    EXPECT_EQ(Missions().GetMissionsClaimedCount(), 3);
+}
+
 TEST_F(LiveEventsFlow, AnEndedWeekCollectsItsChestsAndTheNextWeekStarts) {
     options.stored["weeklyMissionIntroSeen"] = 1;
     options.stored["HL_LeagueIntroSeen"] = 1;

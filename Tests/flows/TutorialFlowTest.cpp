@@ -31,6 +31,25 @@ protected:
         Launch();
     }
 
+    /// Home as the first special ammunition unlocks: its intro and its free clips, and then its tutorial.
+    void LaunchAtFirstAmmoUnlock() {
+        options.stored["_lvl"] = 5;
+        Launch();
+        Do("until tappable IntroPlay 10");
+        Do("wait 0.5");
+        Do("tap IntroPlay");
+        Do("until tappable Claim 10");
+        Do("wait 0.5");
+        Do("tap Claim");
+        AwaitTutorial();
+    }
+
+    /// Starts the game again, and waits for its home screen.
+    void Relaunch() {
+        Launch();
+        Player().WaitUntil([] { return FindInScenes<MenuTutorialRunner>() != nullptr; }, "the home screen", 20);
+    }
+
     /// Until the home screen has started a tutorial.
     void AwaitTutorial() {
         Player().WaitUntil([] { return FindInScenes<MenuTutorialRunner>() && Runner().IsTutorialRunning(); }, "a tutorial", 20);
@@ -139,15 +158,7 @@ TEST_F(TutorialFlow, ThreeEqualItemsAreMergedByFollowingTheHand) {
 }
 
 TEST_F(TutorialFlow, NewSpecialAmmoIsEquippedRightAfterItsUnlock) {
-    options.stored["_lvl"] = 5;
-    Launch();
-    Do("until tappable IntroPlay 10");
-    Do("wait 0.5");
-    Do("tap IntroPlay");
-    Do("until tappable Claim 10");
-    Do("wait 0.5");
-    Do("tap Claim");
-    AwaitTutorial();
+    LaunchAtFirstAmmoUnlock();
     FollowToTheEnd();
     EXPECT_TRUE(Completed(TutorialType::SpecialAmmoEquip));
     EXPECT_EQ(taps, 4);
@@ -182,7 +193,7 @@ TEST_P(TutorialRelaunch, NeverReplaysWhatCannotBeUndoneNorStrandsThePlayer) {
     AwaitTutorial();
     for (int i = 0; i < GetParam(); ++i) ASSERT_TRUE(FollowHand());
     const bool chestCollected = GetParam() >= 1, upgradePaid = GetParam() >= 5;
-    Launch();
+    Relaunch();
     if (!upgradePaid) AwaitTutorial();  // Otherwise nothing is left to teach.
     EXPECT_EQ(Completed(TutorialType::OpenChest), chestCollected);
     EXPECT_EQ(Completed(TutorialType::UpgradeEquip), upgradePaid);
@@ -192,6 +203,49 @@ TEST_P(TutorialRelaunch, NeverReplaysWhatCannotBeUndoneNorStrandsThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, TutorialRelaunch, testing::Range(0, 7));
+
+/// The same for the merge, whose irreversible step is the sixth.
+class MergeRelaunch : public TutorialFlow, public testing::WithParamInterface<int> {};
+
+TEST_P(MergeRelaunch, NeverMergesTwiceNorStrandsThePlayer) {
+    options.stored["menu_tutorial_OpenChest_completed"] = 1;
+    options.stored["menu_tutorial_UpgradeEquip_completed"] = 1;
+    Launch();
+    Do("wait 1");
+    Do("console Gear 'Grant Mergeable Gear'");
+    Launch();
+    AwaitTutorial();
+    for (int i = 0; i < GetParam(); ++i) ASSERT_TRUE(FollowHand());
+    const bool merged = GetParam() >= 6;
+    Relaunch();
+    if (!merged) AwaitTutorial();
+    EXPECT_EQ(Completed(TutorialType::Merge), merged);
+    FollowToTheEnd();
+    EXPECT_TRUE(Completed(TutorialType::Merge));
+    const GearDatabase& gear = Services().Get<GearDatabase>();
+    EXPECT_EQ(std::ranges::count_if(gear.GearDictionary(), [](const auto& entry) { return entry.second->Rarity == GearRarity::Great; }), 1);
+    ExpectPlayable();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, MergeRelaunch, testing::Range(0, 8));
+
+/// The same for the ammunition, which counts as learnt once it is equipped, the third tap.
+class AmmoRelaunch : public TutorialFlow, public testing::WithParamInterface<int> {};
+
+TEST_P(AmmoRelaunch, PicksUpWhereTheAmmunitionWasLeft) {
+    LaunchAtFirstAmmoUnlock();
+    for (int i = 0; i < GetParam(); ++i) ASSERT_TRUE(FollowHand());
+    const bool equipped = GetParam() >= 3;
+    Relaunch();
+    if (!equipped) AwaitTutorial();  // At launch, the tutorial is offered again.
+    EXPECT_EQ(Completed(TutorialType::SpecialAmmoEquip), equipped);
+    FollowToTheEnd();
+    EXPECT_TRUE(Completed(TutorialType::SpecialAmmoEquip));
+    EXPECT_NE(FindInScenes<SpecialAmmoController>()->GetEquippedAmmo(), SpecialAmmoType::Default);
+    ExpectPlayable();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, AmmoRelaunch, testing::Range(0, 4));
 
 TEST_F(TutorialFlow, RandomTapsDuringATutorialNeverLeaveTheGameStuck) {
     LaunchAfterThirdBattle();

@@ -7,11 +7,13 @@
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/home/console/CheatConsole.h"
 #include "Scripts/home/intros/SpecialItemIntroManager.h"
+#include "Scripts/home/league/HeadshotLeagueManager.h"
 #include "Scripts/home/menu/Menu.h"
 #include "Scripts/home/tutorials/MenuTutorialRunner.h"
 #include "Scripts/match/bots/Enemy.h"
 #include "Scripts/match/characters/PlayerController.h"
 #include "Scripts/match/flow/GameManager.h"
+#include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/match/levels/LevelsManager.h"
 #include "Scripts/match/opponents/EnemyBehaviourProvider.h"
 #include "Scripts/match/rating/RatingHelper.h"
@@ -33,7 +35,7 @@ void DeveloperCheats::Describe(Fields& fields) { fields("console", _console)("sk
 
 void DeveloperCheats::Inject(Container& services) {
     services(_game)(_tutorial)(_currencies)(_rating)(_levels)(_menu)(_gearFactory)(_gearDatabase)(_enemyBehaviour)(_specialAmmo);
-    services.Optional(_selectedArena).Optional(_winStreak).Optional(_tutorials);
+    services.Optional(_selectedArena).Optional(_winStreak).Optional(_tutorials).Optional(_league);
 }
 
 void DeveloperCheats::OnCreate() {
@@ -41,6 +43,7 @@ void DeveloperCheats::OnCreate() {
     DeclareGeneral();
     DeclareGameplay();
     DeclareEconomy();
+    DeclareLeague();
     DeclareGear();
     DeclareArena();
     Cheats(this, CheatSource::Console, CheatConsole::RemoteConfigTab).Command("Clear All Overrides & Re-apply", [] {
@@ -109,6 +112,13 @@ void DeveloperCheats::DeclareEconomy() {
                      _skinShop->ResetNotifications();
                  })
         .Command("Totem: Simulate Next Day", [] { LocalStorage::CheatSimulateNextDaySecondLaunch(); });
+}
+
+void DeveloperCheats::DeclareLeague() {
+    Cheats(this, CheatSource::Console, "League").Command("Increase Headshot", [this] {
+        ++MatchInfo::Current().PlayerCombat.hs;
+        if (_league) _league->CheatAddPlayerTournamentHeadshots(1);
+    });
 }
 
 void DeveloperCheats::DeclareGear() {

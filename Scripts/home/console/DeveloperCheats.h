@@ -10,6 +10,7 @@ class EnemyBehaviourProvider;
 class GameManager;
 class GearDatabase;
 class GearFactory;
+class HeadshotLeagueManager;
 class ISelectedArena;
 class IWinStreak;
 class LevelsManager;
@@ -38,6 +39,7 @@ private:
     void DeclareGeneral();
     void DeclareGameplay();
     void DeclareEconomy();
+    void DeclareLeague();
     void DeclareGear();
     void DeclareArena();
 
@@ -61,6 +63,7 @@ private:
     Ref<EnemyBehaviourProvider> _enemyBehaviour;
     Ref<SpecialAmmoController> _specialAmmo;
     Ref<MenuTutorialRunner> _tutorials;
+    Ref<HeadshotLeagueManager> _league;
     RoutineHandle _quickFinish;
 };
 

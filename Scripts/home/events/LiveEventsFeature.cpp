@@ -16,7 +16,7 @@ void RegisterLiveEvents(Registry& registry) {
     registry.Components<WeeklyMissionUIController, WeeklyMissionHomeButton, WeeklyMissionPopup, WeeklyMissionUIItem>();
     registry.Components<WeeklyMissionMilestoneUIItem, WeeklyMissionTimerLabel, ProgressBarDiscrete>();
     registry.Components<HeadshotLeagueUIController, HeadshotLeagueHomeButton, HeadshotLeagueTimerLabel, HeadshotLeaguePopup>();
-    registry.Components<HeadshotLeagueFinalPopup, LeagueEntry, PlayerLeagueEntry, ScrollTextHeader, LeagueRewardTile>();
+    registry.Components<HeadshotLeagueFinalPopup, LeagueEntry, PlayerLeagueEntry, ScrollTextHeader>();
 }
 
 void BindLiveEvents(Container& container) {

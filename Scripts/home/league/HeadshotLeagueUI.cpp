@@ -44,31 +44,6 @@ const char* HeaderOf(LeagueListRewardBucket bucket) {
 
 }  // namespace
 
-// Reward tiles
-
-void LeagueRewardTile::Describe(Fields& fields) {
-    fields("background", _background)("icon", _icon)("amount", _amount)("backgrounds", _backgrounds);
-    fields("moneyIcon", _moneyIcon)("gemIcon", _gemIcon);
-}
-
-void LeagueRewardTile::Setup(const TournamentRankReward& reward, RewardTheme theme) {
-    if (_background && _backgrounds[size_t(theme)]) _background->SetSprite(_backgrounds[size_t(theme)]);
-    switch (reward.RewardType) {
-        case CurrencyType::Money:
-            _icon->SetSprite(_moneyIcon);
-            _amount->SetText(ToString(_rating ? _rating->GetMoneyReward(reward.Amount, MoneyRoundTo) : reward.Amount));
-            break;
-        case CurrencyType::Gem:
-            _icon->SetSprite(_gemIcon);
-            _amount->SetText(ToString(reward.Amount));
-            break;
-        default:
-            if (_chests) _icon->SetSprite(_chests->GetChestConfig(reward.RewardType)->chestIcon);
-            _amount->SetText(Format("x{0}", reward.Amount));
-            break;
-    }
-}
-
 // Rows
 
 void LeagueEntryBase::Describe(Fields& fields) {
@@ -110,8 +85,7 @@ void LeagueEntryBase::ApplyRankRewards(const std::optional<TournamentRankReward>
     if (!rankReward || rankReward->Amount < 1) return;
     _rewardHolder->DestroyChildren();
     _rewardHolder->SetActive(true);
-    LeagueRewardTile& tile = _rewardTemplate.Instantiate(_rewardHolder.Get());
-    tile.Setup(*rankReward, RankToTheme(rank));
+    _rewardTemplate.Instantiate(_rewardHolder.Get()).Setup(rankReward->RewardType, rankReward->Amount, RankToTheme(rank), true);
 }
 
 void LeagueEntryBase::SetNickname(const std::string& name) { _playerName->SetText(name); }
@@ -127,12 +101,12 @@ void LeagueEntryBase::SetFlagVisible(bool visible) { _flag->Object().SetActive(v
 
 SceneObject& LeagueEntryBase::RewardHolder() const { return *_rewardHolder; }
 
-RewardTheme LeagueEntryBase::RankToTheme(int rank) {
+RewardViewTheme LeagueEntryBase::RankToTheme(int rank) {
     switch (rank) {
-        case 1: return RewardTheme::Gold;
-        case 2: return RewardTheme::Silver;
-        case 3: return RewardTheme::Bronze;
-        default: return RewardTheme::Default;
+        case 1: return RewardViewTheme::Gold;
+        case 2: return RewardViewTheme::Silver;
+        case 3: return RewardViewTheme::Bronze;
+        default: return RewardViewTheme::Default;
     }
 }
 
@@ -461,7 +435,7 @@ void HeadshotLeagueFinalPopup::ApplyFromCurrentLeague() {
     noRewardContent->SetActive(!_pendingReward);
     playerLeagueEntry->ConfigurePlayerRow(*row, _playerProfile.Get(), std::nullopt);
     playerLeagueEntry->Show(LeagueEntryShowKind::InstantVisible, 0);
-    if (_pendingReward) spotlightRewardView->Setup(*_pendingReward, RewardTheme::Default);
+    if (_pendingReward) spotlightRewardView->Setup(_pendingReward->RewardType, _pendingReward->Amount, RewardViewTheme::Default, true);
 }
 
 void HeadshotLeagueFinalPopup::OnClickClaimAndFinishLeague() {

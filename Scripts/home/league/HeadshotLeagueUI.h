@@ -11,12 +11,14 @@
 #include "Scripts/foundation/text/FormattedText.h"
 #include "Scripts/home/league/HeadshotLeagueManager.h"
 #include "Scripts/shop/popups/HomeScreenOfferButton.h"
+#include "Scripts/shop/purchases/RewardView.h"
 
 namespace Kestrane {
 
 class Animator;
 class CanvasGroup;
 class ChestConfigProvider;
+class RewardView;
 class CurrenciesManager;
 class GearChestController;
 class HeadshotLeagueFinalPopup;
@@ -29,30 +31,10 @@ class RatingHelper;
 class ScrollView;
 class Text;
 
-/// How a reward tile is dressed: the first three ranks in their medal's colour.
-KESTRANE_ENUM(RewardTheme, Default, Gold, Silver, Bronze);
 /// How a row comes into the table: growing in, at once, or keeping its place unseen.
 KESTRANE_ENUM(LeagueEntryShowKind, AnimatedIntro, InstantVisible, HiddenLayoutPlaceholder);
 /// Which section of the table a prize falls in; gems count as money.
 KESTRANE_ENUM(LeagueListRewardBucket, Chest, Money, Other);
-
-/// A prize as a tile: its picture and its amount, money already scaled to the arena.
-class LeagueRewardTile : public Component {
-public:
-    void Describe(Fields& fields) override;
-    void Inject(Container& services) override { services.Optional(_chests).Optional(_rating); }
-
-    void Setup(const TournamentRankReward& reward, RewardTheme theme);
-
-private:
-    Ref<Image> _background, _icon;
-    Ref<Text> _amount;
-    std::array<Asset<Sprite>, 4> _backgrounds;  ///< By theme.
-    Asset<Sprite> _moneyIcon, _gemIcon;
-
-    Ref<ChestConfigProvider> _chests;
-    Ref<RatingHelper> _rating;
-};
 
 /// One row of the table.
 class LeagueEntryBase : public Component {
@@ -70,7 +52,7 @@ public:
     void ApplyFlag(const Asset<Sprite>& flag);
     void SetFlagVisible(bool visible);
     SceneObject& RewardHolder() const;
-    static RewardTheme RankToTheme(int rank);
+    static RewardViewTheme RankToTheme(int rank);
 
 protected:
     Ref<Text> _rankText, _playerName, _headshotCount;
@@ -78,7 +60,7 @@ protected:
     std::array<Asset<Sprite>, 3> rankSprites;
     Asset<Sprite> _defaultAvatar;
     Ref<SceneObject> _rewardHolder;
-    Prefab<LeagueRewardTile> _rewardTemplate;
+    Prefab<RewardView> _rewardTemplate;
     Ref<CanvasGroup> _canvasGroup;
     float _showDuration = 0.3f;
     Vec3 initialScale{0.5f, 0, 0}, finalScale{1};
@@ -229,7 +211,7 @@ private:
 
     Ref<SceneObject> rewardBg, noRewardBg, rewardContent, noRewardContent;
     Ref<PlayerLeagueEntry> playerLeagueEntry;
-    Ref<LeagueRewardTile> spotlightRewardView;
+    Ref<RewardView> spotlightRewardView;
     Ref<SceneObject> claimButton;
 
     Ref<HeadshotLeagueManager> _leagueManager;

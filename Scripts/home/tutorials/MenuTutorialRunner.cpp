@@ -61,14 +61,11 @@ bool MenuTutorialRunner::TryStart(TutorialType type, std::function<void()> onFin
 
 void MenuTutorialRunner::ShowCurrentStep() {
     _pendingStepId.reset();
-    _awaitingResolver = false;
     const TutorialStepConfig* step = CurrentStep();
     if (!step) return;
     const std::vector<SceneObject*> extras = ExtrasFor(step->StepId);
     if (const auto resolver = _customResolvers.find({*_runningType, step->StepId}); resolver != _customResolvers.end()) {
-        Selectable* target = resolver->second();
-        _awaitingResolver = !target && step->HighlightMode == HighlightMode::Forced;
-        return Show(*step, target, nullptr, extras);
+        return Show(*step, resolver->second(), nullptr, extras);
     }
     if (TutorialTargetMarker* marker = TutorialTargetRegistry::TryGet(step->StepId)) {
         return Show(*step, marker->Target(), marker->Object().GetComponent<RectTransform>(), extras);
@@ -91,31 +88,22 @@ void MenuTutorialRunner::Show(const TutorialStepConfig& step, Selectable* target
     _highlightController->Highlight(target, &step, handAnchor, extras);
 }
 
-// A resolver may come up empty while its list is still being laid out; asking again every frame keeps the step from waiting forever.
-// A target that leaves the screen (its pop-up closed by the back key, say) must not leave the dim standing over nothing: the step
-// waits for its control again, with the screen free to touch.
+// Lists lay themselves out over frames and reuse their buttons, so a resolved control is looked up again every frame. A control that
+// leaves the screen (its pop-up closed by the back key, say) must not leave the dim standing over nothing: the step waits for it
+// again, with the screen free to touch.
 void MenuTutorialRunner::Update() {
     const TutorialStepConfig* step = CurrentStep();
-    if (step && !_awaitingResolver && !_pendingStepId && step->HighlightMode == HighlightMode::Forced) {
-        const SceneObject* target = _highlightController->TargetObject();
-        if (target && !target->IsActiveInHierarchy()) {
-            _highlightController->Highlight(nullptr, nullptr, nullptr, {});
-            if (_customResolvers.contains({*_runningType, step->StepId})) {
-                _awaitingResolver = true;
-            } else {
-                _pendingStepId = step->StepId;
-            }
-        }
-    }
-    if (!_awaitingResolver) return;
-    const auto resolver = step ? _customResolvers.find({*_runningType, step->StepId}) : _customResolvers.end();
-    if (resolver == _customResolvers.end()) {
-        _awaitingResolver = false;
+    if (!step || step->HighlightMode != HighlightMode::Forced) return;
+    SceneObject* shown = _highlightController->TargetObject();
+    if (const auto resolver = _customResolvers.find({*_runningType, step->StepId}); resolver != _customResolvers.end()) {
+        Selectable* target = resolver->second();
+        if (target && !target->Object().IsActiveInHierarchy()) target = nullptr;
+        if ((target ? &target->Object() : nullptr) != shown) Show(*step, target, nullptr, ExtrasFor(step->StepId));
         return;
     }
-    if (Selectable* target = resolver->second()) {
-        _awaitingResolver = false;
-        Show(*step, target, nullptr, ExtrasFor(step->StepId));
+    if (!_pendingStepId && shown && !shown->IsActiveInHierarchy()) {
+        _highlightController->Highlight(nullptr, nullptr, nullptr, {});
+        _pendingStepId = step->StepId;
     }
 }
 
@@ -147,7 +135,6 @@ void MenuTutorialRunner::FinishTutorial(TutorialType type) {
     StoreCompleted(type);
     if (IsRunning(type)) {
         _pendingStepId.reset();
-        _awaitingResolver = false;
         _running = false;
         _runningType.reset();
         _highlightController->Clear();
@@ -175,7 +162,6 @@ void MenuTutorialRunner::ResetMenuTutorial(TutorialType type) {
     _running = false;
     _runningType.reset();
     _pendingStepId.reset();
-    _awaitingResolver = false;
     _onFinished = nullptr;
     _highlightController->Clear();
 }

@@ -86,7 +86,6 @@ private:
     std::optional<TutorialType> _runningType;
     int _stepIndex = 0;
     std::optional<std::string> _pendingStepId;  ///< Waits for its control to register.
-    bool _awaitingResolver = false;             ///< Its resolver found nothing yet; asked again every frame.
     std::function<void()> _onFinished;
 };
 

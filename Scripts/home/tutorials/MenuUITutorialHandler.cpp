@@ -53,7 +53,7 @@ void MenuUITutorialHandler::OnCreate() {
     _menuActionQueue->Register(&*_menuAction);
     _gearChestController->OnChestFullyOpened.Subscribe(this, [this] { _menuActionQueue->StartRun(MenuContext::MidSession); });
     _menuTutorialRunner->OnTutorialStarted.Subscribe(this, &MenuUITutorialHandler::ReportStarted);
-    _menuTutorialRunner->OnStepCompleted.Subscribe(this, &MenuUITutorialHandler::ReportStep);
+    _menuTutorialRunner->OnStepCompleted.Subscribe(this, &MenuUITutorialHandler::OnStepCompleted);
     _menuTutorialRunner->OnTutorialFinished.Subscribe(this, &MenuUITutorialHandler::OnTutorialFinished);
 }
 
@@ -166,10 +166,12 @@ bool MenuUITutorialHandler::TryStartThen(TutorialType type, bool (MenuUITutorial
     return started || *fellThrough;
 }
 
-Selectable* MenuUITutorialHandler::ButtonOf(const GearItem& item) const {
+Selectable* MenuUITutorialHandler::ButtonOf(const GearItem& item) {
     GearDisplay* display = item && gearUI ? gearUI->FindButton(item) : nullptr;
     if (!display) return nullptr;
-    gearUI->ScrollTo(*display);
+    // Asked every frame; the list is brought to the item once, and then left to the player.
+    if (_scrolledTo.Get() != display) gearUI->ScrollTo(*display);
+    _scrolledTo = display;
     return display->Object().GetComponent<Button>();
 }
 
@@ -220,6 +222,12 @@ void MenuUITutorialHandler::ReportStarted(TutorialType type) {
     if (type == TutorialType::UpgradeEquip && _menuTutorialRunner->IsAttempted(TutorialType::OpenChest)) return;
     const FeatureNames names = NamesOf(type);
     QVKAnalyticsHelper::Instance()->FeatureTutorial(names.featureType, 0, StartStepName, reopened ? AppReopenTrigger : names.trigger);
+}
+
+void MenuUITutorialHandler::OnStepCompleted(TutorialType type, int stepIndex, const std::string& stepId) {
+    // After its merge the tutorial goes on from the equipped items, as the gear page opens.
+    if (type == TutorialType::Merge && stepId == ContinueMergeStepId && gearUI) gearUI->ShowEquipment();
+    ReportStep(type, stepIndex, stepId);
 }
 
 void MenuUITutorialHandler::ReportStep(TutorialType type, int stepIndex, const std::string& stepId) {

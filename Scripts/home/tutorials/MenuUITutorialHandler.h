@@ -31,6 +31,7 @@ public:
     static constexpr const char* SelectFirstItemStepId = "select_first_item";
     static constexpr const char* SelectSecondItemStepId = "select_second_item";
     static constexpr const char* SelectThirdItemStepId = "select_third_item";
+    static constexpr const char* ContinueMergeStepId = "continue_merge";
 
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
@@ -59,9 +60,10 @@ private:
     bool StartBooster();
     /// Starts the tutorial with `next` as its finished callback, and tells whether a tutorial runs now.
     bool TryStartThen(TutorialType type, bool (MenuUITutorialHandler::*next)());
-    Selectable* ButtonOf(const GearItem& item) const;
+    Selectable* ButtonOf(const GearItem& item);
 
     void ReportStarted(TutorialType type);
+    void OnStepCompleted(TutorialType type, int stepIndex, const std::string& stepId);
     void ReportStep(TutorialType type, int stepIndex, const std::string& stepId);
     void OnTutorialFinished(TutorialType type);
 
@@ -81,6 +83,7 @@ private:
     std::map<TutorialType, std::string> _pendingStepTrigger;
     std::optional<DelegateMenuAction> _menuAction;
     MenuActionDone _onChainFinished;
+    Ref<GearDisplay> _scrolledTo;
 };
 
 }  // namespace Kestrane

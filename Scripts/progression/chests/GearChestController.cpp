@@ -1,11 +1,15 @@
 #include "Scripts/progression/chests/GearChestController.h"
 
+#include <ranges>
+
 #include "Engine/core/Format.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UITween.h"
 #include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
+#include "Scripts/foundation/settings/HapticFeedback.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
@@ -23,8 +27,11 @@ constexpr std::string_view TrackSource = "trophy_progress_bar";
 }  // namespace
 
 void GearChestController::Describe(Fields& fields) {
-    fields("chestsData", _chestsData)("chestUnlockUI", _unlockUI)("chestPreview", _chestPreview)("progressBar", _progressBar);
+    fields("chestsData", _chestsData)("chestUnlockUI", _unlockUI)("chestPreview", _chestPreview)("progressBars", _progressBars);
+    fields("completeColor", _completeColor)("incompleteColor", _incompleteColor)("negativeColor", _negativeColor)("barInterval",
+                                                                                                                  _barInterval);
     fields("titleText", _titleText)("progressText", _progressText)("countText", _countText)("countBadge", _countBadge);
+    fields("punchScale", _punchScale)("punchRotation", _punchRotation)("punchDuration", _punchDuration)("punchInterval", _punchInterval);
 }
 
 void GearChestController::Inject(Container& services) {
@@ -43,14 +50,71 @@ void GearChestController::UpdateUI() {
     const ChestStage stage = _chestsData->GetCurrentStage();
     _chestPreview->SetSprite(stage.Chest->chestIcon);
     _titleText->SetText(stage.Chest->chestName);
-    _progressBar->SetFillAmount(stage.GetProgress(trophies));
+    LightSegments(stage.GetProgress(trophies), IsChestAvailable());
     _progressText->SetText(IsChestAvailable() ? "Open!" : Format("<sprite name=trophy> {0}/{1}", trophies, stage.Trophies));
     _countBadge->SetActive(IsChestAvailable());
+    KeepNudging(IsChestAvailable());
     _countText->SetText(ToString(_chestsData->GetCollectableCount(trophies)));
 }
 
+// While a chest is ready, its picture nudges the player every few seconds.
+void GearChestController::KeepNudging(bool on) {
+    if (on == _idle.IsActive()) return;
+    _idle.Kill();
+    _chestPreview->Object().SetLocalScale(Vec3{1});
+    _chestPreview->Object().SetLocalRotation({});
+    if (!on) return;
+    _idle = Tween::Sequence(this)
+                .AppendCallback([] { HapticFeedback::Light(); })
+                .Append(Tween::PunchScale(_chestPreview, _punchScale, _punchDuration, 5))
+                .Join(Tween::PunchRotation(_chestPreview, {0, 0, _punchRotation}, _punchDuration, 5))
+                .AppendInterval(_punchInterval)
+                .SetLoops(-1);
+}
+
+void GearChestController::LightSegments(float progress, bool ready) {
+    const size_t count = _progressBars.size();
+    const bool first = _lit.size() != count;
+    _lit.resize(count);
+    float lighting = 0, dimming = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const bool lit = ready || (float(i) / float(count) <= progress && i + 1 < count);
+        Image& segment = *_progressBars[i];
+        if (first || lit == _lit[i]) {
+            if (first) segment.SetColor(lit ? _completeColor : _incompleteColor);
+            _lit[i] = lit;
+            continue;
+        }
+        _lit[i] = lit;
+        float& delay = lit ? lighting : dimming;
+        Tween::KillAll(&segment);
+        Tween::KillAll(&segment.Object());
+        UITween::Tint(segment, lit ? _completeColor : _incompleteColor, 0.5f).SetDelay(delay).SetEase(Ease::OutCubic);
+        Tween::Scale(segment.Object(), 0, 1, 0.5f).SetDelay(delay).SetEase(Ease::OutBack);
+        delay += _barInterval;
+    }
+}
+
+void GearChestController::RefuseCollect() {
+    ShowRefusal(_chestPreview->Object());
+    HapticFeedback::Medium();
+    for (float delay = 0; size_t i : std::views::iota(size_t{0}, _progressBars.size())) {
+        if (i < _lit.size() && _lit[i]) continue;
+        Image& segment = *_progressBars[i];
+        Tween::CompleteAll(&segment);
+        Tween::CompleteAll(&segment.Object());
+        Tween::Sequence(this)
+            .SetDelay(delay)
+            .Append(UITween::Tint(segment, _negativeColor, 0.25f))
+            .Join(Tween::Scale(segment.Object(), 1, 1.25f, 0.25f))
+            .Append(UITween::Tint(segment, _incompleteColor, 0.25f))
+            .Join(Tween::Scale(segment.Object(), 1.25f, 1, 0.25f));
+        delay += _barInterval;
+    }
+}
+
 void GearChestController::ClickCollect() {
-    if (!IsChestAvailable()) return ShowRefusal(_chestPreview->Object());
+    if (!IsChestAvailable()) return RefuseCollect();
     const ChestStage stage = _chestsData->GetCurrentStage();
     ChestsData::OnStageCollected(stage.Trophies, _rating->CurrentLeague());
     UpdateUI();
@@ -88,9 +152,9 @@ std::vector<ChestRewards> GearChestController::GenerateChests(const ChestConfig&
 }
 
 void GearChestController::ShowChests(CurrencyType chestType, std::vector<ChestRewards> chests, Callback onFullyComplete) {
-    const Sequence sequence{
+    Sequence sequence{
         .chest = _provider->GetChestConfig(chestType), .chests = std::move(chests), .onFullyComplete = std::move(onFullyComplete)};
-    ShowNext(std::make_shared<Sequence>(sequence), 0);
+    ShowNext(std::make_shared<Sequence>(std::move(sequence)), 0);
 }
 
 void GearChestController::ShowNext(std::shared_ptr<Sequence> sequence, size_t index) {

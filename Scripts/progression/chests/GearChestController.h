@@ -63,6 +63,11 @@ public:
 private:
     void OnFirstFrame() override;
     void ClickCollect();
+    void KeepNudging(bool on);
+    /// Segment i is lit from a progress of i / n on; the last one only when the chest is ready.
+    void LightSegments(float progress, bool ready);
+    /// The unlit segments flash one after another, and the count shakes.
+    void RefuseCollect();
     struct Sequence {
         Asset<ChestConfig> chest;
         std::vector<ChestRewards> chests;
@@ -78,9 +83,16 @@ private:
 
     Asset<ChestsData> _chestsData;
     Ref<GearChestUnlockUI> _unlockUI;
-    Ref<Image> _chestPreview, _progressBar;
+    Ref<Image> _chestPreview;
+    std::vector<Ref<Image>> _progressBars;  ///< The segments of the bar, in order.
+    Color _completeColor = Color::White, _incompleteColor = Color::White, _negativeColor{1, 0.3f, 0.3f, 1};
+    float _barInterval = 0.1f;  ///< Seconds between two segments that change.
+    std::vector<bool> _lit;
     Ref<Text> _titleText, _progressText, _countText;
     Ref<SceneObject> _countBadge;
+    float _punchScale = 0.1f, _punchRotation = 15;  ///< Of the ready chest's nudge: a share, and degrees.
+    float _punchDuration = 1, _punchInterval = 2;   ///< Seconds.
+    Tween _idle;
 
     Ref<ChestConfigProvider> _provider;
     Ref<RatingHelper> _rating;

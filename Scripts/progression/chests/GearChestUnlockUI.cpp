@@ -142,8 +142,7 @@ Routine GearChestUnlockUI::Present(Opening opening) {
     for (const auto& [type, count] : GroupByType(rewards.AmmoDrops)) {
         const SpecialAmmoTypeConfig* config = _ammo->GetConfig(type);
         if (!config) continue;
-        co_await PresentAmount(config->icon, config->FullDisplayName(), "x{0}", count);
-        _descriptionText->SetText(config->description);
+        co_await PresentAmount(config->icon, config->FullDisplayName(), "x{0}", count, config->description);
     }
     _skipButton->SetActive(false);
     _collectButton->SetActive(true);
@@ -159,12 +158,13 @@ std::vector<GearChestUnlockUI::AmmoGroup> GearChestUnlockUI::GroupByType(const s
     return groups;
 }
 
-Routine GearChestUnlockUI::PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount) {
+Routine GearChestUnlockUI::PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount,
+                                         std::string description) {
     _amountIcon->SetSprite(icon);
     Tween::Value(this, 0, amount, PopSeconds, [this, format = std::string(format)](int shown) {
         _amountText->SetText(Format(format, shown));
     }).SetEase(Ease::OutCubic);
-    return PresentCard(_amountCard.Get(), std::move(name), "");
+    return PresentCard(_amountCard.Get(), std::move(name), std::move(description));
 }
 
 Routine GearChestUnlockUI::PresentCard(SceneObject* card, std::string name, std::string description) {

@@ -70,7 +70,7 @@ private:
     void SkipAnimation() { _skipped = true; }
 
     Routine Present(Opening opening);
-    Routine PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount);
+    Routine PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount, std::string description = {});
     Routine PresentCard(SceneObject* card, std::string name, std::string description);
     void ShowRarity(std::optional<GearRarity> rarity);
     void HideCards();

@@ -61,7 +61,7 @@ private:
 
 void RegisterGear(Registry& registry) {
     registry.Components<UpgradeManager, GearDisplay, GearPopUp, MergeUI, GearUI, GearChestUnlockUI, GearChestController>();
-    registry.Components<ItemUpgradeSuggestionController, ItemUpgradeSuggestionUI, StatDisplay, StatChangeEffect>();
+    registry.Components<ItemUpgradeSuggestionController, ItemUpgradeSuggestionUI, StatDisplay, StatChangeEffect, StatHolder>();
     registry.DataAssets<RandomChestConfig, PredefinedChestConfig, ChestConfigProvider, LevelUpSuggestionConfig>();
     registry.DataAssets<GearDamageStatEffect, GearHealthStatEffect, GearPriceByLevelConfig, GearPriceFactorConfig>();
 }

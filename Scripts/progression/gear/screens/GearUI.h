@@ -25,6 +25,8 @@ public:
     /// Affordable level-ups, possible merges and unseen items.
     bool HasNotifications(int& amount) override;
 
+    void ShowEquipment() { SetMerging(false); }
+
     // For the tutorials that point at items.
     /// The list's button of the item, once the list shows it.
     GearDisplay* FindButton(const GearItem& item) const;
@@ -44,7 +46,6 @@ private:
     void OnDisable() override;
     void LateUpdate() override;
 
-    void ShowEquipment() { SetMerging(false); }
     void ShowMerge();
     void SetMerging(bool merging);
     void NextSortMode();

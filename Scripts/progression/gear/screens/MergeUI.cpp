@@ -13,6 +13,7 @@ namespace Kestrane {
 void MergeUI::Describe(Fields& fields) {
     fields("inputGearsUI", _inputs)("output", _output)("infoText", _infoText)("confirmButton", _confirmButton);
     fields("resultWindow", _resultWindow)("resultDisplay", _resultDisplay)("resultText", _resultText)("mergeSound", _mergeSound);
+    fields("statHolders", _statHolders)("gainsDelay", _gainsDelay);
 }
 
 void MergeUI::OnCreate() {
@@ -75,9 +76,20 @@ void MergeUI::ConfirmMerge() {
 
     _resultWindow->SetActive(true);
     _resultDisplay->SetData(kept);
-    _resultText->SetText(Format("{0} {1}\n{2}", kept->Rarity, kept->Config->ElementName(), DescribeGains(before, *kept)));
-    Tween::Scale(_resultDisplay, 0, 1, 1).SetEase(Ease::OutBack);
+    _resultText->SetText(Format("{0} {1}", kept->Rarity, kept->Config->ElementName()));
+    _result.Kill();
+    _result = Tween::Sequence(this).Insert(0, Tween::Scale(_resultDisplay, 0, 1, 1).SetEase(Ease::OutBack));
+    const auto gains = Gains(before, *kept);
+    for (size_t i = 0; i < std::min(gains.size(), _statHolders.size()); ++i)
+        _result.Insert(_gainsDelay + 0.25f * float(i), _statHolders[i]->AnimateBonus(gains[i]));
     PlaySound(_mergeSound);
+}
+
+std::array<StatHolderData, 2> MergeUI::Gains(const GearData& before, const GearData& after) const {
+    const GearStatProvider& table = _stats->Provider();
+    const GearStatEffect& effect = *before.Config->StatEffect();
+    return {StatHolderData{effect.StatIcon(), effect.StatName(), _stats->GetStatValue(before), _stats->GetStatValue(after)},
+            StatHolderData{nullptr, "Max level", table.GetStatData(before).MaxLevel, table.GetStatData(after).MaxLevel}};
 }
 
 std::string MergeUI::DescribeGains(const GearData& before, const GearData& after) const {

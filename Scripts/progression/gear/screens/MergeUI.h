@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include "Scripts/foundation/audio/AudioClipExtended.h"
 #include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/progression/gear/screens/GearDisplay.h"
+#include "Scripts/progression/gear/screens/StatViews.h"
 
 namespace Kestrane {
 
@@ -29,12 +32,17 @@ private:
     void RefreshPreview();
     void ConfirmMerge();
     std::string DescribeGains(const GearData& before, const GearData& after) const;
+    /// The item's stat, then its level cap.
+    std::array<StatHolderData, 2> Gains(const GearData& before, const GearData& after) const;
 
     std::vector<Ref<GearDisplay>> _inputs;
     Ref<GearDisplay> _output, _resultDisplay;
     Ref<Text> _infoText, _resultText;
     Ref<Button> _confirmButton;
     Ref<TweenWindow> _resultWindow;
+    std::vector<Ref<StatHolder>> _statHolders;  ///< For the stat and the level cap.
+    float _gainsDelay = 0.5f;                   ///< Seconds after the merged item lands.
+    Tween _result;
     Asset<AudioClipExtended> _mergeSound;
 
     Ref<GearMergeController> _merges;

@@ -27,6 +27,22 @@ void StatDisplay::OnStatUpdate(UpgradeType type, int value) {
     _shown = value;
 }
 
+void StatHolder::Describe(Fields& fields) {
+    fields("titleText", _titleText)("statText", _statText)("bonusText", _bonusText)("bonusDuration", _bonusDuration);
+    fields("bonusEase", _bonusEase)("sound", _sound);
+}
+
+Tween StatHolder::AnimateBonus(const StatHolderData& data) {
+    _titleText->SetText(data.Title);
+    _statText->SetText(ToString(data.Stat));
+    _bonusText->SetText(ToString(data.Stat));
+    return Tween::Sequence(this)
+        .SetEase(_bonusEase)
+        .InsertCallback(0, [this] { PlaySound(_sound); })
+        .Insert(0,
+                Tween::Value(this, data.Stat, data.NewStat, _bonusDuration, [this](int shown) { _bonusText->SetText(ToString(shown)); }));
+}
+
 void StatChangeEffect::Describe(Fields& fields) {
     TweenWindow::Describe(fields);
     fields("statIcon", _statIcon)("statText", _statText)("bonusText", _bonusText)("growArrow", _growArrow)("lowerArrow", _lowerArrow);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/scene/Tween.h"
+#include "Scripts/foundation/audio/AudioClipExtended.h"
 #include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/progression/gear/UpgradeManager.h"
 
@@ -30,6 +31,28 @@ private:
     Ref<UpgradeManager> _upgrades;
     int _shown = 0;
     Tween _count;
+};
+
+/// One stat as it was and as it becomes.
+struct StatHolderData {
+    Asset<Kestrane::Sprite> Sprite;
+    std::string Title;
+    int Stat = 0, NewStat = 0;
+};
+
+/// A stat row that counts from its old value to its new one, for a screen to place in its own sequence.
+class StatHolder : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Shows the old value at once, and returns the count to the new one, to be placed in the caller's own sequence.
+    Tween AnimateBonus(const StatHolderData& data);
+
+private:
+    Ref<Text> _titleText, _statText, _bonusText;
+    float _bonusDuration = 1;  ///< Seconds.
+    Ease _bonusEase = Ease::OutCubic;
+    Asset<AudioClipExtended> _sound;
 };
 
 /// Pops up how much a total stat has just grown or fallen, then hides.

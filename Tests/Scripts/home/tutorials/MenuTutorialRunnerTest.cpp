@@ -1,0 +1,111 @@
+#include "Scripts/home/tutorials/MenuTutorialRunner.h"
+
+#include "Engine/core/Format.h"
+#include "Engine/ui/Button.h"
+#include "Engine/ui/Pointer.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/home/tutorials/TutorialHighlightController.h"
+#include "Tests/support/GameTest.h"
+
+namespace Kestrane {
+namespace {
+
+// Two tutorials over three buttons: "Later" is hidden until a test shows it.
+constexpr std::string_view Scene = R"({
+  "Canvas": { "order": 65 },
+  "TutorialHighlightController": { "overlay": "Layer", "dimImage": "Dim", "dimBlocker": "Dim", "textParent": "Caption",
+                                   "captionText": "Caption/Message", "handParent": "Hand" },
+  "MenuTutorialRunner": { "highlightController": ".", "sequenceConfigs": [
+    { "type": "TutorialSequenceConfig", "Type": "Merge", "CompleteAtStepIndex": 0, "steps": [
+      { "StepId": "first", "CaptionKey": "Tap [here]" },
+      { "StepId": "later", "AutoCompleteOnClick": false },
+      { "StepId": "quiet", "HighlightMode": "Hidden" } ] },
+    { "type": "TutorialSequenceConfig", "Type": "BoosterChest", "steps": [{ "StepId": "first" }] } ] },
+  "children": [
+    { "name": "Layer", "RectTransform": {}, "children": [
+      { "name": "Dim", "RectTransform": {}, "Image": { "color": "#000000B0" }, "Blocker": {} },
+      { "name": "Caption", "RectTransform": { "size": [400, 100] }, "children": [{ "name": "Message", "Text": {} }] },
+      { "name": "Hand", "RectTransform": { "size": 100 } } ] },
+    { "name": "First", "RectTransform": { "size": 100 }, "Button": {}, "TutorialTargetMarker": { "targetKey": "first" } },
+    { "name": "Later", "active": false, "RectTransform": { "size": 100 }, "Button": {}, "TutorialTargetMarker": { "targetKey": "later" } },
+    { "name": "Quiet", "RectTransform": { "size": 100 }, "Button": {}, "TutorialTargetMarker": { "targetKey": "quiet" } } ]
+})";
+
+struct MenuTutorialRunnerTest : GameTest {
+    MenuTutorialRunnerTest() { RunFrames(); }
+
+    Button& Control(std::string_view name) { return *runner.Object().Find(name)->GetComponent<Button>(); }
+    bool Dims() { return overlay.IsShowing() && runner.Object().Find("Layer/Dim")->GetComponent<Blocker>()->IsEnabled(); }
+
+    MenuTutorialRunner& runner = Spawn<MenuTutorialRunner>(Scene);
+    TutorialHighlightController& overlay = *runner.Object().GetComponent<TutorialHighlightController>();
+};
+
+TEST_F(MenuTutorialRunnerTest, StepsAdvanceByTapOrByTheFeatureAndCountAsDoneFromTheIrreversibleOne) {
+    std::vector<std::string> completed;
+    runner.OnStepCompleted.Subscribe(
+        &runner, [&](TutorialType, int index, const std::string& id) { completed.push_back(Format("{0}{1}", index, id)); });
+    ASSERT_TRUE(runner.TryStart(TutorialType::Merge));
+    EXPECT_TRUE(Dims());
+    EXPECT_EQ(overlay.TargetObject(), &Control("First").Object());
+    EXPECT_TRUE(overlay.IsLifted(Control("First").Object()));
+
+    runner.CompleteStep(TutorialType::BoosterChest, "first");  // Another tutorial's.
+    runner.CompleteStep(TutorialType::Merge, "later");         // Not the current step.
+    EXPECT_EQ(runner.CurrentStepIndex(), 0);
+    Control("First").OnClick();
+    EXPECT_TRUE(runner.IsCompleted(TutorialType::Merge));  // A relaunch now would not replay it.
+    EXPECT_TRUE(runner.IsTutorialRunning());
+
+    // The next control is not on screen yet: the step waits, and the dim lets touches through.
+    EXPECT_FALSE(Dims());
+    Control("Later").Object().SetActive(true);
+    EXPECT_TRUE(Dims());
+    Control("Later").OnClick();
+    EXPECT_EQ(runner.CurrentStepIndex(), 1);  // Only the feature ends this one.
+    runner.CompleteStep(TutorialType::Merge, "later");
+
+    // A hidden step shows nothing, yet hears its tap.
+    EXPECT_FALSE(overlay.IsShowing());
+    Control("Quiet").OnClick();
+    EXPECT_FALSE(runner.IsTutorialRunning());
+    EXPECT_EQ(completed, (std::vector<std::string>{"0first", "1later", "2quiet"}));
+    EXPECT_FALSE(runner.TryStart(TutorialType::Merge));
+}
+
+TEST_F(MenuTutorialRunnerTest, ATargetThatLeavesTheScreenLiftsTheDim) {
+    ASSERT_TRUE(runner.TryStart(TutorialType::Merge));
+    Control("First").OnClick();
+    Control("Later").Object().SetActive(true);
+    ASSERT_TRUE(Dims());
+    Control("Later").Object().SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(Dims());
+    Control("Later").Object().SetActive(true);
+    EXPECT_TRUE(Dims());
+}
+
+TEST_F(MenuTutorialRunnerTest, AFinishedTutorialMayStartTheNextBeforeItsEndIsAnnounced) {
+    std::vector<std::string> heard;
+    runner.OnTutorialFinished.Subscribe(&runner, [&](TutorialType type) {
+        heard.push_back(Format("{0} finished, {1} running", type, runner.RunningType() ? EnumName(*runner.RunningType()) : "none"));
+    });
+    ASSERT_TRUE(runner.TryStart(TutorialType::BoosterChest, [&] { runner.TryStart(TutorialType::Merge); }));
+    Control("First").OnClick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"BoosterChest finished, Merge running"}));
+
+    runner.ResetMenuTutorial(TutorialType::Merge);  // Stops it quietly.
+    EXPECT_FALSE(runner.IsTutorialRunning());
+    EXPECT_FALSE(overlay.IsShowing());
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(MenuTutorialRunnerTest, ATutorialWithoutStepsOnFileFallsThroughAtOnce) {
+    bool called = false;
+    EXPECT_FALSE(runner.TryStart(TutorialType::OpenChest, [&] { called = true; }));
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(Logged("MenuTutorialRunner: no TutorialSequenceConfig registered for OpenChest."));
+}
+
+}  // namespace
+}  // namespace Kestrane
