@@ -262,6 +262,34 @@ TEST_F(ShopFlow, AnAmmoCrateAddsItsClipsAndIsLockedForANewPlayer) {
     EXPECT_EQ(Balance(CurrencyType::Gem), 100);
 }
 
+TEST_F(ShopFlow, EveryTileSoldForRealMoneyIsRecordedOnceUnderADoubleTap) {
+    options.stored["zrosp_offer_event_manager"] = R"({"gameRound": 10})";  // Every pack is on offer by then.
+    OpenShop();
+    const std::pair<const char*, const char*> tiles[] = {{"shop_weapon_pack/Body/Buy", "weapon_pack"},
+                                                         {"shop_ammo_pack/Body/Buy", "ammo_pack"},
+                                                         {"shop_holiday_pack/Body/Buy", "holiday_pack"},
+                                                         {"shop_gem_pack_small/Buy", "gem_pack_small"},
+                                                         {"shop_cashpack_large/Buy", "cashpack_large"}};
+    for (const auto& [tile, offer] : tiles) {
+        DoubleTap(tile);
+        Do("wait 2");
+        CollectChests();
+        for (int crate = 0; crate < 3; ++crate) {  // The ammo pack's crates open on the same screen.
+            try {
+                Do("until tappable Collect 2");
+                Do("tap Collect");
+            } catch (const std::exception&) {
+                break;
+            }
+        }
+        int recorded = 0;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"].Items())
+            recorded += event["name"] == Json("recordTransaction") && event["params"]["offerId"] == Json(offer);
+        EXPECT_EQ(recorded, 1) << offer;
+    }
+}
+
 TEST_F(ShopFlow, CashPacksPayForTheCurrentArena) {
     options.stored["trophies"] = 1000;
     OpenShop();
@@ -272,16 +300,26 @@ TEST_F(ShopFlow, CashPacksPayForTheCurrentArena) {
     EXPECT_EQ(Transactions(), (std::vector<std::string>{"earn Money " + std::to_string(money)}));
 }
 
-TEST_F(ShopFlow, TheFreeCashVideoPaysOnceAndThenCountsDown) {
+TEST_F(ShopFlow, EachDailyVideoPaysOnceAndThenCountsDown) {
     OpenShop();
+    const size_t gear = GearCount();
     DoubleTap("shop_rv_money/Buy");
     Do("wait 3");
-    const int paid = Balance(CurrencyType::Money);
-    EXPECT_GT(paid, 0);
-    Do("until text 'Free in' 5");
-    Do("tap shop_rv_money/Buy");
+    EXPECT_GT(Balance(CurrencyType::Money), 0);
+    DoubleTap("shop_rv_gems/Buy");
     Do("wait 3");
-    EXPECT_EQ(Balance(CurrencyType::Money), paid) << "The cooldown is running.";
+    EXPECT_EQ(Balance(CurrencyType::Gem), 5);
+    DoubleTap("shop_rv_supply_chest/Buy");
+    Do("wait 3");
+    CollectChests();
+    EXPECT_GT(GearCount(), gear);
+    const int money = Balance(CurrencyType::Money), gems = Balance(CurrencyType::Gem);
+
+    for (const char* tile : {"shop_rv_money/Buy", "shop_rv_gems/Buy", "shop_rv_supply_chest/Buy"}) DoubleTap(tile);
+    Do("wait 3");
+    EXPECT_EQ(Balance(CurrencyType::Money), money) << "The cooldowns are running.";
+    EXPECT_EQ(Balance(CurrencyType::Gem), gems);
+    Do("until text 'Free in' 5");
 }
 
 class DeclinedVideoShopFlow : public ShopFlow {};

@@ -7,6 +7,7 @@
 #include "Engine/scene/Tween.h"
 #include "Scripts/foundation/ads/AdHelper.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
+#include "Scripts/foundation/console/Cheats.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
@@ -14,6 +15,7 @@
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/shop/offers/OfferAPI.h"
 #include "Scripts/shop/purchases/PendingOfferRewardMenuAction.h"
+#include "Scripts/shop/totem/TotemOfferController.h"
 
 namespace Kestrane {
 namespace {
@@ -66,7 +68,7 @@ void IAPOfferIdsConfig::Describe(Fields& fields) {
 }
 
 void IAPHelper::Inject(Container& services) {
-    services(_currencies)(_rating)(_chests)(_chestConfigs)(_timedRv)(_game).Optional(_stepOffers);
+    services(_currencies)(_rating)(_chests)(_chestConfigs)(_timedRv)(_game).Optional(_stepOffers).Optional(_totem);
     _services = &services;
 }
 
@@ -75,6 +77,27 @@ void IAPHelper::OnCreate() {
         _isInitialized = true;
         OnIAPInitialized();
     });
+    Cheats(this, CheatSource::IAPHelper, "Shop")
+        .Command("Delete Purchases Data", [this] { DeletePurchasesData(); })
+        .Command("Totem: Second Day", [this] { CheatTotem_SecondDay(); })
+        .Command("Totem: Reset Install", [this] { CheatTotem_ResetInstall(); })
+        .Command("Totem: Finish Timer", [this] { CheatTotem_FinishTimer(); });
+}
+
+void IAPHelper::DeletePurchasesData() {
+    if (_totem) _totem->CheatDeletePurchases();
+}
+
+void IAPHelper::CheatTotem_SecondDay() {
+    if (_totem) _totem->CheatSimulateSecondDay();
+}
+
+void IAPHelper::CheatTotem_ResetInstall() {
+    if (_totem) _totem->CheatResetInstall();
+}
+
+void IAPHelper::CheatTotem_FinishTimer() {
+    if (_totem) _totem->CheatExpireWindow();
 }
 
 PendingOfferRewardMenuAction& IAPHelper::PendingRewards() { return _services->Get<PendingOfferRewardMenuAction>(); }

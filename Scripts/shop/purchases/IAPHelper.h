@@ -13,6 +13,7 @@ class GameManager;
 class GearChestController;
 class PendingOfferRewardMenuAction;
 class RatingHelper;
+class TotemOfferController;
 
 /// The ids of the offers that the game looks for by name.
 class IAPOfferIdsConfig : public DataAsset {
@@ -103,6 +104,12 @@ public:
     /// Gem packs sold for real money, cheapest first.
     std::vector<Offer> GetGemPackOffers() const;
 
+    // For developers: they forward to the totem offer.
+    void DeletePurchasesData();
+    void CheatTotem_SecondDay();
+    void CheatTotem_ResetInstall();
+    void CheatTotem_FinishTimer();
+
     /// The timed video that pays this kind of reward, if any.
     const TimedRvConfig* GetTimedRvConfigForCurrency(CurrencyType currency) const;
 
@@ -117,6 +124,7 @@ private:
     Ref<TimedRvController> _timedRv;
     Ref<GameManager> _game;
     Ref<IStepOfferPurchases> _stepOffers;
+    Ref<TotemOfferController> _totem;
     Ref<Container> _services;
     bool _isInitialized = false;
 

@@ -9,7 +9,7 @@
 namespace Kestrane {
 namespace {
 
-constexpr float PriceSize = 58, FreeInSize = 40;
+constexpr float PriceSize = 56, FreeInSize = 44;
 constexpr Color Dark{0.08f, 0.11f, 0.22f, 1};
 
 }  // namespace

@@ -28,13 +28,21 @@ bool LoadOfferState(FieldRef state, std::string_view key, std::string_view failu
     }
 }
 
-void SaveOfferState(FieldRef state, std::string_view key, std::string_view owner) {
+void SaveOfferState(FieldRef state, std::string_view key, std::string_view failure) {
     try {
         Preferences::SetString(key, state.Write(JsonForm::Stored).Dump());
         Preferences::Save();
     } catch (const std::exception& error) {
-        Log::Error(Format("{0}.SaveState: failed to save state. {1}", owner, error.what()));
+        Log::Error(Format("{0} {1}", failure, error.what()));
     }
+}
+
+std::string SaveFailureOf(std::string_view loadFailure) {
+    std::string failure(loadFailure);
+    for (const auto& [from, to] : {std::pair{"LoadState", "SaveState"}, std::pair{"failed to load", "failed to save"}}) {
+        if (const size_t at = failure.find(from); at != std::string::npos) failure.replace(at, std::string_view(from).size(), to);
+    }
+    return failure;
 }
 
 }  // namespace Kestrane::Detail

@@ -10,8 +10,10 @@ namespace Kestrane {
 
 namespace Detail {
 bool LoadOfferState(FieldRef state, std::string_view key, std::string_view failure);
-/// A failure is logged, and the record lives on in memory.
-void SaveOfferState(FieldRef state, std::string_view key, std::string_view owner);
+/// A failure is logged after `failure`, and the record lives on in memory.
+void SaveOfferState(FieldRef state, std::string_view key, std::string_view failure);
+/// "X.LoadState: failed to load state." becomes "X.SaveState: failed to save state.".
+std::string SaveFailureOf(std::string_view loadFailure);
 }  // namespace Detail
 
 /// A record that is read from the store once, when it is made. One that cannot be read is logged and starts empty.
@@ -19,7 +21,7 @@ template <class T>
 class SavedState {
 public:
     /// `failure` opens the message about an unreadable record.
-    SavedState(std::string_view key, std::string_view failure) : _key(key), _owner(failure.substr(0, failure.find('.'))) {
+    SavedState(std::string_view key, std::string_view failure) : _key(key), _saveFailure(Detail::SaveFailureOf(failure)) {
         if (!Detail::LoadOfferState(_state, key, failure)) _state = {};
     }
 
@@ -27,10 +29,10 @@ public:
     const T& operator*() const { return _state; }
     T* operator->() { return &_state; }
     const T* operator->() const { return &_state; }
-    void Save() { Detail::SaveOfferState(_state, _key, _owner); }
+    void Save() { Detail::SaveOfferState(_state, _key, _saveFailure); }
 
 private:
-    std::string _key, _owner;
+    std::string _key, _saveFailure;
     T _state{};
 };
 
