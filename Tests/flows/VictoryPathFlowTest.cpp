@@ -151,6 +151,19 @@ TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
     Do("home");
 }
 
+TEST_F(VictoryPathFlowTest, ShortOfGemsTheReviveOffersATopUp) {
+    options.stored["trophies"] = 1500;
+    options.stored["gems"] = 20;
+    FirstVisit();
+    Console("'Set Hearts' 0");
+    Do("tap Play");
+    Do("until text 'Out of hearts' 5");
+    Do("tap ReviveGems");
+    Do("until text 'Top up your gems' 5");
+    EXPECT_TRUE(Shows("20/50"));
+    EXPECT_TRUE(RunShows("hearts 0/3"));
+}
+
 TEST_F(VictoryPathFlowTest, AChoiceThatLapsesWithTheRunLetsThePlayerLeaveTheMap) {
     FirstVisit();
     Console("'Set Hearts' 0");
