@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "Engine/core/Format.h"
 #include "Engine/platform/Files.h"
 #include "Engine/platform/Preferences.h"
@@ -158,6 +162,32 @@ TEST_F(OfferEngineTest, BrokenFilesKeepTheirSections) {
         EXPECT_TRUE(Contains(errors, "failed to parse popup/trigger section."));
         EXPECT_EQ(engine->GetAllOffers().size(), 3u);
     }
+}
+
+TEST_F(OfferEngineTest, APurchaseThatCannotBeSavedHoldsForTheSessionAndIsSavedWhenTheDiskHasRoom) {
+    // Every write of this process fails, as on a full disk, while `full` is set.
+    const auto setDiskFull = [](bool full) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = full ? 0 : limit.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const std::string oneOnly = R"("limits": [{"type": "purchase_limit", "count": 1}])";
+    TemporaryFolder folder;
+    Preferences::Open(folder.Path());
+    Relaunch(oneOnly);
+    setDiskFull(true);
+    engine->RecordTransaction("a");
+    setDiskFull(false);
+    EXPECT_TRUE(Contains(TakeErrors(), "could not be saved"));
+    EXPECT_EQ(Shelf(), "off") << "The purchase counts for the rest of the session.";
+
+    Preferences::Close();  // Tries the write again on the way out.
+    Preferences::Open(folder.Path());
+    Relaunch(oneOnly);
+    EXPECT_EQ(Shelf(), "off") << "And after a relaunch.";
+    Preferences::Close();
 }
 
 TEST_F(OfferEngineTest, BecomesReadyOnADamagedSaveAndTakesDownloadedFiles) {
