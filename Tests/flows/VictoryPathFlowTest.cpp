@@ -55,13 +55,12 @@ protected:
 };
 
 TEST_F(VictoryPathFlowTest, AFirstVisitShowsTheIntroThenTheMapAndWinsJumpTheFigureOn) {
+    // The other features' introductions and lessons first, then a fresh start on the path.
     Launch();
-    // The loadout's own introductions come first.
-    for (int half = 0; !IsShown("Game/Interface/VictoryPath/Intro"); ++half) {
-        ASSERT_LT(half, 120) << Do("ui").Dump();
-        if (Shows("Let's go")) Do("tap \"Let's go\"");
-        Do("wait 0.5");
-    }
+    Do("home");
+    Console("'Reset Progress'");
+    Launch();
+    ASSERT_TRUE(WaitFor("Game/Interface/VictoryPath/Intro", 20));
     Do("tap IntroPlay");
     Do("until text 'Next checkpoint in 3 wins' 5");
     EXPECT_TRUE(IsShown(Map));
@@ -96,6 +95,14 @@ TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
     FirstVisit();
     Console("'Play Match: Win'");
     Console("'Play Match: Win'");
+
+    // Short of the most hearts, a video gives one more, once a segment.
+    Do("tap " + std::string(HomeButton));
+    ASSERT_TRUE(WaitFor(Map + std::string("/Top/Close"), 10));
+    Do("tap ExtraHeart");
+    Do("wait 3");
+    EXPECT_TRUE(RunShows("step 2, hearts 3/3"));
+    Do("tap Close");
     Console("'Set Hearts' 1");
     Console("'Play Match: Lose'");
     EXPECT_TRUE(RunShows("step 2, hearts 0/3"));
@@ -137,6 +144,18 @@ TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
     Do("home");
 }
 
+TEST_F(VictoryPathFlowTest, AChoiceThatLapsesWithTheRunLetsThePlayerLeaveTheMap) {
+    FirstVisit();
+    Console("'Set Hearts' 0");
+    Do("tap Play");
+    Do("until text 'Out of hearts' 5");
+    Do("skip 86401");
+    ASSERT_TRUE(WaitFor(Map + std::string("/Top/Close"), 3));
+    EXPECT_FALSE(Shows("Out of hearts"));
+    Do("tap Close");
+    Do("home");
+}
+
 TEST_F(VictoryPathFlowTest, ACheckpointChestPaysOnceEvenWhenTheGameIsLeftOnTheWay) {
     FirstVisit();
     for (int i = 0; i < 3; ++i) Console("'Play Match: Win'");
@@ -168,13 +187,13 @@ TEST_F(VictoryPathFlowTest, ARunEndsWithItsTimeAndTheNextStartsInTheNextWindow) 
     Console("'Play Match: Win'");
     EXPECT_EQ(Record()["runId"].AsInteger(), 1);
 
-    // A day on, the run is over; the button says so.
+    // A day on, the run is over; the button says so, and after a relaunch the end of the run shows by itself.
     Do("skip 86401");
     Do("wait 2");
     EXPECT_TRUE(RunShows("Waiting"));
     EXPECT_TRUE(Shows("Event"));
-    Do("tap " + std::string(HomeButton));
-    Do("until text 'EVENT OVER' 5");
+    Launch();
+    Do("until text 'EVENT OVER' 20");
     Do("wait 1");
     Do("tap Continue");
     Do("wait 1");

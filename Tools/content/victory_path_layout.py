@@ -12,7 +12,7 @@ from pathlib import Path
 OUTPUT = Path(__file__).resolve().parents[2] / "Assets/Templates/VictoryPath/Islands.json"
 CHECKPOINTS = (3, 6, 10, 14, 19, 25)
 WIDTH, DEPTH, TOP = 1.265, 0.632, 30
-HEIGHT = 6600  # Canvas units, the whole map.
+HEIGHT = 6900  # Canvas units, the whole map.
 RISE = 236  # Between two steps.
 
 # Sprite, ground radius, height of the rock.
@@ -64,7 +64,7 @@ def island_of(step):
 def place(step):
     """A path that swings from side to side as it climbs."""
     x = round(300 * math.sin(step * 0.9 + 0.3)) if step else 0
-    y = round(-HEIGHT / 2 + 420 + step * RISE)
+    y = round(-HEIGHT / 2 + 640 + step * RISE)
     return x, y
 
 
@@ -131,6 +131,12 @@ def layout():
     }
 
 
+def written(document):
+    """The layout's own members on a line each, and each island on one line."""
+    lines = [f'  "{key}": {json.dumps(value)},' for key, value in document.items() if key != "children"]
+    islands = ",\n".join("    " + json.dumps(child) for child in document["children"])
+    return "{\n" + "\n".join(lines) + '\n  "children": [\n' + islands + "\n  ]\n}\n"
+
+
 if __name__ == "__main__":
-    text = json.dumps(layout(), indent=1)
-    OUTPUT.write_text("// Written by Tools/content/victory_path_layout.py.\n" + text + "\n")
+    OUTPUT.write_text("// Written by Tools/content/victory_path_layout.py.\n" + written(layout()))

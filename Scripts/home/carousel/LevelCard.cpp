@@ -1,5 +1,7 @@
 #include "Scripts/home/carousel/LevelCard.h"
 
+#include "Scripts/home/victory_path/VictoryPathResult.h"
+
 #include "Engine/animation/Animator.h"
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/ui/Image.h"
@@ -15,6 +17,11 @@ void LevelCard::Describe(Fields& fields) {
     fields("_levelName", _levelName)("areaText", _areaText)("_picture", _picture)("_lockedText", _lockedText)("_animator", _animator);
     fields("unlockSound", _unlockSound)("particle", _particle)("textDuration", _textDuration)("charEase", _charEase);
     fields("_itemUpgradeSuggestionParent", _itemUpgradeSuggestionParent)("_pictureRaise", _pictureRaise)("_pictureScale", _pictureScale);
+    fields("victoryPathHint", _victoryPathHint);
+}
+
+void LevelCard::SetVictoryPathArena(int arenaIndex) {
+    if (_victoryPathHint) _victoryPathHint->Set(_arenaIndex, arenaIndex);
 }
 
 void LevelCard::DescribeActions(Actions& actions) {
@@ -25,6 +32,7 @@ void LevelCard::DescribeActions(Actions& actions) {
 
 void LevelCard::SetData(const Arena& arena, int arenaIndex, int requiredTrophies) {
     _arena = arena.Data;
+    _arenaIndex = arenaIndex;
     _requiredTrophies = requiredTrophies;
     _areaText->SetText(Format("AREA {0}", arenaIndex + 1));
     _levelName->SetText(_arena->arenaName);

@@ -11,6 +11,7 @@ class AudioClipExtended;
 class Image;
 class ParticleSystem;
 class RectTransform;
+class VictoryPathHint;
 
 /// One arena in the carousel. Its animator shows it locked or selected, and its "Unlock" state raises the events of an unlock.
 class LevelCard : public Component {
@@ -31,6 +32,8 @@ public:
     SceneObject& SuggestionParent() const { return _itemUpgradeSuggestionParent->Object(); }
     /// With the suggestion, the picture rises to make room for it below.
     void SetSuggestionLayout(bool on);
+    /// Names the arena whose matches count for the Victory Path on a lower arena's card; -1 shows nothing.
+    void SetVictoryPathArena(int arenaIndex);
     /// Calls back with false when the show wants the screen to itself, and with true when it is over or cut short.
     void Unlock(std::function<void(bool)> hideUICallback);
 
@@ -43,6 +46,7 @@ private:
     Ref<Text> _levelName, _areaText;
     Ref<Image> _picture;
     Ref<RectTransform> _itemUpgradeSuggestionParent;
+    Ref<VictoryPathHint> _victoryPathHint;
     float _pictureRaise = 40;    ///< Canvas units that the picture rises with the suggestion.
     float _pictureScale = 0.9f;  ///< And its size then.
     FormattedText _lockedText;
@@ -54,6 +58,7 @@ private:
 
     Asset<ArenaData> _arena;
     int _requiredTrophies = 0;
+    int _arenaIndex = 0;
     std::function<void(bool)> _hideUICallback;
     bool _locked = false;
 };

@@ -8,6 +8,7 @@
 #include "Scripts/foundation/windows/TabsManager.h"
 #include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/home/carousel/LevelCard.h"
+#include "Scripts/home/victory_path/VictoryPathManager.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/levels/LevelsManager.h"
 #include "Scripts/match/rating/PrefsInt.h"
@@ -33,12 +34,14 @@ void LevelSelector::DescribeActions(Actions& actions) {
 
 void LevelSelector::Inject(Container& services) {
     services(_gameManager)(_levelsManager)(_tabsManager)(_menuActionQueue).Optional(_itemUpgradeSuggestionController);
+    services.Optional(_victoryPath);
 }
 
 void LevelSelector::OnCreate() {
     _menuActionQueue->Register(&_menuAction);
     _levelsManager->OnLevelDefinitionChanged.Subscribe(this, [this] { _ready = false; });
     _rating->OnUpdated.Subscribe(this, &LevelSelector::FollowTrophies);
+    if (_victoryPath) _victoryPath->StateChanged.Subscribe(this, &LevelSelector::RefreshVictoryPathHints);
     RemoteConfigController::OnRemoteConfigApplied().Subscribe(this, [this] {
         if (!IsActiveAndEnabled()) return;
         _ready ? RefreshItemUpgradeSuggestion() : GenerateLevels();
@@ -73,6 +76,13 @@ void LevelSelector::GenerateLevels() {
     _ready = true;
     MoveTo(std::min(keep, HighestUnlocked()), true);
     RefreshItemUpgradeSuggestion();
+    RefreshVictoryPathHints();
+}
+
+void LevelSelector::RefreshVictoryPathHints() {
+    const bool running = _victoryPath && _victoryPath->IsEnabled() && _victoryPath->Phase() == VictoryPathPhase::Active;
+    const int counted = running && !_levelsCards.empty() ? HighestUnlocked() : -1;
+    for (const Ref<LevelCard>& card : _levelsCards) card->SetVictoryPathArena(counted);
 }
 
 int LevelSelector::HighestUnlocked() const {
@@ -93,6 +103,7 @@ void LevelSelector::FollowTrophies() {
         if (index != highest && _levelsCards[index]->Locked() != (index > highest)) _levelsCards[index]->SetLocked(index > highest);
     }
     if (relocked) MoveTo(highest, false);
+    RefreshVictoryPathHints();
     _pendingUnlockIndex = _levelsCards[highest]->Locked() ? highest : -1;
     if (_pendingUnlockIndex >= 0 && _gameManager->State() == GameState::Menu) OnLevelUnlocked(std::exchange(_pendingUnlockIndex, -1));
 }

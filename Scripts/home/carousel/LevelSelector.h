@@ -12,6 +12,7 @@ namespace Kestrane {
 class GameManager;
 class ItemUpgradeSuggestionController;
 class LevelCard;
+class VictoryPathManager;
 class LevelsManager;
 class MenuActionQueue;
 class PrefsInt;
@@ -58,6 +59,8 @@ private:
     void DetachItemUpgradeSuggestion();
     void RunPendingUnlock(MenuActionDone onDone);
     void DropPendingUnlock();
+    /// During a run, the cards of lower arenas name the one whose matches count.
+    void RefreshVictoryPathHints();
 
     Prefab<LevelCard> _cardTemplate;
     Ref<RectTransform> _levelsHolder;
@@ -75,6 +78,7 @@ private:
     Ref<ItemUpgradeSuggestionController> _itemUpgradeSuggestionController;
 
     std::vector<Ref<LevelCard>> _levelsCards;
+    Ref<VictoryPathManager> _victoryPath;
     int _currentIndex = 0, _pendingUnlockIndex = -1;
     float _stride = 0;  ///< From one card to the next.
     bool _ready = false;

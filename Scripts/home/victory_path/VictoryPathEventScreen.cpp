@@ -39,7 +39,7 @@ void VictoryPathEventScreen::Describe(Fields& fields) {
     fields("character", _character)("characterAnimator", _characterAnimator)("cameraFollowSeconds", _cameraFollowSeconds);
     fields("gameOverOverlay", _gameOverOverlay)("resetToCheckpoint", _resetToCheckpoint)("continueRV", _continueRV);
     fields("continueRVHeartText", _continueRVHeartText)("continueGems", _continueGems)("continueGemsPriceText", _continueGemsPriceText);
-    fields("continueGemsHeartText", _continueGemsHeartText);
+    fields("continueGemsHeartText", _continueGemsHeartText)("jumpSound", _jumpSound)("landSound", _landSound)("splashSound", _splashSound);
 }
 
 void VictoryPathEventScreen::DescribeActions(Actions& actions) {
@@ -304,6 +304,7 @@ Routine VictoryPathEventScreen::Jump(int step) {
         time += Time::UnscaledDelta() * timeScale;
     }
     _layout->GetStep(step - 1).ShowPassed(true, true);
+    PlaySound(_jumpSound);
     for (float t = 0; t < total && total > 0; t += Time::UnscaledDelta() * timeScale) {
         const float clip = t < stats.rise ? Lerp(_jumpLeaveTime, _jumpApexTime, stats.rise > 0 ? t / stats.rise : 1)
                                           : Lerp(_jumpApexTime, _jumpLandTime, stats.fall > 0 ? (t - stats.rise) / stats.fall : 1);
@@ -315,6 +316,7 @@ Routine VictoryPathEventScreen::Jump(int step) {
     }
     PlaceCharacter(to);
     MoveCamera(to, true);
+    PlaySound(_landSound);
     _characterAnimator->SetSpeed(1);
     const float length = std::max(_characterAnimator->StateLength("jump"), 1e-3f);
     _characterAnimator->Play("jump", _jumpLandTime / length);  // Its graph goes on to "idle" at its end.
@@ -361,10 +363,15 @@ Routine VictoryPathEventScreen::FallAndReappear(int fallenFrom) {
     _characterAnimator->SetSpeed(1);
     _characterAnimator->Play("fall");
     const Vec2 start = CharacterPosition();
-    for (;;) {
+    const float splashAt = _characterAnimator->EventTime("fall", "splash").value_or(0);
+    for (bool splashed = false;;) {
         co_await NextFrame{};
         if (_characterAnimator->CurrentState() != "fall" || _characterAnimator->CurrentProgress() >= 1) break;
         const float seconds = _characterAnimator->CurrentProgress() * _characterAnimator->StateLength("fall");
+        if (!splashed && seconds >= splashAt) {
+            splashed = true;
+            PlaySound(_splashSound);
+        }
         MoveCamera(start + RootOffset("fall", seconds), true);
     }
     co_await RealSeconds(SwimStartDelaySeconds);

@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Routine.h"
 #include "Engine/scene/Tween.h"
+#include "Scripts/foundation/audio/AudioClipExtended.h"
 
 namespace Kestrane {
 
@@ -99,6 +100,7 @@ private:
     Ref<CanvasGroup> _extraHeartRVGroup;
     Ref<RectTransform> _character;
     float _cameraFollowSeconds = 0.25f;
+    Asset<AudioClipExtended> _jumpSound, _landSound, _splashSound;
 
     Ref<VictoryPathManager> _manager;
     Ref<IVictoryPathRewards> _rewards;

@@ -9,7 +9,9 @@ namespace Kestrane {
 
 // A heart
 
-void VictoryPathHeart::Describe(Fields& fields) { fields("animator", _animator)("rays", _rays)("showRays", _showRays); }
+void VictoryPathHeart::Describe(Fields& fields) {
+    fields("animator", _animator)("rays", _rays)("showRays", _showRays)("breakSound", _breakSound);
+}
 
 void VictoryPathHeart::OnCreate() { UpdateRays(); }
 
@@ -25,6 +27,7 @@ void VictoryPathHeart::SetBroken(bool broken, bool animated) {
     _animator->SetEnabled(true);
     _animator->SetBool("Broken", broken);
     if (animated) {
+        if (broken) PlaySound(_breakSound);
         _animator->Play(broken ? "Break" : "Mend");
     } else {
         _animator->Play(broken ? "Break" : "Mend", 1);

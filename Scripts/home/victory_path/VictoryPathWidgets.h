@@ -3,6 +3,7 @@
 
 #include "Engine/scene/Template.h"
 #include "Engine/scene/Tween.h"
+#include "Scripts/foundation/audio/AudioClipExtended.h"
 
 namespace Kestrane {
 
@@ -27,6 +28,7 @@ private:
 
     Ref<Animator> _animator;
     Ref<SceneObject> _rays;  ///< Behind a whole heart.
+    Asset<AudioClipExtended> _breakSound;
     bool _showRays = false;
     bool _broken = false;
 };

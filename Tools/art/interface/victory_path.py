@@ -24,7 +24,12 @@ TOP = 30  # Room above an island's top.
 
 
 def _island(radius, height, top, side, plaza=False):
-    """A column of rock `height` tall under a top of that tone, standing in a ring of foam."""
+    picture, width, tall = _island_picture(radius, height, top, side, plaza)
+    return picture.svg(width, tall)
+
+
+def _island_picture(radius, height, top, side, plaza=False):
+    """A column of rock `height` tall under a top of that tone, standing in a ring of foam; with its sprite's size."""
     half_w, half_h = radius * WIDTH, radius * DEPTH
     cx, cy = half_w + 24, TOP + half_h
     picture = Picture()
@@ -43,7 +48,16 @@ def _island(radius, height, top, side, plaza=False):
         picture.flat(ellipse(cx, cy, half_w * 0.78, half_h * 0.78).difference(ellipse(cx, cy, half_w * 0.68, half_h * 0.68)), top.dark, 0.8)
         rose = scale(star(4, 60, 16, 2), 1, DEPTH / WIDTH * 1.6)
         picture.solid(move(rose, cx, cy), GOLD, line=2.5, depth=3, gloss=0.4)
-    return picture.svg(int(2 * half_w + 48), int(TOP + 2 * half_h + height + 20))
+    return picture, int(2 * half_w + 48), int(TOP + 2 * half_h + height + 20)
+
+
+def _home_icon():
+    """The home button's picture: the figure on a checkpoint island, with its flag and a palm."""
+    island, width, _ = _island_picture(110, 70, SAND, ROCK)
+    picture = Picture().place(island, -width / 2, -100)
+    picture.place(_palm(), -70, -30, 0.8).place(_flag(ORANGE), 60, -40, 0.75)
+    figure = Picture().place(_leg(), -12, -60).place(_leg(), 12, -60).place(_torso(), 0, -56).place(_head(), 0, -116).place(_arm(), -32, -110)
+    return picture.place(figure, 0, 14, 0.9)
 
 
 def _palm():
@@ -142,6 +156,7 @@ def sprites():
     yield "IslandCheckpoint", _island(140, 120, SAND, Tone(STEEL.light, "#8E9FC4", NAVY.dark))
     yield "IslandStart", _island(150, 90, PLAZA, ROCK, plaza=True)
     yield "Palm", _placed(_palm(), 160, 190, 70, 180)
+    yield "HomeIcon", _home_icon().fitted(4, 4, 252, 212).svg(256, 216)
     yield "Bush", _placed(_bush(), 90, 64, 44, 58)
     yield "Rock", _placed(_rock(), 80, 50, 40, 44)
     yield "Flag", _placed(_flag(ORANGE), 100, 180, 20, 172)
