@@ -1,3 +1,4 @@
+#include "Engine/animation/Animator.h"
 #include "Engine/core/Format.h"
 #include "Engine/scene/Scenes.h"
 #include "Scripts/match/rating/RatingHelper.h"
@@ -9,6 +10,7 @@
 #include "Scripts/shop/offers/OfferAPI.h"
 #include "Scripts/shop/purchases/IAPHelper.h"
 #include "Scripts/shop/purchases/PendingOfferRewardMenuAction.h"
+#include "Scripts/shop/views/StoreOfferItem.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -288,6 +290,21 @@ TEST_F(ShopFlow, EveryTileSoldForRealMoneyIsRecordedOnceUnderADoubleTap) {
             recorded += event["name"] == Json("recordTransaction") && event["params"]["offerId"] == Json(offer);
         EXPECT_EQ(recorded, 1) << offer;
     }
+}
+
+TEST_F(ShopFlow, APackPictureComesInEachTimeTheShopOpensAndThenKeepsMoving) {
+    options.stored["zrosp_offer_event_manager"] = R"({"gameRound": 10})";
+    OpenShop();
+    Animator& picture = *FindInScenes<WeaponPack>(Inactive::Include)->Object().Find("Body/Show")->GetComponent<Animator>();
+    Do("wait 2");
+    EXPECT_EQ(picture.CurrentState(), "Pack_Loop");
+    Do("tap GearTab");
+    Do("wait 1");
+    Do("tap ShopTab");
+    Do("wait 0.1");
+    EXPECT_EQ(picture.CurrentState(), "Pack_Intro");
+    Do("wait 2");
+    EXPECT_EQ(picture.CurrentState(), "Pack_Loop");
 }
 
 TEST_F(ShopFlow, CashPacksPayForTheCurrentArena) {

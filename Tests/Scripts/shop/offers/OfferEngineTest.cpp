@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "Engine/core/Format.h"
 #include "Engine/platform/Files.h"
 #include "Engine/platform/Preferences.h"
@@ -146,6 +150,64 @@ TEST_F(OfferEngineTest, ButtonsAndExtensionsHoldOnlyEligibleOffers) {
     EXPECT_EQ(engine->GetUiExtensionsForScreen("s", {"x"}).at(0).extension_id, "last");
 }
 
+TEST_F(OfferEngineTest, LenientReadingTakesWhatItCanAndWarnsOfTheRest) {
+    Relaunch();
+    engine->Configuration().UpdateConfiguration(
+        {R"({"Offer_Items": [
+            {"offerID": "x", "priceValue": 1}, {"offerID": "y"}, {"offerID": "x", "priceValue": 2},
+            {"offerID": "z", "limits": [{"type": "daily_purchase_limit", "count": "1", "day": "Friday"}]}]})",
+         R"({"offer_popup": [{"popup_id": "P", "offer_id": "x", "max_count_day": "3", "min_level": "a lot"}]})",
+         {},
+         R"([{"offer_id": "x", "timer_before_end": ""}])"});
+    const auto offers = engine->GetAllOffers();
+    ASSERT_EQ(offers.size(), 3u);
+    EXPECT_EQ(offers[0].offerID + ToString(offers[0].priceValue) + offers[1].offerID, "x2y") << "A repeated id keeps its place.";
+    ASSERT_TRUE(offers[2].limits.at(0));
+    EXPECT_EQ(offers[2].limits[0]->day, std::vector<std::string>{"Friday"});
+    EXPECT_EQ(offers[2].limits[0]->count, 1);
+    const OfferPopup popup = engine->GetPopupById("P").value();
+    EXPECT_EQ(popup.max_count_day, 3);
+    EXPECT_EQ(popup.min_level, 0);
+    EXPECT_FALSE(engine->GetHomeScreenOffers().at(0).timer_before_end.has_value());
+    EXPECT_TRUE(engine->GetShopOffers().empty()) << "The shop section kept its earlier entry for offer a, which is gone.";
+
+    // A section with pop-ups alone empties the triggers; popup_ids that are a number read as none.
+    engine->Configuration().UpdateConfiguration(
+        {{{}, R"({"offer_trigger": [{"trigger_id": "t", "location_id": "home", "popup_ids": 7}]})"}});
+    EXPECT_FALSE(engine->Configuration().GetPopup("P"));
+    ASSERT_EQ(engine->Configuration().GetTriggers().size(), 1u);
+    EXPECT_TRUE(engine->Configuration().GetTriggers().begin()->second.popup_ids.empty());
+    engine->Configuration().UpdateConfiguration({R"({"offers": []})"});
+    EXPECT_EQ(engine->GetAllOffers().size(), 3u) << "Without its wrapper key a section keeps what it had.";
+}
+
+TEST_F(OfferEngineTest, PopUpsAndShopEntriesFollowTheirOwnCountsAndCooldowns) {
+    Relaunch(R"("cooldowns": [{"type": "purchase_cooldown", "cooldown_time": 1, "timeUnit": "hours"}])",
+             R"({"offer_popup": [{"popup_id": "P", "offer_id": ["a", "b"]}],
+                 "offer_trigger": [{"trigger_id": "t", "location_source_id": "match", "location_id": "home", "popup_ids": "P",
+                                    "offset_count": 2}]})");
+    const std::string twice = R"([{"shopItemId": "1", "offer_id": "b"}, {"shopItemId": "2", "offer_id": "b"}])";
+    engine->Configuration().UpdateConfiguration({{{}, {}, twice}});
+    ASSERT_EQ(engine->GetShopOffers().size(), 1u);
+    EXPECT_EQ(engine->GetShopOffers()[0].shopItemId, "1") << "One entry for one offer.";
+
+    engine->RecordTransaction("a");
+    engine->ReportTransition("match");
+    engine->ReportTransition("home");
+    engine->ReportTransition("shop");
+    engine->ReportTransition("home");  // From elsewhere: the trigger's own pair still counts 1.
+    EXPECT_TRUE(engine->GetPopupOffersForCurrentLocation().empty());
+    engine->ReportTransition("match");
+    engine->ReportTransition("home");
+    const auto popups = engine->GetPopupOffersForCurrentLocation();
+    ASSERT_EQ(popups.size(), 1u) << "An offer on cooldown still goes into a pop-up, which shows when it is due.";
+    EXPECT_TRUE(popups[0].offers[0].IsOnCooldown());
+    EXPECT_EQ(popups[0].triggerId, "t");
+    EXPECT_FALSE(engine->IsPopupAvailable("P")) << "Asked for by name, it waits for the cooldown.";
+    WallClock::Advance(TimeSpan::FromMinutes(61));
+    EXPECT_TRUE(engine->IsPopupAvailable("P"));
+}
+
 TEST_F(OfferEngineTest, BrokenFilesKeepTheirSections) {
     Relaunch();
     const std::string broken[] = {
@@ -158,6 +220,32 @@ TEST_F(OfferEngineTest, BrokenFilesKeepTheirSections) {
         EXPECT_TRUE(Contains(errors, "failed to parse popup/trigger section."));
         EXPECT_EQ(engine->GetAllOffers().size(), 3u);
     }
+}
+
+TEST_F(OfferEngineTest, APurchaseThatCannotBeSavedHoldsForTheSessionAndIsSavedWhenTheDiskHasRoom) {
+    // Every write of this process fails, as on a full disk, while `full` is set.
+    const auto setDiskFull = [](bool full) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = full ? 0 : limit.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const std::string oneOnly = R"("limits": [{"type": "purchase_limit", "count": 1}])";
+    TemporaryFolder folder;
+    Preferences::Open(folder.Path());
+    Relaunch(oneOnly);
+    setDiskFull(true);
+    engine->RecordTransaction("a");
+    setDiskFull(false);
+    EXPECT_TRUE(Contains(TakeErrors(), "could not be saved"));
+    EXPECT_EQ(Shelf(), "off") << "The purchase counts for the rest of the session.";
+
+    Preferences::Close();  // Tries the write again on the way out.
+    Preferences::Open(folder.Path());
+    Relaunch(oneOnly);
+    EXPECT_EQ(Shelf(), "off") << "And after a relaunch.";
+    Preferences::Close();
 }
 
 TEST_F(OfferEngineTest, BecomesReadyOnADamagedSaveAndTakesDownloadedFiles) {
