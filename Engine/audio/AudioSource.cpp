@@ -66,6 +66,11 @@ VoiceSettings AudioSource::Settings() const {
     return settings;
 }
 
+AudioListener* AudioListener::Current() {
+    const std::vector<AudioListener*>& enabled = AppOwned<Listeners>().enabled;
+    return enabled.empty() ? nullptr : enabled.back();
+}
+
 void AudioListener::OnEnable() { AppOwned<Listeners>().enabled.push_back(this); }
 void AudioListener::OnDisable() { std::erase(AppOwned<Listeners>().enabled, this); }
 

@@ -42,6 +42,9 @@ private:
 
 /// The ears, usually on the main camera. The one enabled last hears; without any, sound is heard from the origin.
 class AudioListener : public Component {
+public:
+    static AudioListener* Current();  ///< The one that hears, if any.
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -5,6 +5,7 @@
 #include "Scripts/match/cameras/StateCameras.h"
 #include "Scripts/match/characters/AnimatorAiming.h"
 #include "Scripts/match/characters/BodyPartHandler.h"
+#include "Scripts/match/characters/BodySounds.h"
 #include "Scripts/match/characters/PlayerController.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/flow/MatchConfigs.h"
@@ -28,7 +29,7 @@ void RegisterDuel(Registry& registry) {
     registry.DataAssets<ShotClockConfig, FirstShooterRandomizationConfig, WinStreakConfig, ArenaConfig, ArenaUnlockTrophiesConfig>();
     registry.Components<GameManager, GameStateCamera, CameraOnOpenSide, ActionCamera, BulletCamera>();
     registry.Components<LevelsManager, LevelController, LevelSide, LevelSpecialItems, MovingCoverHidingSpot>();
-    registry.Components<Body, BodyPartHandler, PlayerController, AnimatorAiming, Breathing, AnimatorEventListener>();
+    registry.Components<Body, BodyPartHandler, PlayerController, AnimatorAiming, Breathing, AnimatorEventListener, BodySounds>();
     registry.Components<Rifle, PlayerRifle, Bullet, BulletEffects, LaserSight, AudioOnHit>();
     registry.Components<InputManager, TouchScreen, OnScreenJoystick, JoystickUI>();
     registry.Components<CombatText, CombatTextManager, Countdown, AdjustableCountdown>();

@@ -24,6 +24,8 @@ private:
     void LateUpdate() override;
 
     void ShowSlowed(bool slowed);
+    /// Plays the whizz where the bullet passes closest, once a flight, when that is near the ears but far from the muzzle.
+    void HearFlyBy(Vec3 from, Vec3 to);
     void ShowImpact(Vec3 point, Collider& collider);
     void Spawn(const PoolConfig& effect, Vec3 position) const;
 
@@ -38,12 +40,17 @@ private:
     Asset<PoolConfig> surfaceParticleConfig;  ///< On anything else.
     Prefab<> lifestealHitVFX;                 ///< Destroys itself.
     Asset<AudioClipExtended> slowMotionSFX;
+    Asset<AudioClipExtended> _flyBySFX;
+    float _flyByRadius = 2.5f;  ///< Metres from the ears.
 
     Ref<Bullet> _bullet;
     Ref<PoolSystem> _poolSystem;
     float _baseMeshScale = 1;
     Color _baseColor;
     float _startTime = 0;
+    Vec3 _lastPosition{0};
+    bool _heardFlyBy = false;
+    bool _slowed = false;
 };
 
 }  // namespace Kestrane
