@@ -219,6 +219,7 @@ TEST_F(LiveEventsFlow, TheLeagueClimbsPaysItsPrizeOnceAndStartsAgain) {
     PlayDuel();  // the climb shows by itself on the way home
     EXPECT_EQ(PopupsShown(), std::vector<Json>{Json("headshot_league")});
     EXPECT_EQ(League().PlayerRank(), 1);
+    EXPECT_EQ(League().SimulationTurns(), 1);  // the bots answered the duel
     EXPECT_EQ(LocalStorage::GetInt(HeadshotLeagueManager::LastSeenLeagueRankPrefKey), 1);
 
     Do("console League 'Forward (hours)' 200");
