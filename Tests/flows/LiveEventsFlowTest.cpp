@@ -1,3 +1,4 @@
+#include "Engine/core/Format.h"
 #include "Engine/scene/Scenes.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/home/league/HeadshotLeagueManager.h"
@@ -134,6 +135,23 @@ TEST_F(LiveEventsFlow, ClaimsAndMilestonesPayOnceAlsoAcrossAKill) {
     EXPECT_EQ(Missions().GetPointsTotal(), 300);
 }
 
+TEST_F(LiveEventsFlow, GoOnABattleMissionStartsADuel) {
+    options.stored["weeklyMissionIntroSeen"] = 1;
+    options.stored["HL_LeagueIntroSeen"] = 1;
+    LaunchAsVeteran();
+    Tap("GearTab");
+    Tap("HomeTab");
+    Tap("WeeklyMissionsButton/Face");
+    Do("until tappable GO");
+    const Json screen = Do("ui");
+    const auto& elements = screen["elements"].Items();
+    const auto go = std::ranges::find(elements, Json("GO"), [](const Json& element) { return element["text"]; });
+    ASSERT_NE(go, elements.end());
+    const auto& rect = (*go)["rect"].Items();  // the first, "Play 10 battles"
+    Do(Format("tap {0} {1}", rect[0].AsInteger() + rect[2].AsInteger() / 2, rect[1].AsInteger() + rect[3].AsInteger() / 2));
+    Do("until state PrepareAiming 40");
+}
+
 TEST_F(LiveEventsFlow, ReSortedRowsClaimTheMissionsTheyShow) {
     options.stored["weeklyMissionIntroSeen"] = 1;
     options.stored["HL_LeagueIntroSeen"] = 1;
@@ -201,6 +219,7 @@ TEST_F(LiveEventsFlow, TheLeagueClimbsPaysItsPrizeOnceAndStartsAgain) {
     PlayDuel();  // the climb shows by itself on the way home
     EXPECT_EQ(PopupsShown(), std::vector<Json>{Json("headshot_league")});
     EXPECT_EQ(League().PlayerRank(), 1);
+    EXPECT_EQ(League().SimulationTurns(), 1);  // the bots answered the duel
     EXPECT_EQ(LocalStorage::GetInt(HeadshotLeagueManager::LastSeenLeagueRankPrefKey), 1);
 
     Do("console League 'Forward (hours)' 200");
