@@ -204,6 +204,21 @@ TEST_F(LiveEventsFlow, AWeekThatEndsWhileItsPopupIsOpenKeepsWhatWasCompleted) {
     EXPECT_EQ(LocalStorage::GetInt(WeeklyMissions::WeeklyMissionIDSaveKey), 1);
 }
 
+TEST_F(LiveEventsFlow, ALeagueThatEndsWhileItsTableIsOpenGoesStraightToItsResult) {
+    options.stored["weeklyMissionIntroSeen"] = 1;
+    options.stored["HL_LeagueIntroSeen"] = 1;
+    LaunchAsVeteran();
+    Tap("LeagueButton/Face");
+    Do("wait 1");
+    Do("console League 'Forward (hours)' 200");
+    Tap("Continue");  // no prize without a headshot
+    Do("wait 1");
+    EXPECT_EQ(League().TournamentId(), 2);
+    Tap("Close");  // the next league's table
+    Do("home");
+    EXPECT_TRUE(League().HasActiveLeague());
+}
+
 TEST_F(LiveEventsFlow, TheLeagueClimbsPaysItsPrizeOnceAndStartsAgain) {
     options.stored["weeklyMissionIntroSeen"] = 1;
     options.stored["HL_LeagueIntroSeen"] = 1;
