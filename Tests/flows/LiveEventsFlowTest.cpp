@@ -4,6 +4,7 @@
 #include "Scripts/home/league/HeadshotLeagueManager.h"
 #include "Scripts/home/weekly_missions/WeeklyMissions.h"
 #include "Scripts/match/flow/GameManager.h"
+#include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/progression/gear/GearDatabase.h"
 #include "Tests/flows/FlowTest.h"
@@ -235,6 +236,7 @@ TEST_F(LiveEventsFlow, TheLeagueClimbsPaysItsPrizeOnceAndStartsAgain) {
     EXPECT_EQ(PopupsShown(), std::vector<Json>{Json("headshot_league")});
     EXPECT_EQ(League().PlayerRank(), 1);
     EXPECT_EQ(League().SimulationTurns(), 1);  // the bots answered the duel
+    EXPECT_EQ(League().PlayerTournamentHeadshots(), 200 + MatchInfo::Current().PlayerHeadshots());
     EXPECT_EQ(LocalStorage::GetInt(HeadshotLeagueManager::LastSeenLeagueRankPrefKey), 1);
 
     Do("console League 'Forward (hours)' 200");
