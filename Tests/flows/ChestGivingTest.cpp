@@ -5,6 +5,7 @@
 #include "Scripts/progression/chests/ChestConfigProvider.h"
 #include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/GearDatabase.h"
+#include "Scripts/progression/gear/GearFactory.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -60,6 +61,45 @@ TEST_F(ChestGivingTest, EveryChestKindAndItemNameGivesItsOwnChest) {
         EXPECT_EQ(chest->chestType, kind);
         EXPECT_EQ(provider.GetChestConfig(ChestConfigProvider::ItemName(kind)), chest) << EnumName(kind);
         EXPECT_TRUE(chest->chestIcon && chest->openIcon && !chest->chestName.empty()) << EnumName(kind);
+    }
+    EXPECT_EQ(TakeErrors(), "");
+}
+
+// What an editor would check of the shipped chests and of the track.
+TEST_F(ChestGivingTest, TheShippedChestsAndTrackHoldTogether) {
+    LaunchHome();
+    const auto& provider = Service<ChestConfigProvider>();
+    const auto& factory = Service<GearFactory>();
+    std::vector<Asset<ChestConfig>> chests;
+    for (std::string_view itemName : {"chest_military", "chest_elite", "chest_commando", "chest_supply", "chest_weapon", "chest_timed_free",
+                                      "chest_mission1", "chest_mission2", "chest_santabundle1"})
+        chests.push_back(provider.GetChestConfig(itemName));
+    const auto track = Asset<ChestsData>::Load("Config/Chests/ChestsData");
+    for (int arena = 0; arena < 12; ++arena) {  // Collecting each stage in turn, past the fixed ones and every arena.
+        const ChestStage stage = track->GetCurrentStage();
+        EXPECT_GT(stage.Trophies, stage.TrophiesAtStart) << arena;
+        ASSERT_TRUE(stage.Chest) << arena;
+        chests.push_back(stage.Chest);
+        ChestsData::OnStageCollected(stage.Trophies, arena / 2);
+    }
+    for (const Asset<ChestConfig>& chest : chests) {
+        const std::string& name = chest->Path();
+        if (const auto* drawn = dynamic_cast<const RandomChestConfig*>(chest.Get())) {
+            EXPECT_GE(drawn->itemCount, 1) << name;
+            float slots = 0, rarities = 0;
+            for (const auto& row : drawn->slotsProbabilities) {
+                slots += row.probability;
+                EXPECT_TRUE(factory.GenerateGear(row.slot)) << name << " draws " << EnumName(row.slot);
+            }
+            for (const auto& row : drawn->rarityProbabilities) rarities += row.probability;
+            EXPECT_NEAR(slots, 1, 0.005) << name;
+            EXPECT_NEAR(rarities, 1, 0.005) << name;
+            EXPECT_LE(drawn->gemDropMin, drawn->gemDropMax) << name;
+        } else {
+            const auto& fixed = dynamic_cast<const PredefinedChestConfig&>(*chest);
+            EXPECT_FALSE(fixed.gearRewards.empty()) << name;
+            for (const auto& reward : fixed.gearRewards) EXPECT_TRUE(reward.gear) << name;
+        }
     }
     EXPECT_EQ(TakeErrors(), "");
 }
