@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <set>
 
 #include "Engine/core/AppOwned.h"
 #include "Engine/core/Log.h"
@@ -16,7 +17,8 @@ constexpr int RetryFrames = 60;
 
 struct PreferenceState {
     PreferenceMap values;
-    PreferenceFile::Keys changed;  ///< Written or deleted since the last commit.
+    PreferenceFile::Keys changed;                 ///< Written or deleted since the last commit.
+    std::set<std::string, std::less<>> mistyped;  ///< Keys already reported as holding the wrong type.
     std::unique_ptr<PreferenceFile> file;
     bool inFrame = false;
     bool unsaved = false;
@@ -47,10 +49,25 @@ struct PreferenceState {
 PreferenceState& State() { return AppOwned<PreferenceState>(); }
 
 template <typename T>
+constexpr const char* KindName() {
+    if constexpr (std::is_same_v<T, int>) return "a whole number";
+    if constexpr (std::is_same_v<T, float>) return "a number";
+    return "text";
+}
+
+template <typename T>
 const T* Find(std::string_view key) {
-    const PreferenceMap& values = State().values;
-    const auto found = values.find(key);
-    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    PreferenceState& state = State();
+    const auto found = state.values.find(key);
+    if (found == state.values.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    // A damaged or hand-edited save; said once, as the reader falls back on its default.
+    if (!value && state.mistyped.emplace(key).second) {
+        const char* held = std::visit([](const auto& stored) { return KindName<std::decay_t<decltype(stored)>>(); }, found->second);
+        Log::Warning(
+            fmt::format("[Preferences] '{}' holds {} where {} is expected, so it reads as the default.", key, held, KindName<T>()));
+    }
+    return value;
 }
 
 }  // namespace
@@ -68,6 +85,7 @@ void Preferences::Close() {
     state.file.reset();
     state.values.clear();
     state.changed.clear();
+    state.mistyped.clear();
     state.unsaved = false;
 }
 

@@ -64,6 +64,13 @@ TEST_F(VictoryPathFlowTest, AFirstVisitShowsTheIntroThenTheMapAndWinsJumpTheFigu
     Do("tap IntroPlay");
     Do("until text 'Next checkpoint in 3 wins' 5");
     EXPECT_TRUE(IsShown(Map));
+    // The map's "i" shows the intro again, over the map.
+    Do("tap " + std::string(Map) + "/Top/Info");
+    ASSERT_TRUE(WaitFor("Game/Interface/VictoryPath/Intro", 3));
+    Do("tap IntroPlay");
+    Do("wait 0.5");
+    EXPECT_FALSE(IsShown("Game/Interface/VictoryPath/Intro"));
+    EXPECT_TRUE(IsShown(Map));
     Do("tap Close");
     Do("home");
     EXPECT_TRUE(RunShows("Active, step 0, hearts 2/3"));
@@ -142,6 +149,19 @@ TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
     EXPECT_TRUE(WaitFor(Map + std::string("/Top/Close"), 30));
     Do("tap Close");
     Do("home");
+}
+
+TEST_F(VictoryPathFlowTest, ShortOfGemsTheReviveOffersATopUp) {
+    options.stored["trophies"] = 1500;
+    options.stored["gems"] = 20;
+    FirstVisit();
+    Console("'Set Hearts' 0");
+    Do("tap Play");
+    Do("until text 'Out of hearts' 5");
+    Do("tap ReviveGems");
+    Do("until text 'Top up your gems' 5");
+    EXPECT_TRUE(Shows("20/50"));
+    EXPECT_TRUE(RunShows("hearts 0/3"));
 }
 
 TEST_F(VictoryPathFlowTest, AChoiceThatLapsesWithTheRunLetsThePlayerLeaveTheMap) {

@@ -91,7 +91,11 @@ void LocalStorage::RemoveTimerListener(std::string_view key, const Owner& owner)
 
 bool LocalStorage::ReadRecord(std::string_view key, FieldRef record) {
     const std::string text = GetString(key);
-    if (text.empty()) return false;
+    if (text.empty()) {
+        // Written records are never empty, so an empty one was damaged; its owner starts anew as without one.
+        if (HasKey(key)) Log::Warning(Format("[LocalStorage] The record '{0}' is empty and starts anew.", key));
+        return false;
+    }
     try {
         const Json json = Json::Parse(text);
         Populate(record, json, JsonForm::Stored);
@@ -126,7 +130,12 @@ std::optional<DateTime> LocalStorage::TryGetFirstInstallLocalDay() {
 
 void LocalStorage::RecordAppLaunch() {
     const bool first = !HasKey(FirstInstallLocalKey);
-    if (first) SetString(FirstInstallLocalKey, WallClock::Today().ToString(DayPattern));
+    const bool unreadable = !first && !TryGetFirstInstallLocalDay();
+    if (unreadable) {
+        Log::Warning(
+            Format("[LocalStorage] The install day '{0}' cannot be read, so today is taken instead.", GetString(FirstInstallLocalKey)));
+    }
+    if (first || unreadable) SetString(FirstInstallLocalKey, WallClock::Today().ToString(DayPattern));
     SetInt(AppLaunchCountKey, first ? 1 : SaturateToInt(AppLaunchCount() + 1.0));
     NotifyInstallLaunchStateChanged();
 }

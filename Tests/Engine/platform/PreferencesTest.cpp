@@ -7,8 +7,10 @@
 #include <csignal>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "Engine/core/AppOwned.h"
+#include "Engine/core/Log.h"
 #include "Engine/platform/Device.h"
 #include "Engine/platform/Files.h"
 #include "Engine/platform/PreferenceFile.h"
@@ -81,6 +83,24 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossLaunches) {
     Preferences::DeleteAll();
     Open();
     EXPECT_TRUE(Preferences::All().empty());
+}
+
+TEST_F(PreferencesTest, AValueOfAnotherTypeIsReportedOnceAndReadsAsTheDefault) {
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
+    });
+    Open();
+    Preferences::SetString("money", "lots");
+    Preferences::SetInt("name", 3);
+
+    EXPECT_EQ(Preferences::GetInt("money", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("money", 7), 7);
+    EXPECT_EQ(Preferences::GetString("name", "none"), "none");
+    EXPECT_EQ(Preferences::GetInt("missing", 1), 1);
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"[Preferences] 'money' holds text where a whole number is expected, so it reads as the default.",
+                                        "[Preferences] 'name' holds a whole number where text is expected, so it reads as the default."}));
 }
 
 TEST_F(PreferencesTest, AFrameCutShortLeavesNothing) {

@@ -53,6 +53,12 @@ TEST_F(LocalStorageTest, LaunchesAreCountedFromTheFirstLocalDay) {
     LocalStorage::RecordAppLaunch();
     EXPECT_EQ(LocalStorage::AppLaunchCount(), 2);
     EXPECT_EQ(LocalStorage::TryGetFirstInstallLocalDay(), DateTime(2027, 1, 5));
+
+    // A damaged install day starts again from today, and the launches go on counting.
+    LocalStorage::SetInt("first_install_local", 12);
+    LocalStorage::RecordAppLaunch();
+    EXPECT_EQ(LocalStorage::TryGetFirstInstallLocalDay(), DateTime(2027, 1, 7));
+    EXPECT_EQ(LocalStorage::AppLaunchCount(), 3);
 }
 
 TEST_F(LocalStorageTest, AnUnreadableRecordIsSetAsideOnce) {
