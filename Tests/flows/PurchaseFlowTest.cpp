@@ -344,10 +344,17 @@ class DeclinedVideoShopFlow : public ShopFlow {};
 TEST_F(DeclinedVideoShopFlow, ADeclinedVideoPaysNothing) {
     options.ads = AdPlayback::Decline;
     OpenShop();
-    DoubleTap("shop_rv_money/Buy");
-    Do("wait 5");
+    const size_t gear = GearCount();
+    for (const char* tile : {"shop_rv_money/Buy", "shop_rv_gems/Buy", "shop_rv_supply_chest/Buy"}) {
+        DoubleTap(tile);
+        Do("wait 5");
+        Reveal(tile);  // Still free to try again: the cooldown has not started.
+    }
     EXPECT_EQ(Balance(CurrencyType::Money), 0);
-    Reveal("shop_rv_money/Buy");
+    EXPECT_EQ(Balance(CurrencyType::Gem), 0);
+    EXPECT_EQ(GearCount(), gear);
+    EXPECT_FALSE(FindInScenes<GearChestUnlockUI>(Inactive::Include)->IsBusy());
+    EXPECT_ANY_THROW(Do("until text 'Free in' 1"));
 }
 
 TEST_F(ShopFlow, AKillAtAnyFrameOfABuyKeepsPriceAndGoodsTogether) {
