@@ -25,7 +25,8 @@ void RegisterShop(Registry& registry) {
     registry.Components<IAPHelper, RewardView, PriceButton, StarterPack, WeaponPack, AmmoPack, SantaBundleOffer>();
     registry.Components<IAPShopUI, ShopChestItem, ShopCurrencyItem, ShopAmmoItem, ShopItemRvTimer>();
     registry.Components<HomeScreenOfferButton, IAPPopupController, TotemOfferPopup, TotemOfferStep, TotemOfferCountdownView>();
-    registry.Components<ComebackPack, TimedRvController, MoneyRvButton, TopUpManager, TopUpUI, TopUpOfferItem>();
+    registry
+        .Components<ComebackPack, TimedRvController, MoneyRvButton, GemRvButton, ChestRvButton, TopUpManager, TopUpUI, TopUpOfferItem>();
 }
 
 }  // namespace Kestrane

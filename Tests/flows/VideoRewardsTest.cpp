@@ -1,5 +1,6 @@
 #include "Engine/scene/Scenes.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/shop/timed_videos/TimedRvController.h"
 #include "Scripts/shop/top_up/TopUpManager.h"
 #include "Tests/flows/FlowTest.h"
 
@@ -45,6 +46,19 @@ TEST_F(VideoRewardsFlow, TheTimedVideoPaysOncePerCooldownAcrossARelaunch) {
     EXPECT_EQ(Money(), 2 * WinMoney());
 }
 
+TEST_F(VideoRewardsFlow, TheGemAndChestVideosPayOnceAndCoolDownWhereverTheyAreOffered) {
+    LaunchWithTrophies(101);
+    Tap("GemRvButton/Free");
+    EXPECT_ANY_THROW(Do("tap GemRvButton/Free")) << "The video covers it.";
+    Do("wait 10");
+    EXPECT_EQ(CurrenciesManager::Instance()->GetValue(CurrencyType::Gem), 5) << "The shop's free gems.";
+    EXPECT_FALSE(FindInScenes<TimedRvController>()->IsRewardAvailable(TimedRvType::Gem)) << "The shop's tile waits too.";
+
+    Tap("ChestRvButton/Free");
+    EXPECT_NO_THROW(Do("until text 'Tap to skip' 10"));
+    EXPECT_FALSE(FindInScenes<TimedRvController>()->IsRewardAvailable(TimedRvType::Chest));
+}
+
 TEST_F(VideoRewardsFlow, ATopUpPaysOnceAndThenCoolsDown) {
     LaunchWithTrophies(100);
     EXPECT_ANY_THROW(Do("tap FreeMoney")) << "The timed video takes one trophy more.";
@@ -63,10 +77,13 @@ TEST_F(VideoRewardsFlow, DeclinedVideosPayNothing) {
     LaunchWithTrophies(101);
     Tap("FreeMoney");
     Do("until tappable FreeMoney 10");
+    Tap("GemRvButton/Free");
+    Do("until tappable GemRvButton/Free 10");
     AskForABoosterWithoutMoney();
     Tap("MoneyVideo/Buy");
     Do("wait 10");
     EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(CurrenciesManager::Instance()->GetValue(CurrencyType::Gem), 0);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "Scripts/foundation/ads/AdHelper.h"
 #include "Scripts/foundation/helpers/CountdownTextFormat.h"
 #include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/shop/VideoReward.h"
+#include "Scripts/shop/purchases/IAPHelper.h"
 
 namespace Kestrane {
 namespace {
@@ -31,7 +33,7 @@ void TimedRvButton::DescribeActions(Actions& actions) {
     actions("ResetCooldown", this, &TimedRvButton::ResetCooldown)("FillCooldown", this, &TimedRvButton::FillCooldown);
 }
 
-void TimedRvButton::Inject(Container& services) { services(_ratingHelper)(_timedRvController); }
+void TimedRvButton::Inject(Container& services) { services(_ratingHelper)(_timedRvController)(_iap); }
 
 void TimedRvButton::OnFirstFrame() {
     _ready = true;
@@ -55,9 +57,9 @@ void TimedRvButton::OnClickCollect() {
         return UpdateState();
     }
     _isInProgress = true;  // Until the video ends, or the next tick finds that none started.
-    _timedRvController->Watch(type, GetRvPlacement(), [self = Ref<TimedRvButton>(this)] {
+    _iap->PurchaseTimedRv(type, GetRvPlacement(), [self = Ref<TimedRvButton>(this)](bool watched) {
         if (!self) return;
-        self->GiveReward();
+        if (watched) self->GiveReward();
         self->UpdateState();
     });
 }
@@ -107,6 +109,36 @@ void MoneyRvButton::GiveReward() {
                              .location = "main_menu",
                              .details = GetRvPlacement()};
     reward.Pay(ScreenPosition());
+}
+
+void GemRvButton::UpdateReward() {
+    _rewardAmount = _iap->IsIAPInitialized() ? _iap->GetTimedRvRewardAmount(CurrencyType::Gem) : 0;
+    _amountText->SetText(std::to_string(_rewardAmount));
+}
+
+void GemRvButton::GiveReward() {
+    const VideoReward reward{.currency = CurrencyType::Gem,
+                             .amount = _rewardAmount,
+                             .reason = "timed_rv_gem",
+                             .placement = GetRvPlacement(),
+                             .source = "timed_rv",
+                             .location = "main_menu",
+                             .details = GetRvPlacement()};
+    reward.Pay(ScreenPosition());
+}
+
+void ChestRvButton::Describe(Fields& fields) {
+    TimedRvButton::Describe(fields);
+    fields("chestConfig", _chestConfig);
+}
+
+void ChestRvButton::Inject(Container& services) {
+    TimedRvButton::Inject(services);
+    services(_gearChestController);
+}
+
+void ChestRvButton::GiveReward() {
+    _gearChestController->OpenChest(_chestConfig, 1, true, nullptr, GetRvPlacement(), Acquisition::Ad(GetRvPlacement()));
 }
 
 }  // namespace Kestrane

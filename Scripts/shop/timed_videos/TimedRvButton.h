@@ -5,6 +5,9 @@
 namespace Kestrane {
 
 class Button;
+class ChestConfig;
+class GearChestController;
+class IAPHelper;
 class RatingHelper;
 class Text;
 
@@ -32,6 +35,7 @@ protected:
     Asset<TimedRvConfig> _timedRvConfig;
     Ref<Text> _amountText;
     Ref<TimedRvController> _timedRvController;
+    Ref<IAPHelper> _iap;
     bool _ready = false;  ///< The services have been created.
 
 private:
@@ -57,6 +61,29 @@ class MoneyRvButton : public TimedRvButton {
     void UpdateReward() override;
 
     int _rewardAmount = 0;
+};
+
+/// The gems of the shop's first free gem entry.
+class GemRvButton : public TimedRvButton {
+    std::string GetRvPlacement() const override { return "main_menu_timed_gem"; }
+    void GiveReward() override;
+    void UpdateReward() override;
+
+    int _rewardAmount = 0;
+};
+
+/// A chest, opened on the chest screen.
+class ChestRvButton : public TimedRvButton {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+private:
+    std::string GetRvPlacement() const override { return "main_menu_timed_chest"; }
+    void GiveReward() override;
+
+    Asset<ChestConfig> _chestConfig;
+    Ref<GearChestController> _gearChestController;
 };
 
 }  // namespace Kestrane

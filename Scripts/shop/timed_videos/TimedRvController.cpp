@@ -1,6 +1,5 @@
 #include "Scripts/shop/timed_videos/TimedRvController.h"
 
-#include "Scripts/foundation/ads/AdHelper.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 
@@ -46,15 +45,6 @@ void TimedRvController::FillTimer(TimedRvType type) {
 int TimedRvController::GetRewardAmount(const TimedRvConfig& config) const {
     const auto* currency = dynamic_cast<const TimedRvConfigCurrency*>(&config);
     return currency ? SaturateToInt(double(_moneyRewardProvider->GetMoneyReward().RewardMoneyWin) * currency->rewardMultiplier) : 0;
-}
-
-void TimedRvController::Watch(TimedRvType type, const std::string& placement, std::function<void()> onEarned) {
-    if (!IsRewardAvailable(type)) return;
-    AdHelper::ShowReward(placement, this, [this, type, onEarned = std::move(onEarned)](bool rewarded) {
-        if (!rewarded || !IsRewardAvailable(type)) return;
-        RewardGiven(type);
-        onEarned();
-    });
 }
 
 }  // namespace Kestrane

@@ -49,9 +49,6 @@ public:
     /// In the player's highest arena; 0 for a configuration that pays no currency.
     int GetRewardAmount(const TimedRvConfig& config) const;
 
-    /// Shows a video when the reward is available. If it is watched, starts the cooldown and calls back.
-    void Watch(TimedRvType type, const std::string& placement, std::function<void()> onEarned);
-
 private:
     std::vector<Asset<TimedRvConfig>> _timedRvConfigs;
     Ref<MoneyRewardProvider> _moneyRewardProvider;
