@@ -1,3 +1,4 @@
+#include "Engine/platform/Files.h"
 #include "Engine/scene/Scenes.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/match/rating/RatingHelper.h"
@@ -60,6 +61,17 @@ protected:
         }
         return found;
     }
+    /// The top edge of each visible element whose path ends with one of these names, in that order; -1 for one not shown.
+    std::vector<int> Tops(const std::vector<std::string>& names) {
+        std::vector<int> tops(names.size(), -1);
+        const Json answer = Do("ui");
+        for (const Json& element : answer["elements"].Items()) {
+            for (size_t i = 0; i < names.size(); ++i) {
+                if (element["path"].AsString().ends_with(names[i])) tops[i] = int(element["rect"].Items()[1].AsInteger());
+            }
+        }
+        return tops;
+    }
     static std::string MoneyFor(int factor) { return std::to_string(FindInScenes<RatingHelper>()->GetMoneyReward(factor, 500)); }
     static int Balance(CurrencyType type) { return CurrenciesManager::Instance()->GetValue(type); }
 };
@@ -101,6 +113,33 @@ TEST_F(OfferPopupsFlow, AClosedPopupLeavesItsButtonToOpenItAgain) {
     Do("events");
     DoubleTap("Buy");
     EXPECT_EQ(Earnings("popup_starter_pack"), (std::vector<std::string>{"Money " + MoneyFor(20), "Gem 150"}));
+}
+
+TEST_F(OfferPopupsFlow, OfferButtonsTakeTheirColumnAndPriorityAndMayBuyAtOnce) {
+    TemporaryFolder remote;
+    options.remoteConfigFolder = remote.Path();
+    const auto button = [](std::string id, std::string pack, int column, int priority, std::string action = "") {
+        return "{\"homescreen_button_id\": \"" + id + "\", \"assetId\": \"" + pack + "\", \"offer_id\": [\"" + pack + "\"], \"id\": \"" +
+               pack + "_popup\", \"column\": " + std::to_string(column) + ", \"priority\": " + std::to_string(priority) +
+               ", \"action_type\": \"" + action + "\"}";
+    };
+    Files::Write(remote.Path() / "offers/offerSystem_homeButton.json",
+                 "{\"offer_button\": [" + button("a", "starter_pack", 2, 5) + ", " + button("b", "weapon_pack", 2, 1) + ", " +
+                     button("c", "holiday_pack", 2, 5, "Purchase") + ", " + button("d", "ammo_pack", 3, 0) + "]}");
+    LaunchAfterRounds(12);
+    Do("until tappable Close 10");
+    Do("wait 0.5");
+    Do("tap Close");
+    Do("wait 1");
+    const std::vector<int> right = Tops({"WeaponPack/Face", "StarterPack/Face", "HolidayPack/Face"});
+    EXPECT_TRUE(right[0] >= 0 && right[0] < right[1] && right[1] < right[2]) << "Priorities 1, 5 and then the later 5, on the right.";
+    EXPECT_GE(Tops({"OfferButtonsLeft/AmmoPack/Face"})[0], 0) << "Any column but 2 is the left one.";
+
+    Do("events");
+    Do("tap HolidayPack/Face");
+    EXPECT_EQ(Earnings("home_button_purchase"), (std::vector<std::string>{"Money " + MoneyFor(40), "Gem 300"})) << "Bought at once.";
+    TapUntilTappable("Play");
+    EXPECT_EQ(Tops({"HolidayPack/Face"})[0], -1);
 }
 
 TEST_F(OfferPopupsFlow, TheComebackPackPaysOnceLeavesTheResultAndShowsItsRewardsAtHome) {
