@@ -370,17 +370,7 @@ std::vector<Offer> IAPHelper::GetGemPackOffers() const {
 }
 
 const TimedRvConfig* IAPHelper::GetTimedRvConfigForCurrency(CurrencyType currency) const {
-    std::optional<TimedRvType> type;
-    switch (currency) {
-        case CurrencyType::Money: type = TimedRvType::Money; break;
-        case CurrencyType::Gem: type = TimedRvType::Gem; break;
-        case CurrencyType::SupplyChest: type = TimedRvType::Chest; break;
-        case CurrencyType::TimedFreeChest: type = TimedRvType::TimedFreeChest; break;
-        default: break;
-    }
-    const TimedRvConfig* config = type ? _timedRv->GetTimedRvConfig(*type) : nullptr;
-    if (!config) Log::Error(Format("No timed RV config found for reward currency type {0}", EnumName(currency)));
-    return config;
+    return _timedRv->GetConfigForCurrency(currency);
 }
 
 }  // namespace Kestrane

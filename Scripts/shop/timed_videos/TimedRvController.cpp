@@ -1,5 +1,7 @@
 #include "Scripts/shop/timed_videos/TimedRvController.h"
 
+#include "Engine/core/Format.h"
+
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 
@@ -24,6 +26,20 @@ const TimedRvConfig* TimedRvController::GetTimedRvConfig(TimedRvType type) const
         if (config->type == type) return &*config;
     }
     return nullptr;
+}
+
+const TimedRvConfig* TimedRvController::GetConfigForCurrency(CurrencyType currency) const {
+    std::optional<TimedRvType> type;
+    switch (currency) {
+        case CurrencyType::Money: type = TimedRvType::Money; break;
+        case CurrencyType::Gem: type = TimedRvType::Gem; break;
+        case CurrencyType::SupplyChest: type = TimedRvType::Chest; break;
+        case CurrencyType::TimedFreeChest: type = TimedRvType::TimedFreeChest; break;
+        default: break;
+    }
+    const TimedRvConfig* config = type ? GetTimedRvConfig(*type) : nullptr;
+    if (!config) Log::Error(Format("No timed RV config found for reward currency type {0}", EnumName(currency)));
+    return config;
 }
 
 float TimedRvController::GetTimer(TimedRvType type) const {

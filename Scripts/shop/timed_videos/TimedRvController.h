@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Component.h"
 #include "Scripts/foundation/remote/RemoteEntry.h"
+#include "Scripts/foundation/types/CurrencyType.h"
 
 namespace Kestrane {
 
@@ -40,6 +41,8 @@ public:
     void Inject(Container& services) override;
 
     const TimedRvConfig* GetTimedRvConfig(TimedRvType type) const;
+    /// The timed video that pays this kind of reward (money, gems, a supply or a timed free chest); an error and none for others.
+    const TimedRvConfig* GetConfigForCurrency(CurrencyType currency) const;
     float GetTimer(TimedRvType type) const;  ///< Seconds left.
     bool IsRewardAvailable(TimedRvType type) const { return GetTimedRvConfig(type) && GetTimer(type) <= 0; }
     /// Starts the full cooldown, and gives its length in seconds; 0 for a kind without a configuration.

@@ -38,18 +38,21 @@ double TopUpManager::ComputeBattleSavedFactor(float price) const {
     return double(price) / _topUpConfig->cashPackBasePrice * _topUpConfig->cashPackBaseBattles;
 }
 
+std::shared_ptr<const TopUpManager::IapOffer> TopUpManager::BuildSlot(const Offer& pack, double factor,
+                                                                      const std::function<int(double)>& cashFor) {
+    auto slot = std::make_shared<IapOffer>(IapOffer{.offer = pack});
+    const int rounded = RoundToInt(factor);
+    if (!slot->offer.itemsList.empty()) slot->offer.itemsList.front().amount = rounded;
+    slot->RewardAmount = cashFor(rounded);
+    return slot;
+}
+
 TopUpManager::Slots TopUpManager::ChooseCashPacks(const std::vector<Offer>& byPrice, int gap, const TopUpConfig& config,
                                                   const std::function<int(double)>& cashFor) {
     const auto factorOf = [&](const Offer& offer) {
         return double(offer.priceValue) / config.cashPackBasePrice * config.cashPackBaseBattles;
     };
-    const auto build = [&](const Offer& pack) {
-        auto slot = std::make_shared<IapOffer>(IapOffer{.offer = pack});
-        const int factor = RoundToInt(factorOf(pack));
-        if (!slot->offer.itemsList.empty()) slot->offer.itemsList.front().amount = factor;
-        slot->RewardAmount = cashFor(factor);
-        return std::shared_ptr<const IapOffer>(std::move(slot));
-    };
+    const auto build = [&](const Offer& pack) { return BuildSlot(pack, factorOf(pack), cashFor); };
     if (byPrice.empty()) return {};
     for (size_t i = 0; i < byPrice.size(); ++i) {
         if (cashFor(factorOf(byPrice[i])) < gap) continue;

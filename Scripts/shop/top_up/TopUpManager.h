@@ -72,6 +72,8 @@ public:
                                  const std::function<int(double factor)>& cashFor);
 
 private:
+    /// The pack with its factor rounded into its first item, and the money that pays.
+    static std::shared_ptr<const IapOffer> BuildSlot(const Offer& pack, double factor, const std::function<int(double factor)>& cashFor);
     void StartCooldown();
 
     Asset<TopUpConfig> _topUpConfig;
