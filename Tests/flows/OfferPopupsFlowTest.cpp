@@ -199,5 +199,15 @@ TEST_F(OfferPopupsFlow, TheTotemSellsItsStepsAndThenWhatIsLeftAndIsGoneOnceBough
     EXPECT_FALSE(LocalStorage::HasKey(TotemOfferController::WindowKey));
 }
 
+TEST_F(OfferPopupsFlow, ATotemWhoseTimeRunsOutWhileShownLetsTheQueueGoOn) {
+    options.stored["first_install_local"] = "2027-01-03";
+    options.stored["app_launch_count"] = 1;
+    LaunchAfterRounds(12);
+    Do("until text 'Totem Offer' 10");
+    Do("console Shop 'Totem: Finish Timer'");
+    EXPECT_NO_THROW(Do("until text 'Starter Pack' 5")) << "The offer pop-ups queued after the totem follow.";
+    EXPECT_THROW(Do("tap TotemButton/Face"), DriverError);
+}
+
 }  // namespace
 }  // namespace Kestrane

@@ -64,7 +64,8 @@ void LevelSelector::GenerateLevels() {
     for (int index = 0; const Arena& arena : _levelsManager->Arenas()) {
         LevelCard& card = _cardTemplate.Instantiate(&_levelsHolder->Object());
         RectTransform& rect = RectTransform::Of(card.Object());
-        _stride = rect.Width() + _spacing;
+        // On a wide screen a card's neighbours stay beyond the edges.
+        _stride = std::max(rect.Width() + _spacing, RectTransform::Of(Object()).Width());
         rect.SetAnchoredPosition({_stride * float(index), 0});
         card.SetData(arena, index, _levelsManager->ArenaTrophies().GetUnlockTrophiesForArena(index));
         card.SetLocked(_rating->ActualValue() < card.RequiredTrophies());

@@ -24,8 +24,24 @@ void VictoryPathHint::Set(int arenaIndex, int minArenaIndex) {
 void VictoryPathProgress::Describe(Fields& fields) {
     fields("steps", _steps)("viewport", _viewport)("content", _content)("stepTemplate", _stepTemplate)("heartsRow", _heartsRow);
     fields("hint", _hint)("result", _result)("resultLabel", _resultLabel)("finalChest", _finalChest);
-    fields("slideShortfall", _slideShortfall)("slideSeconds", _slideSeconds);
+    fields("viewportPadding", _viewportPadding)("slideShortfall", _slideShortfall)("slideSeconds", _slideSeconds);
 }
+
+void VictoryPathProgress::OnCreate() { RectTransform::Of(Object()).OnSizeChanged.Subscribe(this, &VictoryPathProgress::LayOut); }
+
+void VictoryPathProgress::OnEnable() { LayOut(); }
+
+void VictoryPathProgress::LayOut() {
+    if (!_viewport || !_content) return;
+    RectTransform& self = RectTransform::Of(Object());
+    const Insets& padding = _viewportPadding;
+    const float contentHeight = _content->PreferredHeight(self.Width() - padding.left - padding.right).value_or(0);
+    _viewport->SetInset({padding.left, 0, padding.right, padding.bottom});
+    _viewport->SetHeight(std::max(std::min(contentHeight, self.Height() - padding.top - padding.bottom), 0.f));
+    ApplySlide(std::clamp(_slideOffset, 0.f, MaxSlide()));
+}
+
+float VictoryPathProgress::MaxSlide() { return std::max(_content->Height() - _viewport->Height(), 0.f); }
 
 void VictoryPathProgress::Inject(Container& services) {
     services(_manager)(_config);
@@ -134,6 +150,7 @@ void VictoryPathProgress::Set(const VictoryPathTrack& track, int step) {
     // After the final chest, the last checkpoint first, so that the first lies at the bottom.
     for (int i = int(_steps.size()); i >= 1; --i) _steps[i - 1]->Object().SetAsLastSibling();
     _content->RebuildLayout();
+    LayOut();
     _slideOffset = SlideOffset(std::min(track.GetReachedCheckpointCount(step) + 1, track.CheckpointCount()));
     ApplySlide(_slideOffset);
 }
@@ -146,7 +163,7 @@ float VictoryPathProgress::SlideOffset(int checkpoint) {
     VictoryPathProgressStep *cell = GetStep(checkpoint), *first = GetStep(1);
     if (!cell || !first) return 0;
     const float y = cell->Object().LocalPosition().y - first->Object().LocalPosition().y - _slideShortfall;
-    return std::clamp(y, 0.f, std::max(_content->Height() - _viewport->Height(), 0.f));
+    return std::clamp(y, 0.f, MaxSlide());
 }
 
 void VictoryPathProgress::ApplySlide(float offset) {
@@ -156,7 +173,7 @@ void VictoryPathProgress::ApplySlide(float offset) {
 
 void VictoryPathProgress::SlideTo(int checkpoint) {
     const float from = _slideOffset;
-    const float to = checkpoint > int(_steps.size()) ? std::max(_content->Height() - _viewport->Height(), 0.f) : SlideOffset(checkpoint);
+    const float to = checkpoint > int(_steps.size()) ? MaxSlide() : SlideOffset(checkpoint);
     _sequence =
         Tween::Value(this, from, to, _slideSeconds, [this](float offset) { ApplySlide(offset); }).SetEase(Ease::InOutSine).SetUnscaled();
 }

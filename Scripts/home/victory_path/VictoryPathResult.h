@@ -46,7 +46,12 @@ public:
     VictoryPathProgressStep* GetStep(int checkpoint) const;
 
 private:
+    void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
+    /// The viewport sits on the bottom edge, as tall as the ladder up to the room within the padding.
+    void LayOut();
+    float MaxSlide();
     void OnMatchEnded();
     void ShowOutcome();
     Tween FlyResult(RectTransform& target, std::function<void()> onArrival);
@@ -61,6 +66,7 @@ private:
     Ref<VictoryPathHint> _hint;
     Ref<Text> _resultLabel;
     Ref<Image> _finalChest;
+    Insets _viewportPadding;
     float _slideShortfall = 20;  ///< Canvas units.
     float _slideSeconds = 0.4f;
 

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Format.h"
 #include "Engine/ui/Button.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/Pointer.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/home/tutorials/TutorialHighlightController.h"
@@ -28,7 +29,10 @@ constexpr std::string_view Scene = R"({
       { "name": "Hand", "RectTransform": { "size": 100 } } ] },
     { "name": "First", "RectTransform": { "size": 100 }, "Button": {}, "TutorialTargetMarker": { "targetKey": "first" } },
     { "name": "Later", "active": false, "RectTransform": { "size": 100 }, "Button": {}, "TutorialTargetMarker": { "targetKey": "later" } },
-    { "name": "Quiet", "RectTransform": { "size": 100 }, "Button": {}, "TutorialTargetMarker": { "targetKey": "quiet" } } ]
+    { "name": "Quiet", "RectTransform": { "size": 100 }, "Button": {}, "TutorialTargetMarker": { "targetKey": "quiet" } },
+    { "name": "Beside", "RectTransform": { "size": 100 }, "Button": {},
+      "TutorialTargetMarker": { "isExtraHighlight": true, "extraHighlightStepIds": ["first"] } },
+    { "name": "Stray", "active": false, "RectTransform": { "size": 100 }, "Button": {}, "TutorialTargetMarker": { "targetKey": "stray" } } ]
 })";
 
 struct MenuTutorialRunnerTest : GameTest {
@@ -98,6 +102,34 @@ TEST_F(MenuTutorialRunnerTest, AFinishedTutorialMayStartTheNextBeforeItsEndIsAnn
     EXPECT_FALSE(runner.IsTutorialRunning());
     EXPECT_FALSE(overlay.IsShowing());
     EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(MenuTutorialRunnerTest, ExtrasAreLiftedOnlyToBeSeenAndOnlyTheAwaitedKeyShowsAWaitingStep) {
+    ASSERT_TRUE(runner.TryStart(TutorialType::Merge));
+    SceneObject& beside = Control("Beside").Object();
+    ASSERT_TRUE(overlay.IsLifted(beside));
+    EXPECT_FALSE(beside.GetComponent<Canvas>()->TakesTouches());
+    EXPECT_TRUE(Control("First").Object().GetComponent<Canvas>()->TakesTouches());
+
+    Control("First").OnClick();
+    EXPECT_FALSE(overlay.IsLifted(beside));  // Its step is over.
+    RunFrames();
+    EXPECT_EQ(beside.GetComponent<Canvas>(), nullptr);
+    Control("Stray").Object().SetActive(true);  // Someone else's key.
+    EXPECT_FALSE(Dims());
+    EXPECT_EQ(overlay.TargetObject(), nullptr);
+}
+
+TEST_F(MenuTutorialRunnerTest, AStepWhoseResolverFindsNothingLeavesTheScreenFree) {
+    runner.SetTargetResolver(TutorialType::Merge, "first", [] { return static_cast<Selectable*>(nullptr); });
+    ASSERT_TRUE(runner.TryStart(TutorialType::Merge));
+    RunFrames();
+    EXPECT_TRUE(overlay.IsShowing());
+    EXPECT_FALSE(Dims());
+    Control("First").OnClick();  // Not the step's target any more: only the feature can end it.
+    EXPECT_EQ(runner.CurrentStepIndex(), 0);
+    runner.CompleteStep(TutorialType::Merge, "first");
+    EXPECT_EQ(runner.CurrentStepIndex(), 1);
 }
 
 TEST_F(MenuTutorialRunnerTest, ATutorialWithoutStepsOnFileFallsThroughAtOnce) {
