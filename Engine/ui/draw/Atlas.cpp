@@ -86,7 +86,7 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
     }
 
     const bool queued = std::ranges::any_of(_pending, [&](const PendingRaster& pending) { return pending.sprite == sprite.Id(); });
-    if (!queued) _pending.push_back({sprite.Id(), next, std::async(std::launch::async, sprite.RasterJob(next)), sprite.Name()});
+    if (!queued) _pending.push_back({sprite.Id(), next, _worker.Run(sprite.RasterJob(next)), sprite.Name()});
     return std::ranges::min(rasters, {}, [&](const Raster& raster) { return std::abs(std::log(raster.density / wanted)); }).region;
 }
 

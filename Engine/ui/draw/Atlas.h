@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/core/Math.h"
+#include "Engine/core/Worker.h"
 #include "Engine/render/gl/Bitmap.h"
 
 namespace Kestrane {
@@ -77,6 +78,7 @@ private:
     std::unordered_map<uint64_t, std::vector<Raster>> _sprites;
     std::vector<PendingRaster> _pending;
     std::map<std::pair<const Typeface*, uint32_t>, AtlasGlyph> _glyphs;
+    Worker _worker;  ///< Declared last, so that its thread is joined before anything else here goes.
 };
 
 }  // namespace Kestrane

@@ -41,7 +41,7 @@ private:
     Prefab<> lifestealHitVFX;                 ///< Destroys itself.
     Asset<AudioClipExtended> slowMotionSFX;
     Asset<AudioClipExtended> _flyBySFX;
-    float _flyByRadius = 2.5f;  ///< Metres from the ears.
+    float _flyByRadius = 2.5f;  ///< Metres from the ears, which are often the camera behind the hiding player.
 
     Ref<Bullet> _bullet;
     Ref<PoolSystem> _poolSystem;
