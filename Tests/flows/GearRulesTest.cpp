@@ -90,6 +90,28 @@ TEST_F(GearRulesTest, TrackChestsGiveItemsThatAreEquippedLevelledAndMergedByTouc
     EXPECT_EQ(FindInScenes<GameManager>()->GetPlayerRifle().Damage(), 28);
 }
 
+TEST_F(GearRulesTest, AMergeIsConfirmedOnce) {
+    LaunchHome();
+    for (int i = 0; i < 3; ++i) Own("SteelPot");
+    const auto helmets = [this] {
+        std::vector<GearRarity> rarities;
+        for (const auto& [id, item] : Service<GearDatabase>().GearDictionary())
+            if (item->Config->Slot() == GearSlot::Hat) rarities.push_back(item->Rarity);
+        return rarities;
+    };
+    for (const char* step : {"GearTab", "ToMerge", "Items/SteelPot", "Items/SteelPot", "Items/SteelPot", "Confirm"}) {
+        Do(std::string("until tappable ") + step + " 5");
+        Do(std::string("tap ") + step);
+        Do("wait 0.7");
+    }
+    EXPECT_EQ(helmets(), std::vector{GearRarity::Great});
+    Do("until tappable Continue 5");
+    Do("tap Continue");
+    Do("wait 0.5");
+    EXPECT_ANY_THROW(Do("tap Confirm"));
+    EXPECT_EQ(helmets(), std::vector{GearRarity::Great});
+}
+
 TEST_F(GearRulesTest, AWatchedVideoOpensOneBonusChest) {
     options.stored["trophies"] = 310;
     options.stored["chestPrevStageTrophies"] = 220;

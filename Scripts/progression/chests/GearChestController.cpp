@@ -244,7 +244,7 @@ void GearChestController::DropExtras(const RandomChestConfig& chest, ChestReward
         rewards.AmmoDrops.push_back(_ammo->GetRandomUnlockedType());
         _ammo->AddClips(rewards.AmmoDrops.back(), 1, "chest_drop", "chest_popup", EnumName(chest.chestType), acquisition);
     }
-    if (chest.isGemDropAllowed && Random::Chance(chest.gemDropChance)) rewards.Gems = Random::Range(chest.gemDropMin, chest.gemDropMax + 1);
+    rewards.Gems = chest.RollGems();
 }
 
 }  // namespace Kestrane

@@ -138,7 +138,6 @@ Routine GearChestUnlockUI::Present(Opening opening) {
         ShowRarity(item->Rarity);
         co_await PresentCard(&_gearDisplay->Object(), item->Config->ElementName(), item->Config->Description());
     }
-    ShowRarity(std::nullopt);
     for (const auto& [type, count] : GroupByType(rewards.AmmoDrops)) {
         const SpecialAmmoTypeConfig* config = _ammo->GetConfig(type);
         if (!config) continue;
@@ -160,6 +159,8 @@ std::vector<GearChestUnlockUI::AmmoGroup> GearChestUnlockUI::GroupByType(const s
 
 Routine GearChestUnlockUI::PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount,
                                          std::string description) {
+    // A count has no rarity; the last item keeps its own on screen until something else follows it.
+    ShowRarity(std::nullopt);
     _amountIcon->SetSprite(icon);
     Tween::Value(this, 0, amount, PopSeconds, [this, format = std::string(format)](int shown) {
         _amountText->SetText(Format(format, shown));
