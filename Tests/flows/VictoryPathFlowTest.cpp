@@ -164,6 +164,39 @@ TEST_F(VictoryPathFlowTest, ShortOfGemsTheReviveOffersATopUp) {
     EXPECT_TRUE(RunShows("hearts 0/3"));
 }
 
+TEST_F(VictoryPathFlowTest, LeavingTheGameMidMatchOrMidSwimResumesWhereTheRunStands) {
+    FirstVisit();
+    Console("'Play Match: Win'");
+    Do("tap Play");
+    Do("until state Aiming 30");
+    EXPECT_TRUE(Record()["matchInProgress"].AsBool());
+    // Left during a match that counts: the next launch takes it as lost.
+    Launch();
+    Do("wait 1");
+    EXPECT_TRUE(RunShows("step 1, hearts 1/3"));
+    EXPECT_FALSE(Record()["matchInProgress"].AsBool());
+    bool reported = false;
+    const Json events = Do("events");
+    for (const Json& event : events["events"].Items()) {
+        reported |=
+            event["name"] == Json("victoryPathBattle") && event["params"]["result"] == Json("quit") && event["params"]["hearts"] == Json(1);
+    }
+    EXPECT_TRUE(reported) << events.Dump();
+
+    // Left while swimming back: the figure stands on the start, and the map can be left again.
+    Do("home");
+    Console("'Play Match: Lose'");
+    Do("tap Play");
+    Do("until text 'Out of hearts' 5");
+    Do("tap BackToCheckpoint");
+    Do("wait 1.5");
+    Launch();
+    Do("home");
+    EXPECT_TRUE(RunShows("Active, step 0, hearts 1/3"));
+    Do("tap Play");
+    Do("until state PrepareAiming 30");
+}
+
 TEST_F(VictoryPathFlowTest, AChoiceThatLapsesWithTheRunLetsThePlayerLeaveTheMap) {
     FirstVisit();
     Console("'Set Hearts' 0");
