@@ -17,6 +17,8 @@ public:
     /// False also while a `CanvasGroup` above says so.
     bool IsInteractable() const;
     void SetInteractable(bool interactable) { _interactable = interactable; }
+    /// Its own setting, whatever a `CanvasGroup` above says for the moment (while a window fades in, say).
+    bool IsInteractableSelf() const { return _interactable; }
     bool IsPressed() const { return _fingers > 0; }
 
     void OnPointerDown(const PointerEvent& event) override;

@@ -44,6 +44,34 @@ protected:
         AwaitTutorial();
     }
 
+    /// Home with three equal items in the bag, the gear tutorials behind the player.
+    void LaunchWithMergeableGear() {
+        options.stored["menu_tutorial_OpenChest_completed"] = 1;
+        options.stored["menu_tutorial_UpgradeEquip_completed"] = 1;
+        Launch();
+        Do("wait 1");
+        Do("console Gear 'Grant Mergeable Gear'");
+        Launch();
+        AwaitTutorial();
+    }
+
+    /// Home as boosters unlock, their intro already seen.
+    void LaunchAtBoosterUnlock() {
+        options.stored["_lvl"] = 29;
+        options.stored["booster_intro_seen"] = 1;
+        options.stored["special_ammo_inventory"] = R"({"entries":[],"introSeen":true})";
+        options.stored["menu_tutorial_SpecialAmmoEquip_completed"] = 1;
+        Launch();
+        AwaitTutorial();
+    }
+
+    /// Closes the booster chest's pop-up, as its tutorial leaves the player to do.
+    void CloseBoosterChest() {
+        Do("until tappable 'BoosterChestPopup/Frame/Close' 5");
+        Do("tap 'BoosterChestPopup/Frame/Close'");
+        Do("wait 1");
+    }
+
     /// Starts the game again, and waits for its home screen.
     void Relaunch() {
         Launch();
@@ -142,13 +170,7 @@ TEST_F(TutorialFlow, TheFirstChestLeadsToAnUpgradedItemThatIsWorn) {
 }
 
 TEST_F(TutorialFlow, ThreeEqualItemsAreMergedByFollowingTheHand) {
-    options.stored["menu_tutorial_OpenChest_completed"] = 1;
-    options.stored["menu_tutorial_UpgradeEquip_completed"] = 1;
-    Launch();
-    Do("wait 1");
-    Do("console Gear 'Grant Mergeable Gear'");
-    Launch();
-    AwaitTutorial();
+    LaunchWithMergeableGear();
     FollowToTheEnd();
     EXPECT_TRUE(Completed(TutorialType::Merge));
     EXPECT_EQ(taps, 8);
@@ -167,19 +189,12 @@ TEST_F(TutorialFlow, NewSpecialAmmoIsEquippedRightAfterItsUnlock) {
 }
 
 TEST_F(TutorialFlow, TheBoosterChestTutorialEndsWhenTheChestCloses) {
-    options.stored["_lvl"] = 29;
-    options.stored["booster_intro_seen"] = 1;
-    options.stored["special_ammo_inventory"] = R"({"entries":[],"introSeen":true})";
-    options.stored["menu_tutorial_SpecialAmmoEquip_completed"] = 1;
-    Launch();
-    AwaitTutorial();
+    LaunchAtBoosterUnlock();
     ASSERT_TRUE(FollowHand());
     EXPECT_EQ(Runner().CurrentStep()->StepId, "close_booster_chest");
     EXPECT_FALSE(FindInScenes<TutorialHighlightController>()->IsShowing());  // Nothing over the chest: it is the player's to use.
     EXPECT_TRUE(Completed(TutorialType::BoosterChest));                      // The chest was seen; a relaunch now would not show it again.
-    Do("until tappable 'BoosterChestPopup/Frame/Close' 5");
-    Do("tap 'BoosterChestPopup/Frame/Close'");
-    Do("wait 1");
+    CloseBoosterChest();
     EXPECT_FALSE(Runner().IsTutorialRunning());
     EXPECT_TRUE(Completed(TutorialType::BoosterChest));
     ExpectPlayable();
@@ -208,13 +223,7 @@ INSTANTIATE_TEST_SUITE_P(EachStep, TutorialRelaunch, testing::Range(0, 7));
 class MergeRelaunch : public TutorialFlow, public testing::WithParamInterface<int> {};
 
 TEST_P(MergeRelaunch, NeverMergesTwiceNorStrandsThePlayer) {
-    options.stored["menu_tutorial_OpenChest_completed"] = 1;
-    options.stored["menu_tutorial_UpgradeEquip_completed"] = 1;
-    Launch();
-    Do("wait 1");
-    Do("console Gear 'Grant Mergeable Gear'");
-    Launch();
-    AwaitTutorial();
+    LaunchWithMergeableGear();
     for (int i = 0; i < GetParam(); ++i) ASSERT_TRUE(FollowHand());
     const bool merged = GetParam() >= 6;
     Relaunch();
@@ -247,14 +256,47 @@ TEST_P(AmmoRelaunch, PicksUpWhereTheAmmunitionWasLeft) {
 
 INSTANTIATE_TEST_SUITE_P(EachStep, AmmoRelaunch, testing::Range(0, 4));
 
-TEST_F(TutorialFlow, RandomTapsDuringATutorialNeverLeaveTheGameStuck) {
-    LaunchAfterThirdBattle();
-    AwaitTutorial();
-    ASSERT_TRUE(FollowHand());
-    ASSERT_TRUE(FollowHand());
+/// The same for the booster chest, which counts as seen once it is opened.
+class BoosterRelaunch : public TutorialFlow, public testing::WithParamInterface<int> {};
+
+TEST_P(BoosterRelaunch, NeverOpensTheFirstChestTwiceNorStrandsThePlayer) {
+    LaunchAtBoosterUnlock();
+    for (int i = 0; i < GetParam(); ++i) ASSERT_TRUE(FollowHand());
+    const bool opened = GetParam() >= 1;
+    Relaunch();
+    EXPECT_EQ(Completed(TutorialType::BoosterChest), opened);
+    if (!opened) {
+        AwaitTutorial();
+        ASSERT_TRUE(FollowHand());
+        CloseBoosterChest();
+    }
+    EXPECT_FALSE(Runner().IsTutorialRunning());
+    ExpectPlayable();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, BoosterRelaunch, testing::Range(0, 2));
+
+/// Taps anywhere but where the hand points, some way into each tutorial, leave the player able to play.
+class RandomTaps : public TutorialFlow, public testing::WithParamInterface<TutorialType> {};
+
+TEST_P(RandomTaps, NeverLeaveTheGameStuck) {
+    int followed = 2;
+    switch (GetParam()) {
+        case TutorialType::OpenChest: LaunchAfterThirdBattle(), AwaitTutorial(); break;
+        case TutorialType::UpgradeEquip: LaunchAfterThirdBattle(), AwaitTutorial(), followed = 4; break;
+        case TutorialType::Merge: LaunchWithMergeableGear(), followed = 3; break;
+        case TutorialType::SpecialAmmoEquip: LaunchAtFirstAmmoUnlock(), followed = 1; break;
+        case TutorialType::BoosterChest: LaunchAtBoosterUnlock(), followed = 0; break;
+    }
+    for (int i = 0; i < followed; ++i) ASSERT_TRUE(FollowHand());
     Do("monkey 20");
     ExpectPlayable();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachTutorial, RandomTaps,
+                         testing::Values(TutorialType::OpenChest, TutorialType::UpgradeEquip, TutorialType::Merge,
+                                         TutorialType::SpecialAmmoEquip, TutorialType::BoosterChest),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
 }  // namespace Kestrane

@@ -89,21 +89,32 @@ void MenuTutorialRunner::Show(const TutorialStepConfig& step, Selectable* target
 }
 
 // Lists lay themselves out over frames and reuse their buttons, so a resolved control is looked up again every frame. A control that
-// leaves the screen (its pop-up closed by the back key, say) must not leave the dim standing over nothing: the step waits for it
-// again, with the screen free to touch.
+// leaves the screen (its pop-up closed by the back key, say) or is switched off (the merge button once its items were taken back) must
+// not leave the dim standing over something the player cannot use: the step waits for it again, with the screen free to touch.
 void MenuTutorialRunner::Update() {
     const TutorialStepConfig* step = CurrentStep();
     if (!step || step->HighlightMode != HighlightMode::Forced) return;
+    const auto usable = [](const Selectable* target) {
+        return target && target->Object().IsActiveInHierarchy() && target->IsInteractableSelf();
+    };
     SceneObject* shown = _highlightController->TargetObject();
     if (const auto resolver = _customResolvers.find({*_runningType, step->StepId}); resolver != _customResolvers.end()) {
         Selectable* target = resolver->second();
-        if (target && !target->Object().IsActiveInHierarchy()) target = nullptr;
+        if (!usable(target)) target = nullptr;
         if ((target ? &target->Object() : nullptr) != shown) Show(*step, target, nullptr, ExtrasFor(step->StepId));
         return;
     }
-    if (!_pendingStepId && shown && !shown->IsActiveInHierarchy()) {
-        _highlightController->Highlight(nullptr, nullptr, nullptr, {});
-        _pendingStepId = step->StepId;
+    if (!_pendingStepId) {
+        if (shown && !usable(shown->GetComponent<Selectable>())) {
+            _highlightController->Highlight(nullptr, nullptr, nullptr, {});
+            _pendingStepId = step->StepId;
+        }
+        return;
+    }
+    // Back on the screen it never left, usable again.
+    if (TutorialTargetMarker* marker = TutorialTargetRegistry::TryGet(*_pendingStepId); marker && usable(marker->Target())) {
+        _pendingStepId.reset();
+        Show(*step, marker->Target(), marker->Object().GetComponent<RectTransform>(), ExtrasFor(step->StepId));
     }
 }
 

@@ -61,6 +61,16 @@ void MenuUITutorialHandler::OnDestroy() {
     if (_menuActionQueue && _menuAction) _menuActionQueue->Unregister(&*_menuAction);
 }
 
+// The list lays itself out again after each pick, and a quick second tap may pick the next item before the hand is on it. A pick made
+// that way counts as its step; otherwise the step would wait for an item that has left the list. Looked at a frame later, so that a
+// pick by the hand has already moved the tutorial on.
+void MenuUITutorialHandler::Update() {
+    if (!gearUI || _menuTutorialRunner->RunningType() != TutorialType::Merge) return;
+    const size_t picked = gearUI->MergePicks().size();
+    const char* steps[] = {SelectFirstItemStepId, SelectSecondItemStepId, SelectThirdItemStepId};
+    for (size_t i = 0; i < std::size(steps) && i < picked; ++i) _menuTutorialRunner->CompleteStep(TutorialType::Merge, steps[i]);
+}
+
 // The gear page lays out its list whenever it shows, so the targets of its steps can always be found once the player is there.
 bool MenuUITutorialHandler::IsGearScreenReady() const { return bool(gearUI); }
 

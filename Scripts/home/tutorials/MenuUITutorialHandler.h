@@ -45,6 +45,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void Update() override;
     bool CanStartTutorial(TutorialType type) const;
     bool UpgradeCheck(bool isAppStart) const;
     bool MergeCheck(bool isAppStart) const;

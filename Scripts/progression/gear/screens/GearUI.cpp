@@ -146,6 +146,8 @@ GearDisplay* GearUI::FindButton(const GearItem& item) const {
     return nullptr;
 }
 
+std::vector<GearItem> GearUI::MergePicks() const { return _merging ? _mergeUI->ChosenItems() : std::vector<GearItem>{}; }
+
 void GearUI::ScrollTo(GearDisplay& button) {
     ScrollView* scroll = _list->Parent() ? _list->Parent()->GetComponent<ScrollView>() : nullptr;
     if (!scroll) return;

@@ -32,6 +32,8 @@ public:
     GearDisplay* FindButton(const GearItem& item) const;
     /// Scrolls the list until the button sits in its middle.
     void ScrollTo(GearDisplay& button);
+    /// The items picked for a merge so far.
+    std::vector<GearItem> MergePicks() const;
 
 private:
     struct SlotDisplay {

@@ -77,7 +77,7 @@ TEST_F(MenuTutorialRunnerTest, StepsAdvanceByTapOrByTheFeatureAndCountAsDoneFrom
     EXPECT_FALSE(runner.TryStart(TutorialType::Merge));
 }
 
-TEST_F(MenuTutorialRunnerTest, ATargetThatLeavesTheScreenLiftsTheDim) {
+TEST_F(MenuTutorialRunnerTest, ATargetThatLeavesTheScreenOrIsSwitchedOffLiftsTheDim) {
     ASSERT_TRUE(runner.TryStart(TutorialType::Merge));
     Control("First").OnClick();
     Control("Later").Object().SetActive(true);
@@ -87,6 +87,15 @@ TEST_F(MenuTutorialRunnerTest, ATargetThatLeavesTheScreenLiftsTheDim) {
     EXPECT_FALSE(Dims());
     Control("Later").Object().SetActive(true);
     EXPECT_TRUE(Dims());
+
+    // Switched off where it stands, it frees the screen too, and has the dim back once it can be used.
+    Control("Later").SetInteractable(false);
+    RunFrames();
+    EXPECT_FALSE(Dims());
+    Control("Later").SetInteractable(true);
+    RunFrames();
+    EXPECT_TRUE(Dims());
+    EXPECT_EQ(overlay.TargetObject(), &Control("Later").Object());
 }
 
 TEST_F(MenuTutorialRunnerTest, AFinishedTutorialMayStartTheNextBeforeItsEndIsAnnounced) {
