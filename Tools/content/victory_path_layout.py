@@ -12,7 +12,7 @@ from pathlib import Path
 OUTPUT = Path(__file__).resolve().parents[2] / "Assets/Templates/VictoryPath/Islands.json"
 CHECKPOINTS = (3, 6, 10, 14, 19, 25)
 WIDTH, DEPTH, TOP = 1.265, 0.632, 30
-HEIGHT = 6900  # Canvas units, the whole map.
+HEIGHT = 7200  # Canvas units, the whole map, with room above the last island for the title and timer.
 RISE = 236  # Between two steps.
 
 # Sprite, ground radius, height of the rock.
