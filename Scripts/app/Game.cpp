@@ -44,12 +44,12 @@ Game::Game(const GameOptions& options) : _stepsWallClock(options.now.has_value()
     OpenDataFolder(options);
     if (Window::IsOnDesktop()) OpenAudio();
 
+    // The whole launch is one commit, as a frame is: a kill part way cannot count a launch that never began.
+    Preferences::BeginFrame();
     Registry& registry = _application.GetRegistry();
     RegisterEngine(registry);
     RegisterFeatures(registry, options);
     registry.On(Phase::Commit, Preferences::EndFrame).On(Phase::Present, [this] { _window->Present(); });
-
-    Preferences::BeginFrame();
     _application.Start(options.firstScene);
     Preferences::EndFrame();
 }
