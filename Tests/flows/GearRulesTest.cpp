@@ -96,7 +96,8 @@ TEST_F(GearRulesTest, TheFirstTrackChestShowsItsMoneyAndThenItsItemCardByCard) {
     options.stored["trophies"] = 150;
     LaunchHome();
     const auto shows = [this](const std::string& text) {
-        for (const Json& element : Do("ui")["elements"].Items())
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items())
             if (element["text"].AsString() == text) return true;
         return false;
     };
