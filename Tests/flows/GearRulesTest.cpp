@@ -1,5 +1,7 @@
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/scene/Scenes.h"
+#include "Scripts/foundation/remote/RemoteEntry.h"
+#include "Scripts/foundation/remote/RemoteFile.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/weapons/PlayerRifle.h"
@@ -164,6 +166,32 @@ TEST_F(GearRulesTest, ALostEquipmentEntryIsDroppedFromTheSave) {
     LaunchHome();
     EXPECT_NE(TakeErrors().find("Hat 1 equipment lost"), std::string::npos);
     EXPECT_EQ(LocalStorage::GetString(EquipmentManager::SaveKey), R"({"keys":[13],"values":[0]})");
+}
+
+TEST_F(GearRulesTest, DownloadedPricesApplyOnlyWhenWhole) {
+    LaunchHome();
+    const auto download = [](std::string_view config, std::string_view json) {
+        Asset<RemoteEntry>::Load("Config/Gear/" + std::string(config))->Apply(RemoteFile(std::string(json)));
+    };
+    const GearItem weapon = Service<EquipmentManager>().TryGetEquipment(GearSlot::Weapon);
+    const auto price = [&](int level) { return Service<GearStatManager>().GetLevelUpPrice(*weapon, level); };
+    ASSERT_EQ(price(0), 100);
+
+    for (const auto& [config, json] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"GearPriceByLevelConfig", R"({"GearPriceByLevelConfig": []})"},
+             {"GearPriceByLevelConfig", R"({"GearPriceByLevelConfig": [40, -1]})"},
+             {"GearPriceFactorConfig", R"({"GearPriceFactorConfig": [{"Slot": "Weapon", "Rarity": "Common", "Factor": 0}]})"},
+             {"GearPriceFactorConfig", R"({"GearPriceFactorConfig": [{"Slot": "Weapon", "Rarity": "Common", "Factor": 2},
+                                                                      {"Slot": "Hat", "Rarity": "Great", "Factor": 2}]})"}}) {
+        download(config, json);
+        EXPECT_NE(TakeErrors(), "") << json;
+        EXPECT_EQ(price(0), 100) << json;
+    }
+
+    download("GearPriceByLevelConfig", R"({"GearPriceByLevelConfig": [40, 80]})");
+    download("GearPriceFactorConfig", R"({"GearPriceFactorConfig": [{"Slot": "Weapon", "Rarity": "Common", "Factor": 1.5}]})");
+    EXPECT_EQ(price(0), 60);
+    EXPECT_EQ(price(7), 120);  // Levels beyond the list pay its last price.
 }
 
 TEST_F(GearRulesTest, EveryShippedElementHasPricesAndGrowsWithRarity) {
