@@ -220,6 +220,29 @@ TEST_F(LiveEventsFlow, ALeagueThatEndsWhileItsTableIsOpenGoesStraightToItsResult
     EXPECT_TRUE(League().HasActiveLeague());
 }
 
+TEST_F(LiveEventsFlow, InfoWaitsUntilTheClimbHasSettled) {
+    options.stored["weeklyMissionIntroSeen"] = 1;
+    options.stored["HL_LeagueIntroSeen"] = 1;
+    LaunchAsVeteran();
+    Tap("LeagueButton/Face");  // the first look notes the rank
+    Do("wait 2");
+    Tap("Close");
+    Do("console League 'Add Headshots' 200");
+    Do("events");
+
+    Tap("LeagueButton/Face");  // the table opens on the climb
+    Do("wait 0.3");            // the player's old row is floating while the list moves under it
+    Do("tap Info");
+    EXPECT_EQ(PopupsShown(), std::vector<Json>{Json("headshot_league")});
+    Do("wait 2.5");
+    Do("tap Info");  // settled: the rules open, and the table comes back after them
+    EXPECT_EQ(PopupsShown(), std::vector<Json>{Json("headshot_league_info")});
+    Tap("Got it");
+    Do("until tappable Close 5");
+    EXPECT_EQ(League().PlayerRank(), 1);
+    EXPECT_EQ(LocalStorage::GetInt(HeadshotLeagueManager::LastSeenLeagueRankPrefKey), 1);
+}
+
 TEST_F(LiveEventsFlow, TheLeagueClimbsPaysItsPrizeOnceAndStartsAgain) {
     options.stored["weeklyMissionIntroSeen"] = 1;
     options.stored["HL_LeagueIntroSeen"] = 1;

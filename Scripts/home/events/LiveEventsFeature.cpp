@@ -14,7 +14,7 @@ namespace Kestrane {
 void RegisterLiveEvents(Registry& registry) {
     registry.DataAssets<WeeklyMissionConfig, MissionsDataLookup, LeagueData, BotData>();
     registry.Components<WeeklyMissionUIController, WeeklyMissionHomeButton, WeeklyMissionPopup, WeeklyMissionUIItem>();
-    registry.Components<WeeklyMissionMilestoneUIItem, WeeklyMissionTimerLabel, ProgressBarDiscrete>();
+    registry.Components<WeeklyMissionMilestoneUIItem, WeeklyMissionTimerLabel, ProgressBarDiscrete, WeeklyMissionPointsFlyInstaller>();
     registry.Components<HeadshotLeagueUIController, HeadshotLeagueHomeButton, HeadshotLeagueTimerLabel, HeadshotLeaguePopup>();
     registry.Components<HeadshotLeagueFinalPopup, LeagueEntry, PlayerLeagueEntry, ScrollTextHeader>();
 }

@@ -12,6 +12,7 @@
 #include "Scripts/foundation/helpers/CountdownTextFormat.h"
 #include "Scripts/foundation/helpers/Extensions.h"
 #include "Scripts/foundation/menu_queue/MenuActionQueue.h"
+#include "Scripts/foundation/pools/PoolSystem.h"
 #include "Scripts/foundation/remote/RemoteConfigController.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/foundation/widgets/ResourceUIAnimator.h"
@@ -290,6 +291,12 @@ void ProgressBarDiscrete::UpdateUi(float value) {
 }
 
 // The pop-up
+
+void WeeklyMissionPointsFlyInstaller::Describe(Fields& fields) { fields("poolHolder", poolHolder); }
+
+void WeeklyMissionPointsFlyInstaller::InstallBindings(Container& container) {
+    container.BindFactory<PoolSystem>([holder = poolHolder] { return std::make_shared<PoolSystem>(holder); });
+}
 
 void WeeklyMissionPopup::Describe(Fields& fields) {
     fields("missionsParent", missionsParent)("missionItemTemplate", missionItemTemplate)("missionItems", missionItems);

@@ -180,6 +180,15 @@ private:
     Ref<SceneObject> layoutRoot;
 };
 
+/// The pop-up's own pool of flying points: the icons are made with it and go with it.
+class WeeklyMissionPointsFlyInstaller : public Installer {
+public:
+    void Describe(Fields& fields) override;
+    void InstallBindings(Container& container) override;
+
+    Ref<SceneObject> poolHolder;
+};
+
 /// The week: its missions, the points total along the milestone chests, and its end.
 class WeeklyMissionPopup : public Component {
 public:
