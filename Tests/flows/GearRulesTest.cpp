@@ -92,6 +92,35 @@ TEST_F(GearRulesTest, TrackChestsGiveItemsThatAreEquippedLevelledAndMergedByTouc
     EXPECT_EQ(FindInScenes<GameManager>()->GetPlayerRifle().Damage(), 28);
 }
 
+TEST_F(GearRulesTest, TheFirstTrackChestShowsItsMoneyAndThenItsItemCardByCard) {
+    options.stored["trophies"] = 150;
+    LaunchHome();
+    const auto shows = [this](const std::string& text) {
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items())
+            if (element["text"].AsString() == text) return true;
+        return false;
+    };
+    Do("tap ChestTrack");
+    Do("until text Money 3");
+    EXPECT_FALSE(shows("Steel Pot"));
+    EXPECT_FALSE(shows("Collect"));
+    Do("until text 'Steel Pot' 5");
+    EXPECT_FALSE(shows("Money"));
+    EXPECT_TRUE(shows("Common"));
+    EXPECT_FALSE(shows("Collect"));
+    Do("until tappable Collect 5");
+    EXPECT_TRUE(shows("Steel Pot"));
+    EXPECT_TRUE(shows("Common"));  // The last item keeps its rarity until the chest is collected.
+    // The item comes unequipped, with the money to level it once.
+    GearItem helmet;
+    for (const auto& [id, item] : Service<GearDatabase>().GearDictionary())
+        if (item->Slot() == GearSlot::Hat) helmet = item;
+    ASSERT_TRUE(helmet);
+    EXPECT_GE(Do("state")["money"].AsInteger(), Service<GearStatManager>().GetLevelUpPrice(*helmet));
+    EXPECT_EQ(Service<EquipmentManager>().TryGetEquipment(GearSlot::Hat), nullptr);
+}
+
 TEST_F(GearRulesTest, AMergeIsConfirmedOnce) {
     LaunchHome();
     for (int i = 0; i < 3; ++i) Own("SteelPot");

@@ -45,6 +45,29 @@ protected:
     static Currency& Balance(CurrencyType type) { return CurrenciesManager::Instance()->GetCurrency(type); }
 };
 
+TEST_F(LoadoutFlow, BoostersIntroduceThemselvesOnceWhenTheyUnlock) {
+    options.stored["weeklyMissionIntroSeen"] = 1;
+    options.stored["HL_LeagueIntroSeen"] = 1;
+    options.stored["special_ammo_inventory"] = R"({"entries":[{"type":2,"count":1,"introSeen":true}],"introSeen":true})";
+    options.stored["money"] = 1000;
+    options.stored["_lvl"] = 28;
+    LaunchToHome();
+    EXPECT_EQ(Boosters().ButtonState(), BoosterButtonState::Locked);
+    EXPECT_ANY_THROW(Do("until tappable IntroPlay 3"));
+    EXPECT_ANY_THROW(Do("tap OpenBoosters"));
+
+    options.stored["_lvl"] = 29;
+    LaunchToHome();
+    Tap("IntroPlay");
+    EXPECT_TRUE(LocalStorage::GetBool("booster_intro_seen"));
+    LaunchToHome();
+    EXPECT_ANY_THROW(Do("until tappable IntroPlay 3"));
+    Tap("OpenBoosters");
+    Tap("Booster1/Payment/Price");
+    Do("wait 1");
+    EXPECT_EQ(Boosters().ActiveBooster(), BoosterType::ExtraBullet);
+}
+
 TEST_F(LoadoutFlow, ABoughtBoosterOutlivesARelaunchAndReachesTheRifle) {
     LaunchAsVeteran();
     const int cost = Boosters().GetBoosterCost(BoosterType::ExtraBullet);

@@ -88,6 +88,17 @@ TEST_F(VictoryPathTest, FirstRunIsNotCutShort) {
     }
 }
 
+TEST_F(VictoryPathTest, AStoredRunKeepsItsTimesToTheTick) {
+    // A first run starts at the odd instant of the launch; a double would round these ticks.
+    WallClock::Advance(TimeSpan(1234567));
+    Refresh();
+    const DateTime start = path->RunStart(), end = path->RunEnd();
+    ASSERT_NE(start.Ticks() % 10'000'000, 0);
+    Relaunch();
+    EXPECT_EQ(path->RunStart().Ticks(), start.Ticks());
+    EXPECT_EQ(path->RunEnd().Ticks(), end.Ticks());
+}
+
 TEST_F(VictoryPathTest, CompletedRunOwesEachChestOnceAndWaitsForTheNextWindow) {
     Refresh();
     Play(true, 26);
