@@ -205,6 +205,39 @@ TEST_F(LiveEventsFlow, AWeekThatEndsWhileItsPopupIsOpenKeepsWhatWasCompleted) {
     EXPECT_EQ(LocalStorage::GetInt(WeeklyMissions::WeeklyMissionIDSaveKey), 1);
 }
 
+TEST_F(LiveEventsFlow, AfterAWeekAwayBothEventsPayWhatWasEarnedAndStartAgain) {
+    options.stored["weeklyMissionIntroSeen"] = 1;
+    options.stored["HL_LeagueIntroSeen"] = 1;
+    LaunchAsVeteran();
+    Do("console WeeklyMissions 'Set Progress' WinBattles 15");  // 150 points, never claimed: one chest
+    Do("console League 'Add Headshots' 200");                   // first place: two chests
+    const size_t gearBefore = GearCount();
+
+    Do("skip 605000");  // the phone slept past both ends
+    PlayDuel();         // the way home pays the league and starts the next; the week waits for its chest
+    EXPECT_EQ(League().TournamentId(), 2);
+    EXPECT_TRUE(Missions().HasFinishedWeekAwaitingClear());
+    EXPECT_EQ(Missions().GetPointsTotal(), 150);
+    Tap("WeeklyMissionsButton/Face");
+    Tap("CollectAll");
+    Tap("Collect");
+    Do("home");
+    EXPECT_GT(GearCount(), gearBefore);
+    EXPECT_EQ(LocalStorage::GetInt(WeeklyMissions::WeeklyMissionIDSaveKey), 2);
+    EXPECT_TRUE(Missions().HasTimeLeft());
+    EXPECT_EQ(Missions().GetPointsTotal(), 0);
+    EXPECT_EQ(League().TournamentId(), 2);
+    EXPECT_TRUE(League().HasActiveLeague());
+    EXPECT_EQ(League().PlayerTournamentHeadshots(), 0);
+
+    const size_t gearAfter = GearCount();
+    Launch();
+    Do("home");
+    EXPECT_EQ(GearCount(), gearAfter);
+    EXPECT_EQ(LocalStorage::GetInt(WeeklyMissions::WeeklyMissionIDSaveKey), 2);
+    EXPECT_EQ(League().TournamentId(), 2);
+}
+
 TEST_F(LiveEventsFlow, ALeagueThatEndsWhileItsTableIsOpenGoesStraightToItsResult) {
     options.stored["weeklyMissionIntroSeen"] = 1;
     options.stored["HL_LeagueIntroSeen"] = 1;
