@@ -3,8 +3,11 @@
 #include "Scripts/home/console/CheatConsole.h"
 #include "Scripts/home/console/DeveloperCheats.h"
 #include "Scripts/home/tutorials/MenuTutorialRunner.h"
+#include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/levels/LevelsManager.h"
+#include "Scripts/progression/chests/ChestConfig.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/progression/gear/GearDatabase.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -105,6 +108,21 @@ TEST_F(ConsoleFlow, RowsRunTheirCommandsAndShowTheirValues) {
     LevelsManager& levels = *FindInScenes<LevelsManager>();
     EXPECT_TRUE(levels.HasCheatVariantOverride(levels.GetArena(0)));
     EXPECT_TRUE(Visible("Pending Variant Override: " + levels.GetArena(0).Variants[0].prefab));
+}
+
+TEST_F(ConsoleFlow, TheGearCommandsFillAndEmptyTheBag) {
+    LaunchHome();
+    const GearDatabase& gear = FindInScenes<GameManager>()->Object().Services().Get<GearDatabase>();
+    const auto owned = [&] { return gear.GearDictionary().size(); };
+    Do("console Gear 'Clear Gear'");
+    EXPECT_EQ(owned(), 0u);
+    Do("console Gear 'Add Random Gear'");
+    EXPECT_EQ(owned(), 1u);
+    Do("console Gear 'Grant Mergeable Gear'");
+    EXPECT_EQ(owned(), 4u);
+    // The holiday chest's items, as many as it holds.
+    Do("console Gear 'Add Santa Gear'");
+    EXPECT_EQ(owned(), 4u + size_t(Asset<ChestConfig>::Load(DeveloperCheats::SantaBundleChestPath)->itemCount));
 }
 
 TEST_F(ConsoleFlow, TheTutorialSwitchesTurnTheirSequencesOffUntilTheGameEnds) {

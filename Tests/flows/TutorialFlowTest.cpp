@@ -276,27 +276,39 @@ TEST_P(BoosterRelaunch, NeverOpensTheFirstChestTwiceNorStrandsThePlayer) {
 
 INSTANTIATE_TEST_SUITE_P(EachStep, BoosterRelaunch, testing::Range(0, 2));
 
-/// Taps anywhere but where the hand points, some way into each tutorial, leave the player able to play.
-class RandomTaps : public TutorialFlow, public testing::WithParamInterface<TutorialType> {};
+/// Taps anywhere but where the hand points, after each step of each tutorial, leave the player able to play.
+struct RandomTapsCase {
+    TutorialType tutorial;  ///< The first of the chain, for the chest and the upgrade.
+    int followed;           ///< Steps done by the hand first.
+};
+
+class RandomTaps : public TutorialFlow, public testing::WithParamInterface<RandomTapsCase> {};
 
 TEST_P(RandomTaps, NeverLeaveTheGameStuck) {
-    int followed = 2;
-    switch (GetParam()) {
-        case TutorialType::OpenChest: LaunchAfterThirdBattle(), AwaitTutorial(); break;
-        case TutorialType::UpgradeEquip: LaunchAfterThirdBattle(), AwaitTutorial(), followed = 4; break;
-        case TutorialType::Merge: LaunchWithMergeableGear(), followed = 3; break;
-        case TutorialType::SpecialAmmoEquip: LaunchAtFirstAmmoUnlock(), followed = 1; break;
-        case TutorialType::BoosterChest: LaunchAtBoosterUnlock(), followed = 0; break;
+    switch (GetParam().tutorial) {
+        case TutorialType::Merge: LaunchWithMergeableGear(); break;
+        case TutorialType::SpecialAmmoEquip: LaunchAtFirstAmmoUnlock(); break;
+        case TutorialType::BoosterChest: LaunchAtBoosterUnlock(); break;
+        default: LaunchAfterThirdBattle(), AwaitTutorial();
     }
-    for (int i = 0; i < followed; ++i) ASSERT_TRUE(FollowHand());
+    for (int i = 0; i < GetParam().followed; ++i) ASSERT_TRUE(FollowHand());
     Do("monkey 20");
     ExpectPlayable();
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTutorial, RandomTaps,
-                         testing::Values(TutorialType::OpenChest, TutorialType::UpgradeEquip, TutorialType::Merge,
-                                         TutorialType::SpecialAmmoEquip, TutorialType::BoosterChest),
-                         [](const auto& info) { return std::string(EnumName(info.param)); });
+std::vector<RandomTapsCase> EveryStep() {
+    std::vector<RandomTapsCase> cases;
+    for (const auto& [tutorial, taps] : {std::pair{TutorialType::OpenChest, 7},
+                                         {TutorialType::Merge, 8},
+                                         {TutorialType::SpecialAmmoEquip, 4},
+                                         {TutorialType::BoosterChest, 1}}) {
+        for (int followed = 0; followed < taps; ++followed) cases.push_back({tutorial, followed});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, RandomTaps, testing::ValuesIn(EveryStep()),
+                         [](const auto& info) { return fmt::format("{}After{}", EnumName(info.param.tutorial), info.param.followed); });
 
 }  // namespace
 }  // namespace Kestrane
