@@ -96,37 +96,48 @@ void LinearLayout::Arrange() {
 
 void GridLayout::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
-    fields("cell", _cell)("spacing", _spacing)("columns", _columns)("alignLastRow", _alignLastRow);
+    fields("cell", _cell)("spacing", _spacing)("columns", _columns)("rows", _rows)("alignLastRow", _alignLastRow);
 }
 
 int GridLayout::ColumnsAt(float innerWidth) const {
     return _columns > 0 ? _columns : Clamp(FloorToInt((innerWidth + _spacing.x + 0.01f) / (_cell.x + _spacing.x)), 1, 1000);
 }
 
-Vec2 GridLayout::Extent(int columns, int items) const {
-    const Vec2 cells(columns, (items + columns - 1) / columns);
-    return glm::max(cells * (_cell + _spacing) - _spacing, 0.0f);
+Vec2 GridLayout::Cells(float innerWidth, int items) const {
+    if (_rows > 0) return Vec2((items + _rows - 1) / _rows, std::min(items, _rows));
+    const int columns = ColumnsAt(innerWidth);
+    return Vec2(columns, (items + columns - 1) / columns);
 }
+
+Vec2 GridLayout::Extent(Vec2 cells) const { return glm::max(cells * (_cell + _spacing) - _spacing, 0.0f); }
 
 float GridLayout::PreferredWidth() {
     const int count = int(Items().size());
-    return Extent(_columns > 0 ? _columns : std::max(count, 1), count).x + Padding().Total().x;
+    const Vec2 cells = _rows > 0 ? Cells(0, count) : Vec2(_columns > 0 ? _columns : std::max(count, 1), 1);
+    return Extent(cells).x + Padding().Total().x;
 }
 
 float GridLayout::PreferredHeight(float width) {
-    return Extent(ColumnsAt(width - Padding().Total().x), int(Items().size())).y + Padding().Total().y;
+    return Extent(Cells(width - Padding().Total().x, int(Items().size()))).y + Padding().Total().y;
 }
 
 void GridLayout::Arrange() {
     const std::vector<RectTransform*> items = Items();
     const int count = int(items.size());
-    const int columns = ColumnsAt(InnerRect().width);
-    const Rect block = Aligned(InnerRect(), Extent(columns, count), AlignPoint());
+    const Vec2 cells = Cells(InnerRect().width, count);
+    const Rect block = Aligned(InnerRect(), Extent(cells), AlignPoint());
     const Vec2 step = _cell + _spacing;
+    const int columns = int(cells.x);
     for (int i = 0; i < count; ++i) {
-        const int row = i / columns;
-        const int emptyCells = _alignLastRow ? std::max((row + 1) * columns - count, 0) : 0;
-        const float x = block.x + (float(i % columns) + float(emptyCells) * AlignPoint().x) * step.x;
+        int column = i % columns, row = i / columns;
+        float shift = 0;
+        if (_rows > 0) {
+            column = i / _rows, row = i % _rows;
+            if (AlignPoint().x > 0.5f) column = columns - 1 - column;
+        } else if (_alignLastRow) {
+            shift = float(std::max((row + 1) * columns - count, 0)) * AlignPoint().x;
+        }
+        const float x = block.x + (float(column) + shift) * step.x;
         items[i]->SetSlot(Rect{x, block.Max().y - float(row) * step.y - _cell.y, _cell.x, _cell.y});
     }
 }

@@ -71,7 +71,8 @@ public:
     ColumnLayout() : LinearLayout(1, Alignment::Top) {}
 };
 
-/// Cells of one size, filled row by row from the top left.
+/// Cells of one size, filled row by row from the top left. With `rows`, filled column by column instead, that many to a column, each
+/// further column on the side away from the one the grid is aligned to: a grid at the right edge grows to the left.
 class GridLayout : public LayoutGroup {
 public:
     GridLayout() : LayoutGroup(Alignment::Top) {}
@@ -90,11 +91,14 @@ public:
 
 private:
     int ColumnsAt(float innerWidth) const;
-    Vec2 Extent(int columns, int items) const;
+    /// Columns and rows that `items` cells take.
+    Vec2 Cells(float innerWidth, int items) const;
+    Vec2 Extent(Vec2 cells) const;
 
     Vec2 _cell{200};             ///< Canvas units.
     Vec2 _spacing{0};            ///< Canvas units.
     int _columns = 0;            ///< 0: as many as fit.
+    int _rows = 0;               ///< 0: filled row by row.
     bool _alignLastRow = false;  ///< A row that is not full is aligned by itself instead of starting at the left.
 };
 

@@ -134,6 +134,31 @@ TEST_F(OfferPopupsFlow, OfferButtonsTakeTheirColumnAndPriorityAndMayBuyAtOnce) {
     const std::vector<int> right = Tops({"WeaponPack/Face", "StarterPack/Face", "HolidayPack/Face"});
     EXPECT_TRUE(right[0] >= 0 && right[0] < right[1] && right[1] < right[2]) << "Priorities 1, 5 and then the later 5, on the right.";
     EXPECT_GE(Tops({"OfferButtonsLeft/AmmoPack/Face"})[0], 0) << "Any column but 2 is the left one.";
+    {
+        // Five on the right: none covers another or reaches down to the upgrade bar.
+        std::vector<std::pair<std::string, Json::Array>> buttons;
+        int barTop = -1;
+        const Json answer = Do("ui");
+        for (const Json& element : answer["elements"].Items()) {
+            const std::string path = element["path"].AsString();
+            if (path.ends_with("UpgradeSuggestionCard/Container/Face")) barTop = int(element["rect"].Items()[1].AsInteger());
+            if (path.find("/OfferButtons") != std::string::npos && path.ends_with("/Face"))
+                buttons.emplace_back(path, element["rect"].Items());
+        }
+        ASSERT_GE(barTop, 0);
+        EXPECT_EQ(buttons.size(), 7u);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const Json::Array& a = buttons[i].second;
+            EXPECT_LE(a[1].AsInteger() + a[3].AsInteger(), barTop) << buttons[i].first;
+            for (size_t j = i + 1; j < buttons.size(); ++j) {
+                const Json::Array& b = buttons[j].second;
+                const bool apart =
+                    a[0].AsInteger() + a[2].AsInteger() <= b[0].AsInteger() || b[0].AsInteger() + b[2].AsInteger() <= a[0].AsInteger() ||
+                    a[1].AsInteger() + a[3].AsInteger() <= b[1].AsInteger() || b[1].AsInteger() + b[3].AsInteger() <= a[1].AsInteger();
+                EXPECT_TRUE(apart) << buttons[i].first << " and " << buttons[j].first;
+            }
+        }
+    }
 
     Do("events");
     Do("tap HolidayPack/Face");

@@ -18,7 +18,7 @@ void StoreOfferItem::Describe(Fields& fields) {
     fields("OnPurchaseClicked", OnPurchaseClicked)("OnPurchaseSucceed", OnPurchaseSucceed)("OnRewardsGranted", OnRewardsGranted);
     fields("OnClosed", OnClosed)("isInPopup", _isInPopup)("priceText", _priceText)("animator", _animator);
     fields("chestAnimation", _chestAnimation)("initialAnimation", _initialAnimation)("loopingAnimation", _loopingAnimation);
-    fields("buttonActionType", _buttonActionType);
+    fields("buttonActionType", _buttonActionType)("bonusSticker", _bonusSticker)("bonusText", _bonusText);
 }
 
 void StoreOfferItem::DescribeActions(Actions& actions) {
@@ -38,6 +38,9 @@ void StoreOfferItem::Setup(const Offer& storeItem, const std::vector<std::string
     if (buttons && !buttons->empty()) _buttonActionType = ParseButtonAction(buttons->front());
     _rewards = _iap->GetRewards(_boundItem);
     RefreshRewardDisplay();
+    // The sticker tells the bargain the offer itself names, and stays away when it names none.
+    if (_bonusSticker) _bonusSticker->SetActive(!_boundItem.valueBonus.empty());
+    if (_bonusText) _bonusText->SetText(_boundItem.valueBonus);
     if (_priceText) {
         const PurchaseType type = _iap->GetPurchaseType(_boundItem);
         _priceText->SetText(type == PurchaseType::IAP   ? PriceButton::FormatMoneyPrice(_boundItem.priceValue)

@@ -64,7 +64,8 @@ private:
     void Close();
 
     bool _isInPopup = false;
-    Ref<Text> _priceText;
+    Ref<Text> _priceText, _bonusText;
+    Ref<SceneObject> _bonusSticker;
     Ref<Animator> _animator, _chestAnimation;
     std::string _initialAnimation, _loopingAnimation;
     PopupButtonActionType _buttonActionType = PopupButtonActionType::Purchase;

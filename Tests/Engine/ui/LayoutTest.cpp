@@ -72,6 +72,15 @@ TEST_F(LayoutTest, AColumnFitsWrappedTextAndAGridInOnePass) {
     EXPECT_EQ(Named("Column").Height(), 200 + 10 + 220);
 }
 
+TEST_F(LayoutTest, AGridWithRowsFillsColumnsAndGrowsAwayFromItsSide) {
+    Show(R"({"name": "Edge", "RectTransform": {"anchor": "TopRight"}, "GridLayout": {"cell": 100, "spacing": [20, 40], "rows": 2,
+        "align": "TopRight"}, "children": [{"name": "First"}, {"name": "Second"}, {"name": "Third"}]})");
+    EXPECT_EQ(Named("Edge").Size(), Vec2(220, 240));
+    EXPECT_TRUE(IsNear(BoxOf("First"), {440, 1070, 100, 100}));
+    EXPECT_TRUE(IsNear(BoxOf("Second"), {440, 930, 100, 100}));
+    EXPECT_TRUE(IsNear(BoxOf("Third"), {320, 1070, 100, 100})) << "The third starts a column inward, at the top.";
+}
+
 TEST_F(LayoutTest, ALongTextGivesWayInARow) {
     Show(R"({"RectTransform": {"size": [300, 100]}, "RowLayout": {}, "children": [
         {"RectTransform": {"size": 100}}, {"name": "Price", "Text": {"text": "1,000,000,000", "size": 60}}]})");
