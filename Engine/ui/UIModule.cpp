@@ -19,13 +19,14 @@
 #include "Engine/ui/Toggle.h"
 #include "Engine/ui/UIEffect.h"
 #include "Engine/ui/UIParticles.h"
+#include "Engine/ui/Veil.h"
 #include "Engine/ui/draw/CanvasRenderer.h"
 
 namespace Kestrane {
 
 void RegisterUI(Registry& registry) {
     registry.Components<RectTransform, Canvas, CanvasGroup, RowLayout, ColumnLayout, GridLayout, AspectRatioFitter>();
-    registry.Components<Image, RawImage, Text, UIParticles, RectMask, Mask, UIEffect>();
+    registry.Components<Image, RawImage, Text, UIParticles, RectMask, Mask, UIEffect, Veil>();
     registry.Components<Blocker, Button, Toggle, ScrollView, InputField, Dropdown, ImageCropper, PlayerInput>();
     registry.On(Phase::Input, PointerRouter::Dispatch);
     registry.On(Phase::Layout, [] {

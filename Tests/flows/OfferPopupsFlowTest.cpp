@@ -5,6 +5,7 @@
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/shop/top_up/TopUpManager.h"
 #include "Scripts/shop/totem/TotemOfferController.h"
+#include "TestPaths.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -161,7 +162,7 @@ TEST_F(OfferPopupsFlow, OfferButtonsTakeTheirColumnAndPriorityAndMayBuyAtOnce) {
     }
 
     Do("events");
-    Do("tap HolidayPack/Face");
+    DoubleTap("HolidayPack/Face");
     EXPECT_EQ(Earnings("home_button_purchase"), (std::vector<std::string>{"Money " + MoneyFor(40), "Gem 300"})) << "Bought at once.";
     TapUntilTappable("Play");
     EXPECT_EQ(Tops({"HolidayPack/Face"})[0], -1);
@@ -179,6 +180,31 @@ TEST_F(OfferPopupsFlow, TheComebackPackPaysOnceLeavesTheResultAndShowsItsRewards
     EXPECT_EQ(Earnings("defeat_screen_offer1"), std::vector<std::string>{"Money " + MoneyFor(5)});
     Do("until state Menu 10");
     EXPECT_NO_THROW(Do("until text 'Tap to skip' 10")) << "The home screen opens the chest that was bought.";
+}
+
+TEST_F(OfferPopupsFlow, TheComebackPackSellsNothingOnceTheResultScreenGoesOn) {
+    options.stored["_lvl"] = 4;
+    Launch();
+    Do("home");
+    Do("tap Play");
+    Do("until state Aiming 60");
+    Do("autoplay 0");
+    Do("until tappable ComebackPack/Buy 20");
+    Do("wait 0.5");
+    std::string buy;
+    const Json answer = Do("ui");
+    for (const Json& element : answer["elements"].Items()) {
+        if (!element["path"].AsString().ends_with("ComebackPack/Buy")) continue;
+        const Json::Array& rect = element["rect"].Items();
+        buy = std::to_string(rect[0].AsInteger() + rect[2].AsInteger() / 2) + " " +
+              std::to_string(rect[1].AsInteger() + rect[3].AsInteger() / 2);
+    }
+    ASSERT_FALSE(buy.empty());
+    Do("events");
+    Do("tap Continue");
+    Do("tap " + buy);
+    Do("until state Menu 10");
+    EXPECT_TRUE(Earnings("defeat_screen_offer1").empty()) << "The screen was leaving.";
 }
 
 TEST_F(OfferPopupsFlow, TopUpPacksAreSizedToTheGapAndPayOnce) {
@@ -200,6 +226,29 @@ TEST_F(OfferPopupsFlow, TopUpPacksAreSizedToTheGapAndPayOnce) {
     EXPECT_EQ(Earnings("top_up_iap"), std::vector<std::string>{"Gem 80"});
     EXPECT_EQ(Balance(CurrencyType::Gem), 80);
     EXPECT_FALSE(topUp.ShowTopUpOfferGem("special_ammo_buy", 50)) << "One cooldown covers both currencies.";
+}
+
+TEST_F(OfferPopupsFlow, AGemTopUpWithOnePackShowsNothingAndLeavesTheCooldownAlone) {
+    TemporaryFolder remote;
+    options.remoteConfigFolder = remote.Path();
+    std::string offers = *Files::Read(std::filesystem::path(KESTRANE_SOURCE_DIR) / "Assets/qvk/offers/offerSystem_offers.json");
+    for (const char* pack : {"\"gem_pack_medium\"", "\"gem_pack_large\""}) {
+        const size_t at = offers.find(pack);
+        ASSERT_NE(at, std::string::npos) << pack;
+        offers.replace(at, 1, "\"retired_");  // No longer a gem pack.
+    }
+    Files::Write(remote.Path() / "offers/offerSystem_offers.json", offers);
+    options.stored["_lvl"] = 30;
+    options.stored["trophies"] = 150;
+    Launch();
+    Do("home");
+    auto& topUp = *FindInScenes<TopUpManager>();
+    Do("events");
+    EXPECT_FALSE(topUp.ShowTopUpOfferGem("special_ammo_buy", 50));
+    const Json answer = Do("events");
+    for (const Json& event : answer["events"].Items()) EXPECT_NE(event["name"], Json("popupShown")) << "Nothing showed.";
+    EXPECT_THROW(Do("until tappable GemPack1/Buy 1"), DriverError);
+    EXPECT_TRUE(topUp.ShowTopUpOfferMoney("booster_purchase", 100)) << "No cooldown started.";
 }
 
 TEST_F(OfferPopupsFlow, TheTotemSellsItsStepsAndThenWhatIsLeftAndIsGoneOnceBought) {

@@ -46,6 +46,18 @@ TEST_F(VideoRewardsFlow, TheTimedVideoPaysOncePerCooldownAcrossARelaunch) {
     EXPECT_EQ(Money(), 2 * WinMoney());
 }
 
+TEST_F(VideoRewardsFlow, TheMoneyVideoPaysTheArenaThePlayerHasReached) {
+    LaunchWithTrophies(101);
+    const int before = WinMoney();
+    Do("console General 'Set Rating' 1500");
+    Do("home");  // Past the new arena's unlock.
+    const int after = WinMoney();
+    ASSERT_GT(after, before) << "A later arena pays more for a win.";
+    Tap("FreeMoney");
+    Player().WaitUntil([] { return Money() > 0; }, "the reward");
+    EXPECT_EQ(Money(), after);
+}
+
 TEST_F(VideoRewardsFlow, TheGemAndChestVideosPayOnceAndCoolDownWhereverTheyAreOffered) {
     LaunchWithTrophies(101);
     Tap("GemRvButton/Free");

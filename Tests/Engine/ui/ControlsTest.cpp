@@ -1,12 +1,14 @@
 #include "Engine/ui/Button.h"
 #include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Dropdown.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/PlayerInput.h"
 #include "Engine/ui/ScrollView.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/Toggle.h"
 #include "Engine/ui/UIInspector.h"
+#include "Engine/ui/Veil.h"
 #include "Tests/Engine/ui/CanvasTest.h"
 
 namespace Kestrane {
@@ -230,6 +232,21 @@ TEST_F(ControlsTest, InputActionsReportChangesOnceTheirMapIsEnabled) {
     InputFeed::KeyUp(Key::A), Step(3);
     EXPECT_EQ(values, (std::vector<Vec2>{{-1, 0}, {0, 0}}));
     EXPECT_THROW(input.Action("Player/Jump"), std::out_of_range);
+}
+
+TEST_F(ControlsTest, AVeilOverAnotherDimsOnlyALittleMoreAndTheFirstUpKeepsItsColour) {
+    Show(R"({"name": "Under", "RectTransform": {}, "Image": {"alpha": 0.8}, "Veil": {}},
+            {"name": "Over", "active": false, "RectTransform": {}, "Image": {"alpha": 0.8}, "Veil": {"stackedAlpha": 0.25}})");
+    const auto alpha = [&](std::string_view name) { return Named<Image>(name).Alpha(); };
+    EXPECT_FLOAT_EQ(alpha("Under"), 0.8f);
+    Named("Over").Object().SetActive(true);
+    EXPECT_FLOAT_EQ(alpha("Over"), 0.25f);
+    EXPECT_FLOAT_EQ(alpha("Under"), 0.8f);
+
+    Named("Under").Object().SetActive(false);
+    EXPECT_FLOAT_EQ(alpha("Over"), 0.8f) << "Alone now, it dims as it was made to.";
+    Named("Under").Object().SetActive(true);
+    EXPECT_FLOAT_EQ(alpha("Under"), 0.3f) << "Up later, it is the lighter one, at the default.";
 }
 
 }  // namespace
