@@ -112,5 +112,19 @@ TEST_F(LoopTest, HomeIsFoundFromAnotherTabALockedArenaAndAPopUp) {
     EXPECT_EQ(Do("career 1 1")["battles"].Items().at(0)["arena"], Json(1));
 }
 
+TEST_F(LoopTest, ACareerSpendsWhatItWinsOnChestsAndGearBetweenBattles) {
+    StartAsNewPlayer();
+    Launch();
+    const Json::Array battles = Do("career 4 1")["battles"].Items();
+    // The first battles' chests and money are enough to level up and equip something each time.
+    for (size_t battle = 1; battle < battles.size(); ++battle)
+        EXPECT_GT(battles[battle]["power"].AsInteger(), battles[battle - 1]["power"].AsInteger()) << "after battle " << battle + 1;
+    Do("home");
+    bool chestLeft = false;
+    const Json ui = Do("ui");
+    for (const Json& element : ui["elements"].Items()) chestLeft |= element["path"].AsString().ends_with("ChestTrack/Ready/Count");
+    EXPECT_FALSE(chestLeft) << "every ready chest is opened";
+}
+
 }  // namespace
 }  // namespace Kestrane

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/UIInspector.h"
 #include "Scripts/foundation/menu_queue/MenuActionQueue.h"
+#include "Scripts/foundation/ports/AnalyticsSources.h"
 #include "Scripts/foundation/ports/IHomeTab.h"
 #include "Scripts/home/carousel/LevelSelector.h"
 #include "Scripts/home/tutorials/TutorialHighlightController.h"
@@ -30,6 +32,30 @@ constexpr std::array PlayButton{"/LevelCard/Play"sv};
 constexpr std::array HomeTab{"/HomeTab"sv};
 constexpr std::array PreviousArena{"/Carousel/Previous"sv};
 constexpr std::array NextArena{"/Carousel/Next"sv};
+constexpr std::array ChestTrack{"/FeatureButtons/ChestTrack"sv};
+constexpr std::array ChestSkip{"/ChestUnlock/Skip"sv, "/ChestUnlock/Collect"sv};
+constexpr std::array SuggestedUpgrade{"/UpgradeSuggestionCard/Container/Face"sv};
+constexpr std::array WeeklyMissions{"/WeeklyMissionsButton/Face"sv};
+constexpr std::array WeeklyClaims{"/Claimable/CollectAll"sv, "/Claimed/FinishWeek"sv};
+constexpr std::array WeeklyMilestones{"/Track/Step1"sv, "/Track/Step2"sv, "/Track/Step3"sv};
+constexpr std::array WeeklyClose{"/WeeklyMissions/Frame/Close"sv};
+constexpr std::array GearTab{"/TabBar/GearTab"sv};
+constexpr std::array GearSlots{"/Equipment/WeaponSlot"sv, "/Equipment/HatSlot"sv,   "/Equipment/TorsoSlot"sv,
+                               "/Equipment/HandsSlot"sv,  "/Equipment/PantsSlot"sv, "/Equipment/ShoesSlot"sv};
+constexpr std::array GearUpgrade{"/GearPopUp/Frame/Content/Choices/Upgrade"sv};
+constexpr std::array GearEquip{"/GearPopUp/Frame/Content/Choices/Equip"sv};
+constexpr std::array GearClose{"/GearPopUp/Frame/Close"sv};
+constexpr std::array ToMerge{"/GearScreen/Page/ToMerge"sv};
+constexpr std::array ToEquipment{"/GearScreen/Page/ToEquipment"sv};
+constexpr std::array MergeConfirm{"/MergePanel/Confirm"sv};
+constexpr std::array MergeDone{"/MergeComplete/Continue"sv};
+constexpr std::string_view ShelfItems = "/Shelf/List/Items/";
+constexpr std::string_view Marked = "!";  // The badge of a slot or button that has something to do.
+
+constexpr int MaxChests = 40;    // A visit's chests, so that one that does not open cannot hold the career up.
+constexpr int MaxLevelUps = 30;  // A visit's level-ups of one kind.
+constexpr int MaxMerges = 10;
+constexpr int MaxTrials = 24;  // Items tried on in a visit.
 
 std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
     const std::vector<UIElement> elements = InspectUI();
@@ -39,6 +65,48 @@ std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
     });
     if (found == elements.rend()) return std::nullopt;
     return Driver::FlipY(found->rect.Center());
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+/// The front-most tappable control whose path ends in one of these.
+std::optional<UIElement> FindControlElement(std::span<const std::string_view> pathEnds) {
+    const std::vector<UIElement> elements = InspectUI();
+    const auto found = std::find_if(elements.rbegin(), elements.rend(), [&](const UIElement& element) {
+        return element.isControl && element.tappable &&
+               std::ranges::any_of(pathEnds, [&](auto end) { return element.path.ends_with(end); });
+    });
+    if (found == elements.rend()) return std::nullopt;
+    return *found;
+}
+
+bool SameItem(const UIElement& one, const UIElement& other) { return one.path == other.path && one.text == other.text; }
+
+/// The shelf's items, in the order in which they are shown.
+std::vector<UIElement> ShelfControls() {
+    std::vector<UIElement> items;
+    for (UIElement& element : InspectUI()) {
+        const size_t at = element.path.find(ShelfItems);
+        if (element.isControl && element.tappable && at != std::string::npos &&
+            element.path.find('/', at + ShelfItems.size()) == std::string::npos)
+            items.push_back(std::move(element));
+    }
+    return items;
+}
+
+/// The last whole number in a caption, such as the price in "Level up 120".
+std::optional<int> LastNumber(std::string_view text) {
+    std::optional<int> number;
+    for (size_t at = 0; at < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        int value = 0;
+        for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) value = value * 10 + (text[at] - '0');
+        number = value;
+    }
+    return number;
 }
 
 }  // namespace
@@ -81,6 +149,143 @@ int MenuPlayer::StartBattle() {
     }
     return carousel.CurrentLevelIndex();
 }
+
+void MenuPlayer::Tend() {
+    GoHome();
+    OpenChests();
+    LevelUpSuggested();
+    ClaimWeeklyRewards();
+    TendGear();
+    GoHome();
+}
+
+void MenuPlayer::OpenChests() {
+    for (int chest = 0; chest < MaxChests; ++chest) {
+        const std::optional<UIElement> track = FindControlElement(ChestTrack);
+        if (!track || !Contains(track->text, "Open!")) return;
+        _driver.Tap(Driver::FlipY(track->rect.Center()));
+        _driver.Wait(Glance);
+        FinishChest();
+        GoHome();
+    }
+}
+
+void MenuPlayer::FinishChest() {
+    for (int look = 0; look < Patience && FindControl(ChestSkip); ++look) {
+        TapAny(ChestSkip);
+        _driver.Wait(Glance);
+    }
+}
+
+void MenuPlayer::LevelUpSuggested() {
+    for (int level = 0; level < MaxLevelUps && TapIfAffordable(SuggestedUpgrade); ++level) {
+        _driver.Wait(2 * Glance);
+        GoHome();
+    }
+}
+
+void MenuPlayer::ClaimWeeklyRewards() {
+    const std::optional<UIElement> button = FindControlElement(WeeklyMissions);
+    if (!button || !Contains(button->text, Marked)) return;
+    _driver.Tap(Driver::FlipY(button->rect.Center()));
+    _driver.Wait(4 * Glance);
+    if (TapAny(WeeklyClaims)) _driver.Wait(4 * Glance);
+    // A milestone that is not ready yet does nothing when touched; one that is opens its chest.
+    for (const std::string_view milestone : WeeklyMilestones) {
+        if (!FindControl(WeeklyClose)) break;
+        if (!TapAny(std::span(&milestone, 1))) continue;
+        _driver.Wait(4 * Glance);
+        FinishChest();
+    }
+    GoHome();
+}
+
+void MenuPlayer::TendGear() {
+    if (!TapAny(GearTab)) return;
+    _driver.Wait(2 * Glance);
+    for (const std::string_view slot : GearSlots) {
+        const std::optional<UIElement> shown = FindControlElement(std::span(&slot, 1));
+        if (!shown || !Contains(shown->text, Marked)) continue;
+        _driver.Tap(Driver::FlipY(shown->rect.Center()));
+        _driver.Wait(2 * Glance);
+        for (int level = 0; level < MaxLevelUps && TapIfAffordable(GearUpgrade); ++level) _driver.Wait(2 * Glance);
+        TapAny(GearClose);
+        _driver.Wait(2 * Glance);
+    }
+    // Tries each item on the shelf in its slot and keeps it there if it makes the player stronger.
+    for (int tried = 0, item = 0; tried < MaxTrials; ++tried, ++item) {
+        const std::vector<UIElement> shelf = ShelfControls();
+        if (item >= int(shelf.size())) break;
+        const int before = Power();
+        if (!EquipFromShelf(shelf[size_t(item)])) continue;
+        if (Power() > before) {
+            item = -1;  // The shelf has changed: look at it again from the start.
+            continue;
+        }
+        if (Power() == before) continue;
+        // Put back what was there: the one item on the shelf now that was not on it before.
+        const std::vector<UIElement> after = ShelfControls();
+        const auto replaced = std::ranges::find_if(after, [&](const UIElement& now) {
+            return std::ranges::count_if(after, [&](const UIElement& other) { return SameItem(other, now); }) >
+                   std::ranges::count_if(shelf, [&](const UIElement& other) { return SameItem(other, now); });
+        });
+        if (replaced != after.end()) EquipFromShelf(*replaced);
+    }
+    MergeTriples();
+    TapAny(HomeTab);
+    _driver.Wait(2 * Glance);
+}
+
+void MenuPlayer::MergeTriples() {
+    const std::optional<UIElement> toMerge = FindControlElement(ToMerge);
+    if (!toMerge || toMerge->text == "Merge") return;  // Without a badge, nothing can be merged.
+    _driver.Tap(Driver::FlipY(toMerge->rect.Center()));
+    _driver.Wait(2 * Glance);
+    // Sorted for merging, the items that make a triple come first; three of them fill the panel.
+    for (int merge = 0; merge < MaxMerges; ++merge) {
+        for (int input = 0; input < 3 && !FindControl(MergeConfirm); ++input) {
+            const std::vector<UIElement> shelf = ShelfControls();
+            if (shelf.empty()) break;
+            _driver.Tap(Driver::FlipY(shelf.front().rect.Center()));
+            _driver.Wait(Glance);
+        }
+        if (!TapAny(MergeConfirm)) break;
+        _driver.Wait(4 * Glance);
+        for (int look = 0; look < Patience && !TapAny(MergeDone); ++look) _driver.Wait(Glance);
+        _driver.Wait(2 * Glance);
+    }
+    TapAny(ToEquipment);
+    _driver.Wait(2 * Glance);
+}
+
+bool MenuPlayer::EquipFromShelf(const UIElement& item) {
+    _driver.Tap(Driver::FlipY(item.rect.Center()));
+    _driver.Wait(2 * Glance);
+    const std::optional<UIElement> equip = FindControlElement(GearEquip);
+    const bool equips = equip && equip->text == "Equip";
+    if (equips) {
+        _driver.Tap(Driver::FlipY(equip->rect.Center()));
+        _driver.Wait(2 * Glance);
+    }
+    if (TapAny(GearClose)) _driver.Wait(2 * Glance);
+    return equips;
+}
+
+int MenuPlayer::Power() const {
+    const auto strength = _game->Object().Services().Find<IPlayerStrength>();
+    return strength ? strength->PlayerStrength().power : 0;
+}
+
+bool MenuPlayer::TapIfAffordable(std::span<const std::string_view> pathEnds) {
+    const std::optional<UIElement> control = FindControlElement(pathEnds);
+    if (!control) return false;
+    const std::optional<int> price = LastNumber(control->text);
+    if (!price || *price > Money()) return false;
+    _driver.Tap(Driver::FlipY(control->rect.Center()));
+    return true;
+}
+
+int MenuPlayer::Money() const { return _game->Object().Services().Get<IBalances>().GetValue(CurrencyType::Money); }
 
 bool MenuPlayer::IsInMatch() const { return _game->IsPlayerTurn() || _game->IsEnemyTurn(); }
 

@@ -11,6 +11,7 @@ namespace Kestrane {
 
 class Driver;
 class GameManager;
+struct UIElement;
 
 /// Where a home-screen tutorial's hand points, in the driver's positions, while its control can be touched there.
 std::optional<Vec2> FindTutorialHand();
@@ -25,12 +26,30 @@ public:
     void GoHome();
     /// From the home screen: picks the highest unlocked arena, presses Play and waits for the match. Returns the arena's index.
     int StartBattle();
+    /// From the home screen and back to it, as a keen player between two battles: opens every ready chest, levels up what the
+    /// money reaches (the suggestion under the arena first, then each marked slot of the gear page), equips what makes the player
+    /// stronger, merges
+    /// triples and claims the weekly missions' rewards. Buys nothing for real money and watches no videos.
+    void Tend();
 
 private:
     bool IsInMatch() const;
     bool CanPressPlay() const;
     /// Taps the front-most control whose path ends in one of these; false when none can be reached.
     bool TapAny(std::span<const std::string_view> pathEnds);
+    /// Taps the control if the money reaches the last number of its caption; false when it does not or none can be reached.
+    bool TapIfAffordable(std::span<const std::string_view> pathEnds);
+    int Money() const;
+    int Power() const;
+    /// Taps an item on the gear page's shelf and equips it; false when it cannot be equipped.
+    bool EquipFromShelf(const UIElement& item);
+    void OpenChests();
+    void LevelUpSuggested();
+    void ClaimWeeklyRewards();
+    void TendGear();
+    void MergeTriples();
+    /// Taps through a chest that is opening until it is gone, or for a bounded time.
+    void FinishChest();
     void HeadForPlayButton();
     /// Does what a home-screen tutorial's hand shows; false when it shows nothing.
     bool TapTutorialTarget();

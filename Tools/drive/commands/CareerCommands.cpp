@@ -13,14 +13,14 @@ Json Home(Driver& driver, const CommandArguments&) {
     return Json::Object{};
 }
 
-/// From the home screen and back to it. The balances are those after the result.
+/// From the home screen and back to it. The balances are those after the result and what was done with them.
 Json PlayBattle(Driver& driver, float skill) {
     MenuPlayer menus(driver);
     const int arena = menus.StartBattle();
     const double start = Time::RealNow();
     const bool won = AutoPlayer(driver, skill).PlayMatch();
     const double seconds = Time::RealNow() - start;
-    menus.GoHome();
+    menus.Tend();
 
     Container& services = FindInScenes<GameManager>()->Object().Services();
     const auto strength = services.Find<IPlayerStrength>();
@@ -48,7 +48,10 @@ Json Career(Driver& driver, const CommandArguments& arguments) {
 
 void AddCareerCommands(CommandTable& table) {
     table.Add("home", "finishes the match and closes pop-ups until Play can be pressed", Home)
-        .Add("career BATTLES SKILL", "plays that many battles, each in the highest unlocked arena", Career);
+        .Add("career BATTLES SKILL",
+             "plays that many battles, each in the highest unlocked arena, and between them opens chests, levels up, equips, merges and "
+             "claims",
+             Career);
 }
 
 }  // namespace Kestrane
