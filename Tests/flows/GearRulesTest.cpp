@@ -239,5 +239,17 @@ TEST_F(GearRulesTest, EveryShippedElementHasPricesAndGrowsWithRarity) {
     }
 }
 
+TEST_F(GearRulesTest, AnEmptyShelfSaysWhereMoreGearComesFromUntilThereIsSome) {
+    LaunchHome();  // A new player owns the rifle in hand and nothing else.
+    Do("tap GearTab");
+    EXPECT_NO_THROW(Do("until text 'find more gear' 2"));
+
+    Do("tap HomeTab");
+    Own("SteelPot");
+    Do("tap GearTab");
+    Do("until tappable Items/SteelPot 2");
+    EXPECT_THROW(Do("until text 'find more gear' 0.5"), DriverError);
+}
+
 }  // namespace
 }  // namespace Kestrane

@@ -18,7 +18,7 @@ namespace Kestrane {
 void GearUI::Describe(Fields& fields) {
     fields("buttonTemplate", _buttonTemplate)("slotsDisplays", _slots)("list", _list)("equipmentPanel", _equipmentPanel);
     fields("mergeButton", _mergeButton)("equipmentButton", _equipmentButton)("mergeBadge", _mergeBadge)("mergeUI", _mergeUI);
-    fields("popUp", _popUp)("sortTitle", _sortTitle)("previewImage", _previewImage);
+    fields("popUp", _popUp)("sortTitle", _sortTitle)("previewImage", _previewImage)("emptyNote", _emptyNote);
 }
 
 void GearUI::DescribeActions(Actions& actions) {
@@ -136,6 +136,7 @@ void GearUI::RefreshList() {
         button.TurnFade(_merging && !(chosen.empty() ? std::ranges::count(mergeable, item) > 0 : chosen.front()->CanMerge(*item)));
     }
     for (size_t i = 0; i < _buttons.size(); ++i) _buttons[i]->Object().SetActive(i < shown);
+    if (_emptyNote) _emptyNote->SetActive(shown == 0 && !_merging);
 }
 
 GearDisplay* GearUI::FindButton(const GearItem& item) const {

@@ -61,6 +61,7 @@ private:
     Prefab<GearDisplay> _buttonTemplate;
     std::vector<SlotDisplay> _slots;
     Ref<SceneObject> _list, _equipmentPanel, _mergeButton, _equipmentButton, _mergeBadge;
+    Ref<SceneObject> _emptyNote;  ///< Shown on the shelf while it holds nothing to pick.
     Ref<MergeUI> _mergeUI;
     Ref<GearPopUp> _popUp;
     Ref<Text> _sortTitle;
