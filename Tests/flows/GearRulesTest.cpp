@@ -143,6 +143,33 @@ TEST_F(GearRulesTest, AMergeIsConfirmedOnce) {
     EXPECT_EQ(helmets(), std::vector{GearRarity::Great});
 }
 
+TEST_F(GearRulesTest, AMergeResultCanBeLeftOnlyOnceItShowsTheMergedItemsStatAndLevelCap) {
+    LaunchHome();
+    for (int i = 0; i < 3; ++i) Own("SteelPot");
+    for (const char* step : {"GearTab", "ToMerge", "Items/SteelPot", "Items/SteelPot", "Items/SteelPot", "Confirm"}) {
+        Do(std::string("until tappable ") + step + " 5");
+        Do(std::string("tap ") + step);
+        if (std::string(step) != "Confirm") Do("wait 0.7");
+    }
+    const auto row = [this](const std::string& holder) {
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items())
+            if (element["path"].AsString().ends_with("MergeComplete/Stats/" + holder + "/New")) return element["text"].AsString();
+        return std::string("missing");
+    };
+    GearData great;
+    great.Config = Asset<GearConfig>::Load("Shop/Gear/SteelPot");
+    great.Rarity = GearRarity::Great;
+    const GearStatManager& stats = Service<GearStatManager>();
+    const std::string stat = std::to_string(stats.GetStatValue(great)), cap = std::to_string(stats.Provider().GetStatData(great).MaxLevel);
+
+    EXPECT_ANY_THROW(Do("tap Continue"));  // Still counting up from the common item's values.
+    Do("until tappable Continue 5");
+    EXPECT_EQ(row("Stat"), stat);
+    EXPECT_EQ(row("MaxLevel"), cap);
+    Do("tap Continue");
+}
+
 TEST_F(GearRulesTest, AWatchedVideoOpensOneBonusChest) {
     options.stored["trophies"] = 310;
     options.stored["chestPrevStageTrophies"] = 220;

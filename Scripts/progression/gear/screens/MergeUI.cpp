@@ -13,7 +13,7 @@ namespace Kestrane {
 void MergeUI::Describe(Fields& fields) {
     fields("inputGearsUI", _inputs)("output", _output)("infoText", _infoText)("confirmButton", _confirmButton);
     fields("resultWindow", _resultWindow)("resultDisplay", _resultDisplay)("resultText", _resultText)("mergeSound", _mergeSound);
-    fields("statHolders", _statHolders)("gainsDelay", _gainsDelay);
+    fields("statHolders", _statHolders)("gainsDelay", _gainsDelay)("continueButton", _continueButton);
 }
 
 void MergeUI::OnCreate() {
@@ -82,6 +82,9 @@ void MergeUI::ConfirmMerge() {
     const auto gains = Gains(before, *kept);
     for (size_t i = 0; i < std::min(gains.size(), _statHolders.size()); ++i)
         _result.Insert(_gainsDelay + 0.25f * float(i), _statHolders[i]->AnimateBonus(gains[i]));
+    // The player leaves only once every row has counted up to what the merged item now has.
+    _continueButton->SetInteractable(false);
+    _result.AppendCallback([this] { _continueButton->SetInteractable(true); });
     PlaySound(_mergeSound);
 }
 

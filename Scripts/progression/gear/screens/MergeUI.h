@@ -38,7 +38,7 @@ private:
     std::vector<Ref<GearDisplay>> _inputs;
     Ref<GearDisplay> _output, _resultDisplay;
     Ref<Text> _infoText, _resultText;
-    Ref<Button> _confirmButton;
+    Ref<Button> _confirmButton, _continueButton;
     Ref<TweenWindow> _resultWindow;
     std::vector<Ref<StatHolder>> _statHolders;  ///< For the stat and the level cap.
     float _gainsDelay = 0.5f;                   ///< Seconds after the merged item lands.
