@@ -150,13 +150,15 @@ int MenuPlayer::StartBattle() {
     return carousel.CurrentLevelIndex();
 }
 
-void MenuPlayer::Tend() {
+Tending MenuPlayer::Tend() {
+    _done = {};
     GoHome();
     OpenChests();
     LevelUpSuggested();
     ClaimWeeklyRewards();
     TendGear();
     GoHome();
+    return _done;
 }
 
 void MenuPlayer::OpenChests() {
@@ -164,6 +166,7 @@ void MenuPlayer::OpenChests() {
         const std::optional<UIElement> track = FindControlElement(ChestTrack);
         if (!track || !Contains(track->text, "Open!")) return;
         _driver.Tap(Driver::FlipY(track->rect.Center()));
+        ++_done.chests;
         _driver.Wait(Glance);
         FinishChest();
         GoHome();
@@ -178,10 +181,7 @@ void MenuPlayer::FinishChest() {
 }
 
 void MenuPlayer::LevelUpSuggested() {
-    for (int level = 0; level < MaxLevelUps && TapIfAffordable(SuggestedUpgrade); ++level) {
-        _driver.Wait(2 * Glance);
-        GoHome();
-    }
+    for (int level = 0; level < MaxLevelUps && LevelUp(SuggestedUpgrade); ++level) GoHome();
 }
 
 void MenuPlayer::ClaimWeeklyRewards() {
@@ -189,12 +189,16 @@ void MenuPlayer::ClaimWeeklyRewards() {
     if (!button || !Contains(button->text, Marked)) return;
     _driver.Tap(Driver::FlipY(button->rect.Center()));
     _driver.Wait(4 * Glance);
-    if (TapAny(WeeklyClaims)) _driver.Wait(4 * Glance);
+    if (TapAny(WeeklyClaims)) {
+        ++_done.claimed;
+        _driver.Wait(4 * Glance);
+    }
     // A milestone that is not ready yet does nothing when touched; one that is opens its chest.
     for (const std::string_view milestone : WeeklyMilestones) {
         if (!FindControl(WeeklyClose)) break;
         if (!TapAny(std::span(&milestone, 1))) continue;
         _driver.Wait(4 * Glance);
+        if (FindControl(ChestSkip)) ++_done.claimed;
         FinishChest();
     }
     GoHome();
@@ -208,7 +212,7 @@ void MenuPlayer::TendGear() {
         if (!shown || !Contains(shown->text, Marked)) continue;
         _driver.Tap(Driver::FlipY(shown->rect.Center()));
         _driver.Wait(2 * Glance);
-        for (int level = 0; level < MaxLevelUps && TapIfAffordable(GearUpgrade); ++level) _driver.Wait(2 * Glance);
+        for (int level = 0; level < MaxLevelUps && LevelUp(GearUpgrade);) ++level;
         TapAny(GearClose);
         _driver.Wait(2 * Glance);
     }
@@ -219,6 +223,7 @@ void MenuPlayer::TendGear() {
         const int before = Power();
         if (!EquipFromShelf(shelf[size_t(item)])) continue;
         if (Power() > before) {
+            ++_done.equipped;
             item = -1;  // The shelf has changed: look at it again from the start.
             continue;
         }
@@ -250,6 +255,7 @@ void MenuPlayer::MergeTriples() {
             _driver.Wait(Glance);
         }
         if (!TapAny(MergeConfirm)) break;
+        ++_done.merged;
         _driver.Wait(4 * Glance);
         for (int look = 0; look < Patience && !TapAny(MergeDone); ++look) _driver.Wait(Glance);
         _driver.Wait(2 * Glance);
@@ -282,6 +288,14 @@ bool MenuPlayer::TapIfAffordable(std::span<const std::string_view> pathEnds) {
     const std::optional<int> price = LastNumber(control->text);
     if (!price || *price > Money()) return false;
     _driver.Tap(Driver::FlipY(control->rect.Center()));
+    return true;
+}
+
+bool MenuPlayer::LevelUp(std::span<const std::string_view> pathEnds) {
+    const int money = Money();
+    if (!TapIfAffordable(pathEnds)) return false;
+    _driver.Wait(2 * Glance);
+    if (Money() < money) ++_done.levelUps;
     return true;
 }
 
