@@ -37,7 +37,8 @@ constexpr std::array ChestSkip{"/ChestUnlock/Skip"sv, "/ChestUnlock/Collect"sv};
 constexpr std::array SuggestedUpgrade{"/UpgradeSuggestionCard/Container/Face"sv};
 constexpr std::array WeeklyMissions{"/WeeklyMissionsButton/Face"sv};
 constexpr std::array WeeklyClaims{"/Claimable/CollectAll"sv, "/Claimed/FinishWeek"sv};
-constexpr std::array WeeklyMilestones{"/Track/Step1"sv, "/Track/Step2"sv, "/Track/Step3"sv};
+constexpr std::array WeeklyMilestones{"/Track/Step1/Chest"sv, "/Track/Step2/Chest"sv, "/Track/Step3/Chest"sv};
+constexpr std::array WeeklyMissionAction{"/WeeklyMissionRow/Card/Action"sv};
 constexpr std::array WeeklyClose{"/WeeklyMissions/Frame/Close"sv};
 constexpr std::array GearTab{"/TabBar/GearTab"sv};
 constexpr std::array GearSlots{"/Equipment/WeaponSlot"sv, "/Equipment/HatSlot"sv,   "/Equipment/TorsoSlot"sv,
@@ -55,6 +56,7 @@ constexpr std::string_view Marked = "!";  // The badge of a slot or button that 
 constexpr int MaxChests = 40;    // A visit's chests, so that one that does not open cannot hold the career up.
 constexpr int MaxLevelUps = 30;  // A visit's level-ups of one kind.
 constexpr int MaxMerges = 10;
+constexpr int MaxClaims = 10;  // Weekly missions claimed in a visit.
 constexpr int MaxTrials = 24;  // Items tried on in a visit.
 
 std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
@@ -189,6 +191,17 @@ void MenuPlayer::ClaimWeeklyRewards() {
     if (!button || !Contains(button->text, Marked)) return;
     _driver.Tap(Driver::FlipY(button->rect.Center()));
     _driver.Wait(4 * Glance);
+    // A finished mission's row says CLAIM, and claiming it adds its points to the milestones'.
+    for (int row = 0; row < MaxClaims; ++row) {
+        const std::vector<UIElement> elements = InspectUI();
+        const auto action = std::ranges::find_if(elements, [](const UIElement& element) {
+            return element.isControl && element.tappable && element.text == "CLAIM" && element.path.ends_with(WeeklyMissionAction.front());
+        });
+        if (action == elements.end()) break;
+        _driver.Tap(Driver::FlipY(action->rect.Center()));
+        ++_done.claimed;
+        _driver.Wait(4 * Glance);
+    }
     if (TapAny(WeeklyClaims)) {
         ++_done.claimed;
         _driver.Wait(4 * Glance);
