@@ -37,7 +37,8 @@ constexpr std::array ChestSkip{"/ChestUnlock/Skip"sv, "/ChestUnlock/Collect"sv};
 constexpr std::array SuggestedUpgrade{"/UpgradeSuggestionCard/Container/Face"sv};
 constexpr std::array WeeklyMissions{"/WeeklyMissionsButton/Face"sv};
 constexpr std::array WeeklyClaims{"/Claimable/CollectAll"sv, "/Claimed/FinishWeek"sv};
-constexpr std::array WeeklyMilestones{"/Track/Step1"sv, "/Track/Step2"sv, "/Track/Step3"sv};
+constexpr std::array WeeklyMilestones{"/Track/Step1/Chest"sv, "/Track/Step2/Chest"sv, "/Track/Step3/Chest"sv};
+constexpr std::array WeeklyMissionAction{"/WeeklyMissionRow/Card/Action"sv};
 constexpr std::array WeeklyClose{"/WeeklyMissions/Frame/Close"sv};
 constexpr std::array GearTab{"/TabBar/GearTab"sv};
 constexpr std::array GearSlots{"/Equipment/WeaponSlot"sv, "/Equipment/HatSlot"sv,   "/Equipment/TorsoSlot"sv,
@@ -55,6 +56,7 @@ constexpr std::string_view Marked = "!";  // The badge of a slot or button that 
 constexpr int MaxChests = 40;    // A visit's chests, so that one that does not open cannot hold the career up.
 constexpr int MaxLevelUps = 30;  // A visit's level-ups of one kind.
 constexpr int MaxMerges = 10;
+constexpr int MaxClaims = 10;  // Weekly missions claimed in a visit.
 constexpr int MaxTrials = 24;  // Items tried on in a visit.
 
 std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
@@ -150,13 +152,15 @@ int MenuPlayer::StartBattle() {
     return carousel.CurrentLevelIndex();
 }
 
-void MenuPlayer::Tend() {
+Tending MenuPlayer::Tend() {
+    _done = {};
     GoHome();
     OpenChests();
     LevelUpSuggested();
     ClaimWeeklyRewards();
     TendGear();
     GoHome();
+    return _done;
 }
 
 void MenuPlayer::OpenChests() {
@@ -164,6 +168,7 @@ void MenuPlayer::OpenChests() {
         const std::optional<UIElement> track = FindControlElement(ChestTrack);
         if (!track || !Contains(track->text, "Open!")) return;
         _driver.Tap(Driver::FlipY(track->rect.Center()));
+        ++_done.chests;
         _driver.Wait(Glance);
         FinishChest();
         GoHome();
@@ -178,10 +183,7 @@ void MenuPlayer::FinishChest() {
 }
 
 void MenuPlayer::LevelUpSuggested() {
-    for (int level = 0; level < MaxLevelUps && TapIfAffordable(SuggestedUpgrade); ++level) {
-        _driver.Wait(2 * Glance);
-        GoHome();
-    }
+    for (int level = 0; level < MaxLevelUps && LevelUp(SuggestedUpgrade); ++level) GoHome();
 }
 
 void MenuPlayer::ClaimWeeklyRewards() {
@@ -189,12 +191,27 @@ void MenuPlayer::ClaimWeeklyRewards() {
     if (!button || !Contains(button->text, Marked)) return;
     _driver.Tap(Driver::FlipY(button->rect.Center()));
     _driver.Wait(4 * Glance);
-    if (TapAny(WeeklyClaims)) _driver.Wait(4 * Glance);
+    // A finished mission's row says CLAIM, and claiming it adds its points to the milestones'.
+    for (int row = 0; row < MaxClaims; ++row) {
+        const std::vector<UIElement> elements = InspectUI();
+        const auto action = std::ranges::find_if(elements, [](const UIElement& element) {
+            return element.isControl && element.tappable && element.text == "CLAIM" && element.path.ends_with(WeeklyMissionAction.front());
+        });
+        if (action == elements.end()) break;
+        _driver.Tap(Driver::FlipY(action->rect.Center()));
+        ++_done.claimed;
+        _driver.Wait(4 * Glance);
+    }
+    if (TapAny(WeeklyClaims)) {
+        ++_done.claimed;
+        _driver.Wait(4 * Glance);
+    }
     // A milestone that is not ready yet does nothing when touched; one that is opens its chest.
     for (const std::string_view milestone : WeeklyMilestones) {
         if (!FindControl(WeeklyClose)) break;
         if (!TapAny(std::span(&milestone, 1))) continue;
         _driver.Wait(4 * Glance);
+        if (FindControl(ChestSkip)) ++_done.claimed;
         FinishChest();
     }
     GoHome();
@@ -208,7 +225,7 @@ void MenuPlayer::TendGear() {
         if (!shown || !Contains(shown->text, Marked)) continue;
         _driver.Tap(Driver::FlipY(shown->rect.Center()));
         _driver.Wait(2 * Glance);
-        for (int level = 0; level < MaxLevelUps && TapIfAffordable(GearUpgrade); ++level) _driver.Wait(2 * Glance);
+        for (int level = 0; level < MaxLevelUps && LevelUp(GearUpgrade);) ++level;
         TapAny(GearClose);
         _driver.Wait(2 * Glance);
     }
@@ -219,6 +236,7 @@ void MenuPlayer::TendGear() {
         const int before = Power();
         if (!EquipFromShelf(shelf[size_t(item)])) continue;
         if (Power() > before) {
+            ++_done.equipped;
             item = -1;  // The shelf has changed: look at it again from the start.
             continue;
         }
@@ -250,6 +268,7 @@ void MenuPlayer::MergeTriples() {
             _driver.Wait(Glance);
         }
         if (!TapAny(MergeConfirm)) break;
+        ++_done.merged;
         _driver.Wait(4 * Glance);
         for (int look = 0; look < Patience && !TapAny(MergeDone); ++look) _driver.Wait(Glance);
         _driver.Wait(2 * Glance);
@@ -282,6 +301,14 @@ bool MenuPlayer::TapIfAffordable(std::span<const std::string_view> pathEnds) {
     const std::optional<int> price = LastNumber(control->text);
     if (!price || *price > Money()) return false;
     _driver.Tap(Driver::FlipY(control->rect.Center()));
+    return true;
+}
+
+bool MenuPlayer::LevelUp(std::span<const std::string_view> pathEnds) {
+    const int money = Money();
+    if (!TapIfAffordable(pathEnds)) return false;
+    _driver.Wait(2 * Glance);
+    if (Money() < money) ++_done.levelUps;
     return true;
 }
 

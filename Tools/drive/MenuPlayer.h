@@ -16,6 +16,15 @@ struct UIElement;
 /// Where a home-screen tutorial's hand points, in the driver's positions, while its control can be touched there.
 std::optional<Vec2> FindTutorialHand();
 
+/// What a visit between two battles did.
+struct Tending {
+    int chests = 0;    ///< Opened.
+    int levelUps = 0;  ///< Paid for.
+    int equipped = 0;  ///< Items that made the player stronger and were kept on.
+    int merged = 0;
+    int claimed = 0;  ///< Weekly rewards and milestone chests.
+};
+
 /// Finds its way through the screens between matches, by taps alone. Each method throws when it is stuck.
 class MenuPlayer {
 public:
@@ -30,7 +39,7 @@ public:
     /// money reaches (the suggestion under the arena first, then each marked slot of the gear page), equips what makes the player
     /// stronger, merges
     /// triples and claims the weekly missions' rewards. Buys nothing for real money and watches no videos.
-    void Tend();
+    Tending Tend();
 
 private:
     bool IsInMatch() const;
@@ -39,6 +48,8 @@ private:
     bool TapAny(std::span<const std::string_view> pathEnds);
     /// Taps the control if the money reaches the last number of its caption; false when it does not or none can be reached.
     bool TapIfAffordable(std::span<const std::string_view> pathEnds);
+    /// Taps a Level up control if the money reaches its price, and counts it if the money went; false when it could not be tapped.
+    bool LevelUp(std::span<const std::string_view> pathEnds);
     int Money() const;
     int Power() const;
     /// Taps an item on the gear page's shelf and equips it; false when it cannot be equipped.
@@ -56,6 +67,7 @@ private:
 
     Driver& _driver;
     Ref<GameManager> _game;
+    Tending _done;
 };
 
 }  // namespace Kestrane

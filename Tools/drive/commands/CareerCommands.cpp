@@ -20,7 +20,7 @@ Json PlayBattle(Driver& driver, float skill) {
     const double start = Time::RealNow();
     const bool won = AutoPlayer(driver, skill).PlayMatch();
     const double seconds = Time::RealNow() - start;
-    menus.Tend();
+    const Tending done = menus.Tend();
 
     Container& services = FindInScenes<GameManager>()->Object().Services();
     const auto strength = services.Find<IPlayerStrength>();
@@ -31,6 +31,11 @@ Json PlayBattle(Driver& driver, float skill) {
         {"trophies", services.Get<ITrophyProgress>().PlayerRating()},
         {"money", services.Get<IBalances>().GetValue(CurrencyType::Money)},
         {"power", strength ? strength->PlayerStrength().power : 0},
+        {"chests", done.chests},
+        {"level_ups", done.levelUps},
+        {"equipped", done.equipped},
+        {"merged", done.merged},
+        {"claimed", done.claimed},
     };
 }
 
