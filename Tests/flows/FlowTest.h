@@ -26,6 +26,11 @@ protected:
     /// Before `Launch`: the first match's lessons and the home screen's tutorials, which a test otherwise has behind it, are still to
     /// be played.
     void StartAsNewPlayer() { options.stored.clear(); }
+    /// Before `Launch`: weekly missions and the Headshot League have shown their intros, so that a veteran's home screen is free.
+    void SkipLiveEventIntros() {
+        options.stored["weeklyMissionIntroSeen"] = 1;
+        options.stored["HL_LeagueIntroSeen"] = 1;
+    }
     Driver& Player() { return _driver.value(); }
     /// Runs one driver command and returns its answer.
     Json Do(std::string_view command) { return Player().Run(command); }

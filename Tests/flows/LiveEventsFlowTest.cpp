@@ -32,6 +32,11 @@ protected:
         Launch();
         Do("home");
     }
+    /// A veteran who has seen both events' intros.
+    void LaunchIntroduced() {
+        SkipLiveEventIntros();
+        LaunchAsVeteran();
+    }
     void Tap(const std::string& what) {
         Do("until tappable '" + what + "' 15");
         Do("wait 0.6");
@@ -85,9 +90,7 @@ TEST_F(LiveEventsFlow, EachEventUnlocksAtItsBattleCountWithItsIntro) {
 TEST_F(LiveEventsFlow, RealPlayMovesEveryGoal) {
     options.stored["trophies"] = 220;
     options.stored["money"] = 60000;
-    options.stored["weeklyMissionIntroSeen"] = 1;
-    options.stored["HL_LeagueIntroSeen"] = 1;
-    LaunchAsVeteran();
+    LaunchIntroduced();
 
     Tap("FreeMoney");  // a rewarded video
     Do("wait 10");
@@ -110,9 +113,7 @@ TEST_F(LiveEventsFlow, RealPlayMovesEveryGoal) {
 }
 
 TEST_F(LiveEventsFlow, ClaimsAndMilestonesPayOnceAlsoAcrossAKill) {
-    options.stored["weeklyMissionIntroSeen"] = 1;
-    options.stored["HL_LeagueIntroSeen"] = 1;
-    LaunchAsVeteran();
+    LaunchIntroduced();
     Do("console WeeklyMissions 'Set Progress' WinBattles 15");
     Do("console WeeklyMissions 'Set Progress' PlayBattles 25");
     Tap("WeeklyMissionsButton/Face");
@@ -137,9 +138,7 @@ TEST_F(LiveEventsFlow, ClaimsAndMilestonesPayOnceAlsoAcrossAKill) {
 }
 
 TEST_F(LiveEventsFlow, GoOnABattleMissionStartsADuel) {
-    options.stored["weeklyMissionIntroSeen"] = 1;
-    options.stored["HL_LeagueIntroSeen"] = 1;
-    LaunchAsVeteran();
+    LaunchIntroduced();
     Tap("GearTab");
     Tap("HomeTab");
     Tap("WeeklyMissionsButton/Face");
@@ -154,9 +153,7 @@ TEST_F(LiveEventsFlow, GoOnABattleMissionStartsADuel) {
 }
 
 TEST_F(LiveEventsFlow, ReSortedRowsClaimTheMissionsTheyShow) {
-    options.stored["weeklyMissionIntroSeen"] = 1;
-    options.stored["HL_LeagueIntroSeen"] = 1;
-    LaunchAsVeteran();
+    LaunchIntroduced();
     Do("console WeeklyMissions 'Set Progress' WinBattles 15");
     Tap("WeeklyMissionsButton/Face");
     Tap("CLAIM");
@@ -173,9 +170,7 @@ TEST_F(LiveEventsFlow, ReSortedRowsClaimTheMissionsTheyShow) {
 }
 
 TEST_F(LiveEventsFlow, AnEndedWeekCollectsItsChestsAndTheNextWeekStarts) {
-    options.stored["weeklyMissionIntroSeen"] = 1;
-    options.stored["HL_LeagueIntroSeen"] = 1;
-    LaunchAsVeteran();
+    LaunchIntroduced();
     Do("console WeeklyMissions 'Set Progress' WinBattles 15");  // 150 points, never claimed
     Do("console WeeklyMissions 'Forward (hours)' 170");
     Launch();  // the week ran out while the game was closed
@@ -189,9 +184,7 @@ TEST_F(LiveEventsFlow, AnEndedWeekCollectsItsChestsAndTheNextWeekStarts) {
 }
 
 TEST_F(LiveEventsFlow, AWeekThatEndsWhileItsPopupIsOpenKeepsWhatWasCompleted) {
-    options.stored["weeklyMissionIntroSeen"] = 1;
-    options.stored["HL_LeagueIntroSeen"] = 1;
-    LaunchAsVeteran();
+    LaunchIntroduced();
     Do("console WeeklyMissions 'Set Progress' WinBattles 15");
     Tap("WeeklyMissionsButton/Face");
     Do("until tappable CLAIM");
@@ -206,9 +199,7 @@ TEST_F(LiveEventsFlow, AWeekThatEndsWhileItsPopupIsOpenKeepsWhatWasCompleted) {
 }
 
 TEST_F(LiveEventsFlow, AfterAWeekAwayBothEventsPayWhatWasEarnedAndStartAgain) {
-    options.stored["weeklyMissionIntroSeen"] = 1;
-    options.stored["HL_LeagueIntroSeen"] = 1;
-    LaunchAsVeteran();
+    LaunchIntroduced();
     Do("console WeeklyMissions 'Set Progress' WinBattles 15");  // 150 points, never claimed: one chest
     Do("console League 'Add Headshots' 200");                   // first place: two chests
     const size_t gearBefore = GearCount();
@@ -239,9 +230,7 @@ TEST_F(LiveEventsFlow, AfterAWeekAwayBothEventsPayWhatWasEarnedAndStartAgain) {
 }
 
 TEST_F(LiveEventsFlow, ALeagueThatEndsWhileItsTableIsOpenGoesStraightToItsResult) {
-    options.stored["weeklyMissionIntroSeen"] = 1;
-    options.stored["HL_LeagueIntroSeen"] = 1;
-    LaunchAsVeteran();
+    LaunchIntroduced();
     Tap("LeagueButton/Face");
     Do("wait 1");
     Do("console League 'Forward (hours)' 200");
@@ -254,9 +243,7 @@ TEST_F(LiveEventsFlow, ALeagueThatEndsWhileItsTableIsOpenGoesStraightToItsResult
 }
 
 TEST_F(LiveEventsFlow, InfoWaitsUntilTheClimbHasSettled) {
-    options.stored["weeklyMissionIntroSeen"] = 1;
-    options.stored["HL_LeagueIntroSeen"] = 1;
-    LaunchAsVeteran();
+    LaunchIntroduced();
     Tap("LeagueButton/Face");  // the first look notes the rank
     Do("wait 2");
     Tap("Close");
@@ -277,9 +264,7 @@ TEST_F(LiveEventsFlow, InfoWaitsUntilTheClimbHasSettled) {
 }
 
 TEST_F(LiveEventsFlow, TheLeagueClimbsPaysItsPrizeOnceAndStartsAgain) {
-    options.stored["weeklyMissionIntroSeen"] = 1;
-    options.stored["HL_LeagueIntroSeen"] = 1;
-    LaunchAsVeteran();
+    LaunchIntroduced();
     Tap("LeagueButton/Face");  // the first look notes the rank
     Do("wait 2");
     Tap("Close");

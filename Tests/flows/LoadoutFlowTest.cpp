@@ -21,8 +21,7 @@ protected:
     void LaunchAsVeteran(int battles = 30) {
         options.stored["_lvl"] = battles;
         options.stored["booster_intro_seen"] = 1;
-        options.stored["weeklyMissionIntroSeen"] = 1;
-        options.stored["HL_LeagueIntroSeen"] = 1;
+        SkipLiveEventIntros();
         options.stored["special_ammo_inventory"] = R"({"entries":[{"type":2,"count":1,"introSeen":true}],"introSeen":true})";
         LaunchToHome();
     }
@@ -46,8 +45,7 @@ protected:
 };
 
 TEST_F(LoadoutFlow, BoostersIntroduceThemselvesOnceWhenTheyUnlock) {
-    options.stored["weeklyMissionIntroSeen"] = 1;
-    options.stored["HL_LeagueIntroSeen"] = 1;
+    SkipLiveEventIntros();
     options.stored["special_ammo_inventory"] = R"({"entries":[{"type":2,"count":1,"introSeen":true}],"introSeen":true})";
     options.stored["money"] = 1000;
     options.stored["_lvl"] = 28;

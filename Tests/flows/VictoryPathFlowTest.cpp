@@ -14,9 +14,7 @@ class VictoryPathFlowTest : public FlowTest {
 protected:
     VictoryPathFlowTest() {
         options.stored["_lvl"] = 40;
-        // The other live events have introduced themselves already.
-        options.stored["weeklyMissionIntroSeen"] = 1;
-        options.stored["HL_LeagueIntroSeen"] = 1;
+        SkipLiveEventIntros();  // The other live events have introduced themselves already.
     }
 
     bool RunShows(std::string_view text) { return Do("console 'Victory Path' Run").Dump().find(text) != std::string::npos; }
