@@ -9,11 +9,8 @@
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
 #include "Scripts/foundation/helpers/CountdownTextFormat.h"
 #include "Scripts/foundation/helpers/FlagsDataBase.h"
-#include "Scripts/foundation/menu_queue/MenuActionQueue.h"
-#include "Scripts/foundation/remote/RemoteConfigController.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/foundation/windows/InfoPopup.h"
-#include "Scripts/home/menu/Menu.h"
 #include "Scripts/match/opponents/OpponentInfo.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
@@ -478,28 +475,13 @@ void HeadshotLeagueFinalPopup::FinishAfterRewards() {
 // The flow
 
 void HeadshotLeagueUIController::Describe(Fields& fields) {
-    fields("popupParent", popupParent)("leaguePopupTemplate", leaguePopupTemplate)("finalPopupTemplate", finalPopupTemplate);
-    fields("introTemplate", introTemplate)("homeScreenButton", homeScreenButton);
+    LiveEventHomeController::Describe(fields);
+    fields("leaguePopupTemplate", leaguePopupTemplate)("finalPopupTemplate", finalPopupTemplate)("homeScreenButton", homeScreenButton);
 }
 
 void HeadshotLeagueUIController::Inject(Container& services) {
-    services(_leagueManager)(_menuActionQueue);
-    Ref<Menu> menu;
-    services.Optional(menu);
-    if (menu) menu->OnReturned.Subscribe(this, [this] { RefreshForHomeScreen(); });
-}
-
-void HeadshotLeagueUIController::OnCreate() {
-    _menuAction.emplace(
-        MenuActionId::HeadshotLeague, [this](MenuContext) { return WantsToPresentLeagueFlow(); },
-        [this](MenuContext, MenuActionDone onDone) { RunLeagueFlow(std::move(onDone)); });
-    _menuActionQueue->Register(&*_menuAction);
-    RemoteConfigController::OnRemoteConfigApplied().Subscribe(this, [this] { RefreshForHomeScreen(); });
-    if (homeScreenButton) homeScreenButton->OnButtonClicked.Subscribe(this, [this] { OnLeagueHomeButtonClicked(); });
-}
-
-void HeadshotLeagueUIController::OnDestroy() {
-    if (_menuAction) _menuActionQueue->Unregister(&*_menuAction);
+    LiveEventHomeController::Inject(services);
+    services(_leagueManager);
 }
 
 void HeadshotLeagueUIController::RefreshForHomeScreen() {
@@ -511,7 +493,7 @@ void HeadshotLeagueUIController::RefreshLeagueHomeUi() {
     const bool configured = _leagueManager->IsLeagueHomeButtonConfigured();
     if (homeScreenButton) homeScreenButton->Object().SetActive(configured);
     if (!configured) {
-        _headshotLeagueAutoIntroOpen = false;
+        CloseIntro();
         CloseTable();
         if (_finalLeaguePopup) _finalLeaguePopup->Object().Destroy();
         _finalLeaguePopup = nullptr;
@@ -520,17 +502,13 @@ void HeadshotLeagueUIController::RefreshLeagueHomeUi() {
     if (homeScreenButton) homeScreenButton->RefreshState();
 }
 
-bool HeadshotLeagueUIController::WantsToPresentLeagueFlow() const {
+bool HeadshotLeagueUIController::WantsToAutoShow() const {
     if (_leagueManager->HasFinishedLeagueAwaitingClear()) return !_finalLeaguePopup;
-    if (_leaguePopup || _headshotLeagueAutoIntroOpen || !_leagueManager->ShouldShowHomeScreenButton() ||
-        !_leagueManager->HasActiveLeague()) {
-        return false;
-    }
+    if (_leaguePopup || IsIntroOpen() || !_leagueManager->ShouldShowHomeScreenButton() || !_leagueManager->HasActiveLeague()) return false;
     return !LocalStorage::GetBool(LeagueIntroSeenPrefKey) || _leagueManager->IsRankedUp();
 }
 
-void HeadshotLeagueUIController::RunLeagueFlow(MenuActionDone onDone) {
-    _onFlowFinished = std::move(onDone);
+void HeadshotLeagueUIController::RunAutoShow() {
     if (!TryStartLeagueFlow()) FinishFlow();
 }
 
@@ -546,19 +524,11 @@ bool HeadshotLeagueUIController::TryStartLeagueFlow() {
     return true;
 }
 
-void HeadshotLeagueUIController::FinishFlow() {
-    if (auto done = std::exchange(_onFlowFinished, nullptr)) done(MenuActionOutcome::Continue);
-}
-
 void HeadshotLeagueUIController::ShowIntroThenLeaguePopup() {
-    _headshotLeagueAutoIntroOpen = true;
-    introTemplate.Instantiate(popupParent.Get()).OnPlay.Subscribe(this, [this] { IntroClosedOpenLeaguePopup(); });
-}
-
-void HeadshotLeagueUIController::IntroClosedOpenLeaguePopup() {
-    _headshotLeagueAutoIntroOpen = false;
-    LocalStorage::SetBool(LeagueIntroSeenPrefKey, true);
-    if (!TryOpenHeadshotLeaguePopup()) FinishFlow();
+    OpenIntro([this] {
+        LocalStorage::SetBool(LeagueIntroSeenPrefKey, true);
+        if (!TryOpenHeadshotLeaguePopup()) FinishFlow();
+    });
 }
 
 bool HeadshotLeagueUIController::TryOpenHeadshotLeaguePopup() {

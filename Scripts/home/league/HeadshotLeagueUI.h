@@ -7,8 +7,8 @@
 #include "Engine/scene/Routine.h"
 #include "Engine/scene/Template.h"
 #include "Engine/scene/Tween.h"
-#include "Scripts/foundation/menu_queue/MenuAction.h"
 #include "Scripts/foundation/text/FormattedText.h"
+#include "Scripts/home/events/LiveEventHomeController.h"
 #include "Scripts/home/league/HeadshotLeagueManager.h"
 #include "Scripts/shop/popups/HomeScreenOfferButton.h"
 #include "Scripts/shop/purchases/RewardView.h"
@@ -26,7 +26,6 @@ class HeadshotLeaguePopup;
 class IPlayerProfile;
 class Image;
 class InfoPopup;
-class MenuActionQueue;
 class RatingHelper;
 class ScrollView;
 class Text;
@@ -227,47 +226,39 @@ private:
 };
 
 /// Keeps the league up to date whenever the home screen shows, and shows its intro, its table after a climb and its final result.
-class HeadshotLeagueUIController : public Component {
+class HeadshotLeagueUIController : public LiveEventHomeController {
 public:
     static constexpr std::string_view LeagueIntroSeenPrefKey = "HL_LeagueIntroSeen";
+
+    HeadshotLeagueUIController() : LiveEventHomeController(MenuActionId::HeadshotLeague) {}
 
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 
-    void RefreshForHomeScreen();
-    void OnLeagueHomeButtonClicked() { TryOpenHeadshotLeaguePopup(); }
+    void RefreshForHomeScreen() override;
     void OnLeagueFinishedWhileLeaguePopupOpen(HeadshotLeaguePopup& popup);
     void OnHeadshotLeagueFinalCompleted();
     void HandleLeaguePopupClosed();
 
 private:
-    void OnCreate() override;
-    void OnFirstFrame() override { RefreshForHomeScreen(); }
-    void OnDestroy() override;
+    HomeScreenOfferButton* HomeButton() const override { return homeScreenButton.Get(); }
+    void OnHomeButtonClicked() override { TryOpenHeadshotLeaguePopup(); }
+    bool WantsToAutoShow() const override;
+    void RunAutoShow() override;
     void RefreshLeagueHomeUi();
-    bool WantsToPresentLeagueFlow() const;
-    void RunLeagueFlow(MenuActionDone onDone);
     bool TryStartLeagueFlow();
-    void FinishFlow();
     void ShowIntroThenLeaguePopup();
-    void IntroClosedOpenLeaguePopup();
     bool TryOpenHeadshotLeaguePopup();
     bool TryPresentHeadshotLeagueFinalPopup();
     void CloseTable();
 
-    Ref<SceneObject> popupParent;
     Prefab<HeadshotLeaguePopup> leaguePopupTemplate;
     Prefab<HeadshotLeagueFinalPopup> finalPopupTemplate;
-    Prefab<InfoPopup> introTemplate;
     Ref<HeadshotLeagueHomeButton> homeScreenButton;
 
     Ref<HeadshotLeagueManager> _leagueManager;
-    Ref<MenuActionQueue> _menuActionQueue;
     Ref<HeadshotLeaguePopup> _leaguePopup;
     Ref<HeadshotLeagueFinalPopup> _finalLeaguePopup;
-    bool _headshotLeagueAutoIntroOpen = false;
-    std::optional<DelegateMenuAction> _menuAction;
-    MenuActionDone _onFlowFinished;
 };
 
 }  // namespace Kestrane

@@ -7,11 +7,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/helpers/CountdownTextFormat.h"
-#include "Scripts/foundation/menu_queue/MenuActionQueue.h"
-#include "Scripts/foundation/remote/RemoteConfigController.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
-#include "Scripts/foundation/windows/InfoPopup.h"
-#include "Scripts/home/menu/Menu.h"
 #include "Scripts/home/victory_path/VictoryPathConfig.h"
 #include "Scripts/home/victory_path/VictoryPathEventScreen.h"
 #include "Scripts/home/victory_path/VictoryPathManager.h"
@@ -133,34 +129,24 @@ Routine VictoryPathFinishedPopup::CloseWhenOut() {
 // The controller
 
 void VictoryPathUIController::Describe(Fields& fields) {
-    fields("popupParent", _popupParent)("eventScreenTemplate", _eventScreenTemplate)("introTemplate", _introTemplate);
-    fields("finishedTemplate", _finishedTemplate)("homeButton", _homeButton);
+    LiveEventHomeController::Describe(fields);
+    fields("eventScreenTemplate", eventScreenTemplate)("finishedTemplate", finishedTemplate)("homeScreenButton", homeScreenButton);
 }
 
 void VictoryPathUIController::Inject(Container& services) {
-    services(_manager)(_menuActionQueue);
-    services.Get<Menu>().OnReturned.Subscribe(this, &VictoryPathUIController::RefreshForHomeScreen);
+    LiveEventHomeController::Inject(services);
+    services(_manager);
 }
 
 void VictoryPathUIController::OnCreate() {
-    _homeButton->OnButtonClicked.Subscribe(this, &VictoryPathUIController::OpenFromButton);
-    _homeButton->RefreshRequested.Subscribe(this, &VictoryPathUIController::RefreshForHomeScreen);
-    RemoteConfigController::OnRemoteConfigApplied().Subscribe(this, &VictoryPathUIController::RefreshForHomeScreen);
-    _manager->StateChanged.Subscribe(this, [this] { _homeButton->Refresh(); });
-    _menuAction.emplace(
-        MenuActionId::VictoryPath, [this](MenuContext) { return WantsToAutoShow(); },
-        [this](MenuContext, MenuActionDone done) {
-            _onFlowFinished = std::move(done);
-            RunFlow(false);
-        });
-    _menuActionQueue->Register(&*_menuAction);
+    LiveEventHomeController::OnCreate();
+    homeScreenButton->RefreshRequested.Subscribe(this, &VictoryPathUIController::RefreshForHomeScreen);
+    _manager->StateChanged.Subscribe(this, [this] { homeScreenButton->Refresh(); });
 }
-
-void VictoryPathUIController::OnFirstFrame() { RefreshForHomeScreen(); }
 
 void VictoryPathUIController::RefreshForHomeScreen() {
     _manager->Refresh(LocalStorage::GetLevel());
-    _homeButton->Refresh();
+    homeScreenButton->Refresh();
 }
 
 bool VictoryPathUIController::TryBlockMatchStart() {
@@ -170,7 +156,7 @@ bool VictoryPathUIController::TryBlockMatchStart() {
 }
 
 bool VictoryPathUIController::CanShowAnyScreen() const {
-    return !_eventScreen && !_finishedPopup && !_intro && _manager->IsEnabled() && _manager->Phase() != VictoryPathPhase::NotStarted;
+    return !_eventScreen && !_finishedPopup && !IsIntroOpen() && _manager->IsEnabled() && _manager->Phase() != VictoryPathPhase::NotStarted;
 }
 
 bool VictoryPathUIController::WantsToAutoShow() const {
@@ -178,7 +164,7 @@ bool VictoryPathUIController::WantsToAutoShow() const {
 }
 
 void VictoryPathUIController::RunFlow(bool openEventScreen) {
-    if (!_manager->IntroSeen()) return OpenIntro(true);
+    if (!_manager->IntroSeen()) return OpenIntroThen(true);
     const bool pending = _manager->IsFinishedPending();
     if ((pending && _manager->HasOwedChests()) || (!pending && _manager->HasUnseenChanges()) || openEventScreen)
         return OpenEventScreen(false);
@@ -186,11 +172,7 @@ void VictoryPathUIController::RunFlow(bool openEventScreen) {
     FinishFlow();
 }
 
-void VictoryPathUIController::FinishFlow() {
-    if (auto done = std::exchange(_onFlowFinished, nullptr)) done(MenuActionOutcome::Continue);
-}
-
-void VictoryPathUIController::OpenFromButton() {
+void VictoryPathUIController::OnHomeButtonClicked() {
     if (!CanShowAnyScreen()) return;
     const bool waiting = _manager->Phase() == VictoryPathPhase::Waiting;
     if (waiting && !_manager->IsFinishedPending()) return;
@@ -198,34 +180,31 @@ void VictoryPathUIController::OpenFromButton() {
 }
 
 void VictoryPathUIController::OpenEventScreen(bool introScroll) {
-    VictoryPathEventScreen& screen = _eventScreenTemplate.Instantiate(_popupParent.Get());
+    VictoryPathEventScreen& screen = eventScreenTemplate.Instantiate(popupParent.Get());
     if (introScroll) screen.PlayIntroScroll();
     _eventScreen = &screen;
     screen.Closed.Subscribe(this, &VictoryPathUIController::OnEventScreenClosed);
     screen.InfoClicked.Subscribe(this, [this] {
-        if (!_intro) OpenIntro(false);
+        if (!IsIntroOpen()) OpenIntroThen(false);
     });
 }
 
 void VictoryPathUIController::OnEventScreenClosed() {
     _eventScreen = nullptr;
     _manager->MarkEventScreenShown();
-    _homeButton->Refresh();
+    homeScreenButton->Refresh();
     RunFlow(false);
 }
 
-void VictoryPathUIController::OpenIntro(bool thenMap) {
-    InfoPopup& intro = _introTemplate.Instantiate(_popupParent.Get());
-    _intro = &intro;
-    intro.OnPlay.Subscribe(this, [this, thenMap] {
-        _intro = nullptr;
+void VictoryPathUIController::OpenIntroThen(bool thenMap) {
+    OpenIntro([this, thenMap] {
         _manager->MarkIntroSeen();
         if (thenMap) OpenEventScreen(true);
     });
 }
 
 void VictoryPathUIController::OpenFinishedPopup() {
-    VictoryPathFinishedPopup& popup = _finishedTemplate.Instantiate(_popupParent.Get());
+    VictoryPathFinishedPopup& popup = finishedTemplate.Instantiate(popupParent.Get());
     _finishedPopup = &popup;
     popup.Show(_manager->FinishedKind());
     popup.Closed.Subscribe(this, [this] {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Engine/scene/Template.h"
-#include "Scripts/foundation/menu_queue/MenuAction.h"
+#include "Scripts/home/events/LiveEventHomeController.h"
 #include "Scripts/home/victory_path/VictoryPathState.h"
 #include "Scripts/shop/popups/HomeScreenOfferButton.h"
 
@@ -11,8 +11,6 @@ namespace Kestrane {
 class Animator;
 class Button;
 class Image;
-class InfoPopup;
-class MenuActionQueue;
 class Text;
 class VictoryPathConfig;
 class VictoryPathEventScreen;
@@ -80,44 +78,38 @@ private:
 };
 
 /// Puts the Victory Path on the home screen and runs its screens: by themselves from the menu queue, or from the button.
-class VictoryPathUIController : public Component {
+class VictoryPathUIController : public LiveEventHomeController {
 public:
+    VictoryPathUIController() : LiveEventHomeController(MenuActionId::VictoryPath) {}
+
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 
-    /// Ends or starts runs, then shows the button anew.
-    void RefreshForHomeScreen();
+    void RefreshForHomeScreen() override;
     /// For Play: true while the player must first choose how to go on, and then the map opens.
     bool TryBlockMatchStart();
 
     bool CanShowAnyScreen() const;
-    bool WantsToAutoShow() const;
+    bool WantsToAutoShow() const override;
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override;
+    HomeScreenOfferButton* HomeButton() const override { return homeScreenButton.Get(); }
+    void OnHomeButtonClicked() override;
+    void RunAutoShow() override { RunFlow(false); }
     void RunFlow(bool openEventScreen);
-    void OpenFromButton();
     void OpenEventScreen(bool introScroll);
     void OnEventScreenClosed();
-    void OpenIntro(bool thenMap);
+    void OpenIntroThen(bool thenMap);
     void OpenFinishedPopup();
-    void FinishFlow();
 
-    Ref<SceneObject> _popupParent;
-    Prefab<VictoryPathEventScreen> _eventScreenTemplate;
-    Prefab<InfoPopup> _introTemplate;
-    Prefab<VictoryPathFinishedPopup> _finishedTemplate;
-    Ref<VictoryPathHomeButton> _homeButton;
+    Prefab<VictoryPathEventScreen> eventScreenTemplate;
+    Prefab<VictoryPathFinishedPopup> finishedTemplate;
+    Ref<VictoryPathHomeButton> homeScreenButton;
 
     Ref<VictoryPathManager> _manager;
-    Ref<MenuActionQueue> _menuActionQueue;
-
     Ref<VictoryPathEventScreen> _eventScreen;
     Ref<VictoryPathFinishedPopup> _finishedPopup;
-    Ref<InfoPopup> _intro;
-    std::optional<DelegateMenuAction> _menuAction;
-    MenuActionDone _onFlowFinished;
 };
 
 }  // namespace Kestrane

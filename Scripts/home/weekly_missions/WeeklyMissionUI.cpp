@@ -11,13 +11,10 @@
 #include "Scripts/foundation/controls/HapticButton.h"
 #include "Scripts/foundation/helpers/CountdownTextFormat.h"
 #include "Scripts/foundation/helpers/Extensions.h"
-#include "Scripts/foundation/menu_queue/MenuActionQueue.h"
 #include "Scripts/foundation/pools/PoolSystem.h"
-#include "Scripts/foundation/remote/RemoteConfigController.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/foundation/widgets/ResourceUIAnimator.h"
 #include "Scripts/foundation/windows/InfoPopup.h"
-#include "Scripts/home/menu/Menu.h"
 #include "Scripts/home/widgets/HomeWidgets.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
 
@@ -68,30 +65,19 @@ void WeeklyMissionHomeButton::Update() {
 // The controller
 
 void WeeklyMissionUIController::Describe(Fields& fields) {
-    fields("popupParent", popupParent)("popupTemplate", popupTemplate)("introTemplate", introTemplate);
-    fields("homeScreenButton", homeScreenButton);
+    LiveEventHomeController::Describe(fields);
+    fields("popupTemplate", popupTemplate)("homeScreenButton", homeScreenButton);
 }
 
 void WeeklyMissionUIController::Inject(Container& services) {
-    services(_weeklyMissions)(_menuActionQueue);
-    Ref<Menu> menu;
-    services.Optional(menu);
-    if (menu) menu->OnReturned.Subscribe(this, [this] { RefreshForHomeScreen(); });
+    LiveEventHomeController::Inject(services);
+    services(_weeklyMissions);
 }
 
 void WeeklyMissionUIController::OnCreate() {
-    _menuAction.emplace(
-        MenuActionId::WeeklyMission, [this](MenuContext) { return WantsToAutoShow(); },
-        [this](MenuContext, MenuActionDone onDone) { RunAutoShow(std::move(onDone)); });
-    _menuActionQueue->Register(&*_menuAction);
+    LiveEventHomeController::OnCreate();
     _weeklyMissions->OnCheat.Subscribe(this, [this] { RefreshForHomeScreen(); });
     _weeklyMissions->OnProgressReported.Subscribe(this, [this] { RefreshBadge(); });
-    RemoteConfigController::OnRemoteConfigApplied().Subscribe(this, [this] { RefreshForHomeScreen(); });
-    if (homeScreenButton) homeScreenButton->OnButtonClicked.Subscribe(this, [this] { TryOpenPopup(); });
-}
-
-void WeeklyMissionUIController::OnDestroy() {
-    if (_menuAction) _menuActionQueue->Unregister(&*_menuAction);
 }
 
 void WeeklyMissionUIController::RefreshForHomeScreen() {
@@ -111,32 +97,25 @@ bool WeeklyMissionUIController::HasClaimableReward() const {
     return _weeklyMissions->HasCollectibleMilestones() || _weeklyMissions->HasClaimableMissions();
 }
 
-bool WeeklyMissionUIController::CanShowAnyPopup() const { return !_popup && !_introOpen && _weeklyMissions->ShouldShowHomeScreenButton(); }
+bool WeeklyMissionUIController::CanShowAnyPopup() const {
+    return !_popup && !IsIntroOpen() && _weeklyMissions->ShouldShowHomeScreenButton();
+}
 
 bool WeeklyMissionUIController::WantsToAutoShow() const {
     return CanShowAnyPopup() &&
            (!LocalStorage::GetBool(IntroSeenSaveKey) || HasClaimableReward() || _weeklyMissions->HasFinishedWeekAwaitingClear());
 }
 
-void WeeklyMissionUIController::RunAutoShow(MenuActionDone onDone) {
-    _onFlowFinished = std::move(onDone);
-    ShowIntroOrPopup();
-}
-
-void WeeklyMissionUIController::TryOpenPopup() {
+void WeeklyMissionUIController::OnHomeButtonClicked() {
     if (CanShowAnyPopup()) ShowIntroOrPopup();
 }
 
 void WeeklyMissionUIController::ShowIntroOrPopup() {
     if (LocalStorage::GetBool(IntroSeenSaveKey)) return OpenPopup();
-    _introOpen = true;
-    introTemplate.Instantiate(popupParent.Get()).OnPlay.Subscribe(this, [this] { IntroClosedOpenPopup(); });
-}
-
-void WeeklyMissionUIController::IntroClosedOpenPopup() {
-    _introOpen = false;
-    LocalStorage::SetBool(IntroSeenSaveKey, true);
-    OpenPopup();
+    OpenIntro([this] {
+        LocalStorage::SetBool(IntroSeenSaveKey, true);
+        OpenPopup();
+    });
 }
 
 void WeeklyMissionUIController::OpenPopup() {
@@ -148,7 +127,7 @@ void WeeklyMissionUIController::OpenPopup() {
 void WeeklyMissionUIController::OnPopupClosed() {
     _popup = nullptr;
     RefreshBadge();
-    if (auto done = std::exchange(_onFlowFinished, nullptr)) done(MenuActionOutcome::Continue);
+    FinishFlow();
 }
 
 // A mission row

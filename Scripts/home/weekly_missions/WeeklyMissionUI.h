@@ -3,8 +3,8 @@
 
 #include "Engine/scene/Template.h"
 #include "Engine/scene/Tween.h"
-#include "Scripts/foundation/menu_queue/MenuAction.h"
 #include "Scripts/foundation/text/FormattedText.h"
+#include "Scripts/home/events/LiveEventHomeController.h"
 #include "Scripts/home/weekly_missions/WeeklyMissions.h"
 #include "Scripts/shop/popups/HomeScreenOfferButton.h"
 
@@ -16,7 +16,6 @@ class Button;
 class ChestConfigProvider;
 class Image;
 class InfoPopup;
-class MenuActionQueue;
 class ResourceUIAnimator;
 class SegmentedProgressBar;
 class Text;
@@ -45,15 +44,16 @@ private:
 };
 
 /// Keeps the week up to date whenever the home screen shows, and shows the intro and the pop-up, by a tap or by itself.
-class WeeklyMissionUIController : public Component {
+class WeeklyMissionUIController : public LiveEventHomeController {
 public:
     static constexpr std::string_view IntroSeenSaveKey = "weeklyMissionIntroSeen";
+
+    WeeklyMissionUIController() : LiveEventHomeController(MenuActionId::WeeklyMission) {}
 
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 
-    void RefreshForHomeScreen();
-    void TryOpenPopup();
+    void RefreshForHomeScreen() override;
     void OnPopupClosed();
     bool HasClaimableReward() const;
     bool CanShowAnyPopup() const;
@@ -61,27 +61,19 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override { RefreshForHomeScreen(); }
-    void OnDestroy() override;
-    bool WantsToAutoShow() const;
-    void RunAutoShow(MenuActionDone onDone);
+    HomeScreenOfferButton* HomeButton() const override { return homeScreenButton.Get(); }
+    void OnHomeButtonClicked() override;
+    bool WantsToAutoShow() const override;
+    void RunAutoShow() override { ShowIntroOrPopup(); }
     void ShowIntroOrPopup();
-    void IntroClosedOpenPopup();
     void OpenPopup();
     void RefreshBadge();
 
-    Ref<SceneObject> popupParent;
     Prefab<WeeklyMissionPopup> popupTemplate;
-    Prefab<InfoPopup> introTemplate;
     Ref<WeeklyMissionHomeButton> homeScreenButton;
 
     Ref<WeeklyMissions> _weeklyMissions;
-    Ref<MenuActionQueue> _menuActionQueue;
-    Ref<Component> _homeScreen;
     Ref<WeeklyMissionPopup> _popup;
-    bool _introOpen = false;
-    std::optional<DelegateMenuAction> _menuAction;
-    MenuActionDone _onFlowFinished;
 };
 
 /// One mission: what to do, how far along, its points, and GO or CLAIM.
