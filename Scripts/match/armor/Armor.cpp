@@ -74,7 +74,8 @@ void Armor::Throw(Vec3 point) {
 }
 
 void Armor::ResetVisionOwnership(SceneObject& root) {
-    for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->properties = {};
+    for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include))
+        renderer->properties.objectBit = RenderProperties{}.objectBit;
 }
 
 void ChunkShield::KeepShielded(float duration) {

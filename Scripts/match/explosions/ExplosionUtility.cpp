@@ -1,5 +1,6 @@
 #include "Scripts/match/explosions/ExplosionUtility.h"
 
+#include "Engine/core/Format.h"
 #include "Scripts/match/armor/Armor.h"
 #include "Scripts/match/characters/Body.h"
 #include "Scripts/match/fracture/ChunkGraphManager.h"
@@ -80,6 +81,7 @@ bool IsValidExplosionPoint(Vec3 point, Vec3 shotPosition, Vec3 forward) {
 
 Routine ExplodeRoutine(Explosion explosion) {
     const std::vector<Collider*> gathered = Gather(explosion);
+    Log::Info(Format("Explosion {0} targets", gathered.size()));
     const int hitsPerFrame = std::max(1, int(gathered.size()) / std::max(1, explosion.distributePerFrames));
     const std::vector<Target> targets = InStrikingOrder(gathered, explosion.epicenter);
     for (size_t i = 0; i < targets.size(); ++i) {

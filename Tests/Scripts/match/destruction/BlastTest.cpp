@@ -1,3 +1,4 @@
+#include "Engine/render/MeshRenderer.h"
 #include "Scripts/match/armor/Armor.h"
 #include "Scripts/match/armor/BreakOnHit.h"
 #include "Scripts/match/characters/Body.h"
@@ -80,10 +81,16 @@ TEST_F(Blast, APlateStopsExactlyOneBullet) {
     Armor& plate = Plate({0, 1.2f});
     Body& body = Stand(0);
     const Ref<SceneObject> bolt = plate.Object().Find("Bolt1");
+    RenderProperties& look = plate.GetComponent<MeshRenderer>()->properties;
+    constexpr Color paint{0.5f, 0.6f, 0.7f};
+    look.color = paint;
+    look.objectBit = 1u << 3;  // as the bot's hiding vision marks a moving cover's parts
     RunFrames();
 
     Fire({0, 1.2f});
     EXPECT_FALSE(plate.IsShielding());
+    EXPECT_EQ(look.objectBit, RenderProperties{}.objectBit) << "a fallen plate is no part of the cover";
+    EXPECT_EQ(look.color, paint) << "and looks as it did";
     EXPECT_EQ(body.Health(), 100);
     EXPECT_EQ(CountIn(wall, ChunkState::Detached), 0);
     RunSeconds(3);
