@@ -3,15 +3,6 @@
 
 namespace Kestrane {
 
-/// Implemented by `GearUI`.
-class IGearPage {
-public:
-    virtual void Init() = 0;
-
-protected:
-    ~IGearPage() = default;
-};
-
 /// Implemented by `ItemUpgradeSuggestionController`.
 class IUpgradeSuggestion {
 public:

@@ -16,11 +16,10 @@ void TabsManager::Describe(Fields& fields) {
 
 void TabsManager::DescribeActions(Actions& actions) { actions("ActivateTab", this, &TabsManager::ActivateTab); }
 
-void TabsManager::Inject(Container& services) { services.Optional(_gearUI).Optional(_itemUpgradeSuggestionController); }
+void TabsManager::Inject(Container& services) { services.Optional(_itemUpgradeSuggestionController); }
 
 void TabsManager::OnFirstFrame() {
     Init();
-    if (_gearUI) _gearUI->Init();
     if (IsHomeTabActive() && _itemUpgradeSuggestionController) _itemUpgradeSuggestionController->RefreshForHomeTab();
 }
 

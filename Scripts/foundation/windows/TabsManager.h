@@ -6,7 +6,6 @@
 namespace Kestrane {
 
 class AudioClipExtended;
-class IGearPage;
 class IUpgradeSuggestion;
 class Tab;
 class TabButton;
@@ -48,7 +47,6 @@ private:
     std::vector<Ref<TweenWindow>> _windows;
     std::vector<Ref<SceneObject>> _homeTabOnlyDecorations;
 
-    Ref<IGearPage> _gearUI;
     Ref<IUpgradeSuggestion> _itemUpgradeSuggestionController;
     int _activeTab = 0;
 };

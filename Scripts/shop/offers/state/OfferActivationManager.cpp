@@ -21,6 +21,10 @@ void OfferActivationManager::ActivationRecord::Describe(Fields& fields) {
 }
 
 bool OfferActivationManager::RecordActive(const Offer& offer) {
+    if (offer.offerID.empty()) {
+        Log::Warning("OfferActivationManager.RecordActive: ignoring null or empty offerId.");
+        return false;
+    }
     ActivationRecord& record = (*_records)[offer.offerID];
     if (record.finishedByDuration || record.isActive) return false;
     if (IsFinishedByDuration(offer, WallClock::UtcNow())) {
