@@ -12,6 +12,7 @@ struct State {
     std::optional<RenderTarget> world;
     PostPass post;
     Event<const Camera&, const Viewpoint&> onWorldDrawn;
+    Event<bool&> onPrepareOverlay;
     Event<> onOverlay;
     bool warmed = false;
 };
@@ -56,7 +57,10 @@ void DrawWorld(const std::vector<Camera*>& cameras) {
 
 void Draw() {
     for (Camera* camera : Camera::AllEnabled(CameraOutput::Picture)) camera->Render();
-    const std::vector<Camera*> cameras = Camera::AllEnabled(CameraOutput::Screen);
+    bool covered = false;
+    OnPrepareOverlay()(covered);
+    // What the overlays hide whole is not worth drawing: a menu's page over the level behind it.
+    const std::vector<Camera*> cameras = covered ? std::vector<Camera*>() : Camera::AllEnabled(CameraOutput::Screen);
     cameras.empty() ? BindClearScreen() : DrawWorld(cameras);
     OnOverlay()();
 }
@@ -67,6 +71,7 @@ Bitmap Capture() {
 }
 
 Event<const Camera&, const Viewpoint&>& OnWorldDrawn() { return AppOwned<State>().onWorldDrawn; }
+Event<bool&>& OnPrepareOverlay() { return AppOwned<State>().onPrepareOverlay; }
 Event<>& OnOverlay() { return AppOwned<State>().onOverlay; }
 
 }  // namespace Kestrane::FrameRenderer

@@ -8,7 +8,9 @@ namespace Kestrane {
 /// A custom mesh is a subclass that overrides `Paint`.
 class Graphic : public UIComponent {
 public:
-    void Describe(Fields& fields) override { fields("color", _color)("alpha", _color.a)("gradient", _gradient)("additive", _additive); }
+    void Describe(Fields& fields) override {
+        fields("color", _color)("alpha", _color.a)("gradient", _gradient)("additive", _additive)("opaque", _opaque);
+    }
 
     Role GetRole() const final { return Role::Graphic; }
 
@@ -19,6 +21,8 @@ public:
     /// Multiplies the colour at the bottom edge.
     void SetGradient(Color bottom) { _gradient = bottom; }
     bool IsAdditive() const { return _additive; }
+    /// Whether it hides everything behind its rectangle while it is drawn at full strength: nothing shows through it.
+    virtual bool IsOpaque() const { return _opaque && !_additive && _color.a >= 1 && _gradient.a >= 1; }
 
     /// Adds its shapes in the object's own space. Called only on frames that are drawn.
     virtual void Paint(Painter& painter) = 0;
@@ -35,6 +39,7 @@ private:
     Color _color;
     Color _gradient;
     bool _additive = false;  ///< Adds light instead of covering: glows, rays.
+    bool _opaque = false;    ///< Its picture fills its rectangle without a see-through texel, as a page's backdrop does.
 };
 
 }  // namespace Kestrane

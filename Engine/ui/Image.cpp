@@ -107,6 +107,8 @@ ImageType Image::EffectiveType() const {
     return Border() == Insets{} ? ImageType::Fit : ImageType::Sliced;
 }
 
+bool Image::IsOpaque() const { return Graphic::IsOpaque() && _fill >= 1 && _radius <= 0 && EffectiveType() != ImageType::Fit; }
+
 void Image::Paint(Painter& painter) {
     const Rect rect = Rectangle().LaidOutRect();
     if (rect.width <= 0 || rect.height <= 0 || _fill <= 0) return;

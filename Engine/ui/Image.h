@@ -28,6 +28,8 @@ public:
     float PreferredWidth() override { return _sprite ? _sprite->Size().x : 0; }
     float PreferredHeight(float width) override;
     void Paint(Painter& painter) override;
+    /// Not while it is partly filled, has rounded corners or leaves bars beside a fitted sprite.
+    bool IsOpaque() const override;
 
 private:
     class Cutter;

@@ -33,7 +33,8 @@ void RegisterUI(Registry& registry) {
         Canvas::OnBeforeLayout()();
         Canvas::ForceUpdate();
     });
-    FrameRenderer::OnOverlay().Subscribe(Owner::App(), CanvasRenderer::Draw);
+    FrameRenderer::OnPrepareOverlay().Subscribe(Owner::App(), [](bool& covered) { covered = CanvasRenderer::Paint() || covered; });
+    FrameRenderer::OnOverlay().Subscribe(Owner::App(), CanvasRenderer::Submit);
 }
 
 }  // namespace Kestrane

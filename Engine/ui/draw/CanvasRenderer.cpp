@@ -13,6 +13,7 @@ constexpr float FaintestAlpha = 0.5f / 255;
 struct Frame {
     Atlas atlas;
     DrawList list;
+    bool coversScreen = false;
 };
 
 using Role = UIComponent::Role;
@@ -30,9 +31,25 @@ void EnterFromRoot(RectTransform* rectangle, PaintState& state) {
     Enter(*rectangle, state);
 }
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
+/// Whether the graphic, as it is about to be painted, hides all of the screen. Only a flat, upright, unfaded rectangle of an opaque
+/// graphic outside every mask can.
+bool HidesScreen(const Graphic& graphic, const PaintState& state) {
+    if (!graphic.IsOpaque() || state.alpha < 1 || state.draw.maskDepth > 0 || state.draw.effect.IsActive()) return false;
+    const Mat4& m = state.toClip;
+    if (m[0].y != 0 || m[1].x != 0 || m[0].w != 0 || m[1].w != 0 || m[2].w != 0) return false;
+    const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
+    return Encloses(state.draw.clip, screen) && Encloses(state.ScreenBox(graphic.Rectangle().LaidOutRect()), screen);
+}
+
 void PaintGraphic(Graphic& graphic, PaintState state, Painter& painter) {
     const std::optional<Rect> bounds = graphic.PaintBounds();
     if (!(state.toClip[3].w > 0) || (bounds && !state.ScreenBox(*bounds).Overlaps(state.draw.clip))) return;
+    if (state.draw.stencil == StencilUse::Inside && HidesScreen(graphic, state)) AppOwned<Frame>().coversScreen = true;
     state.additive = graphic.IsAdditive();
     painter.Begin(state, Canvas::ScaleFactor());
     Guarded([&] { graphic.Paint(painter); });
@@ -93,15 +110,21 @@ RectTransform* BranchAt(const RectTransform& parent, int index) {
     return FirstEnabled(rectangle, Role::Canvas) ? nullptr : &rectangle;
 }
 
-void Draw() {
-    const std::vector<Canvas*> canvases = Canvas::Sorted();
-    if (canvases.empty()) return;
+bool Paint() {
     Frame& frame = AppOwned<Frame>();
-    frame.atlas.BeginFrame();
     frame.list.Clear();
+    frame.coversScreen = false;
+    const std::vector<Canvas*> canvases = Canvas::Sorted();
+    if (canvases.empty()) return false;
+    frame.atlas.BeginFrame();
     Painter painter(frame.list, frame.atlas, Screen::Size());
     for (Canvas* canvas : canvases) PaintBranch(canvas->Rectangle(), StateAbove(*canvas), painter);
-    frame.list.Submit(Screen::Size());
+    return frame.coversScreen;
+}
+
+void Submit() {
+    const Frame& frame = AppOwned<Frame>();
+    if (!frame.list.batches.empty()) frame.list.Submit(Screen::Size());
 }
 
 }  // namespace Kestrane::CanvasRenderer

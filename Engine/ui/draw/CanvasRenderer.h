@@ -10,8 +10,10 @@ class RectTransform;
 /// Turns the canvases into triangles and draws them.
 namespace CanvasRenderer {
 
-/// Draws every canvas into the bound target, which is as large as the screen.
-void Draw();
+/// Turns every canvas into triangles, to be drawn by `Submit`. True when they hide the whole screen: an opaque graphic fills it.
+bool Paint();
+/// Draws what was painted last into the bound target, which is as large as the screen.
+void Submit();
 
 /// The state in which a canvas's own object is entered: it inherits its ancestors' fades and effects, but not their masks.
 PaintState StateAbove(Canvas& canvas);

@@ -1,3 +1,6 @@
+#include <map>
+
+#include "Engine/render/Camera.h"
 #include "Engine/render/FrameRenderer.h"
 #include "Engine/render/gl/Gl.h"
 #include "Engine/ui/Sprite.h"
@@ -124,6 +127,43 @@ TEST_F(DrawingTest, ARawImageShowsItsCamerasPicture) {
     Draw(R"({"name": "Eye", "Camera": {"output": "Picture", "background": "Color", "backgroundColor": "#0F0"}},
         {"RectTransform": {"size": 200}, "RawImage": {"camera": "Eye"}})");
     EXPECT_EQ(ColorsAt({{0, 0}, {150, 0}}), "0F0 000");
+}
+
+TEST_F(DrawingTest, OnlyAnOpaquePageOverTheWholeScreenSparesTheScreenCameras) {
+    Spawn(R"({"Camera": {"background": "Color", "backgroundColor": "#F00"}})");
+    std::map<CameraOutput, int> drawn;
+    const Tracked listening;
+    FrameRenderer::OnWorldDrawn().Subscribe(listening, [&](const Camera& camera, const Viewpoint&) { ++drawn[camera.output]; });
+    // The page, and a preview on it whose camera must still draw.
+    constexpr const char* Page = R"({{"RectTransform": {{"anchor": "Screen"{}}}, "Image": {{"color": "#00F"{}}}{}}},
+        {{"name": "Eye", "Camera": {{"output": "Picture", "background": "Color", "backgroundColor": "#0F0"}}}},
+        {{"RectTransform": {{"size": 200}}, "RawImage": {{"camera": "Eye"}}}})";
+    struct Case {
+        const char* rectangle;
+        const char* image;
+        const char* other;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"", R"(, "opaque": true)", "", true},
+        {"", "", "", false},
+        {"", R"(, "opaque": true, "alpha": 0.9)", "", false},
+        {"", R"(, "opaque": true, "fill": 0.5)", "", false},
+        {"", R"(, "opaque": true, "radius": 40)", "", false},
+        {"", R"(, "opaque": true)", R"(, "CanvasGroup": {"alpha": 0.5})", false},
+        {"", R"(, "opaque": true)", R"(, "rotation": [0, 0, 30])", false},
+        {R"(, "anchorMax": [1, 0.9])", R"(, "opaque": true)", "", false},
+    };
+    for (const Case& page : cases) {
+        const std::string children = fmt::format(Page, page.rectangle, page.image, page.other);
+        Draw(children);
+        drawn.clear();
+        picture = FrameRenderer::Capture();
+        EXPECT_EQ(drawn[CameraOutput::Screen], page.hidden ? 0 : 1) << children;
+        EXPECT_EQ(drawn[CameraOutput::Picture], 1) << children;
+        EXPECT_EQ(ColorsAt({{0, 0}}), "0F0") << children;
+    }
+    EXPECT_EQ(ColorsAt({{-500, 1100}}), "F00") << "the red behind shows above a page that stops short of the top";
 }
 
 TEST_F(DrawingTest, ParticlesAreDrawnBetweenSiblings) {
