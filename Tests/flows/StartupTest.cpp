@@ -4,9 +4,48 @@
 #include "Engine/scene/Scenes.h"
 #include "Scripts/foundation/ads/AdHelper.h"
 #include "Scripts/foundation/ads/AdsConfig.h"
+#include "Scripts/foundation/ads/InterstitialMenuAction.h"
 #include "Scripts/foundation/ads/RateUsHelper.h"
+#include "Scripts/foundation/effects/LensEffects.h"
+#include "Scripts/foundation/helpers/DeviceClock.h"
+#include "Scripts/foundation/menu_queue/MenuActionQueue.h"
+#include "Scripts/foundation/pools/PoolSystem.h"
 #include "Scripts/foundation/remote/RemoteConfigController.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
+#include "Scripts/foundation/windows/TabsManager.h"
+#include "Scripts/home/calendar/LiveOpsCalendar.h"
+#include "Scripts/home/carousel/LevelSelector.h"
+#include "Scripts/home/league/HeadshotLeagueManager.h"
+#include "Scripts/home/tutorials/MenuTutorialRunner.h"
+#include "Scripts/home/tutorials/TutorialHighlightController.h"
+#include "Scripts/home/victory_path/VictoryPathCheats.h"
+#include "Scripts/home/victory_path/VictoryPathManager.h"
+#include "Scripts/home/weekly_missions/WeeklyMissions.h"
+#include "Scripts/match/flow/GameManager.h"
+#include "Scripts/match/flow/WinStreakCounter.h"
+#include "Scripts/match/hud/UIManager.h"
+#include "Scripts/match/levels/LevelsManager.h"
+#include "Scripts/match/opponents/BotProfileHelper.h"
+#include "Scripts/match/opponents/BotRatingProvider.h"
+#include "Scripts/match/opponents/BotsData.h"
+#include "Scripts/match/opponents/EnemyBehaviourProvider.h"
+#include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/match/tutorial/TutorialManager.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
+#include "Scripts/progression/boosters/BoosterController.h"
+#include "Scripts/progression/chests/GearChestController.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Scripts/progression/gear/EquipmentManager.h"
+#include "Scripts/progression/gear/GearDatabase.h"
+#include "Scripts/progression/gear/UpgradeManager.h"
+#include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
+#include "Scripts/progression/profile/PlayerProfileManager.h"
+#include "Scripts/progression/skins/SkinManager.h"
+#include "Scripts/shop/purchases/IAPHelper.h"
+#include "Scripts/shop/purchases/PendingOfferRewardMenuAction.h"
+#include "Scripts/shop/timed_videos/TimedRvController.h"
+#include "Scripts/shop/top_up/TopUpManager.h"
+#include "Scripts/shop/totem/TotemOfferController.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -23,6 +62,39 @@ protected:
 
     TemporaryFolder remote;
 };
+
+template <class... Service>
+std::vector<const void*> Addresses(Container& services) {
+    return {static_cast<const void*>(&services.Get<Service>())...};
+}
+
+/// Where each service of the game scene lives, those of the main installer first, then those of the gear, lesson and pool installers.
+std::vector<const void*> GameSceneServices() {
+    Container& services = FindInScenes<GameManager>()->Object().Services();
+    EXPECT_EQ(&services.Get<IClock>(), &services.Get<DeviceClock>());
+    return Addresses<GameManager, BotsData, PlayerProfileManager, UIManager, ChromaticAberrationController, VignetteController,
+                     LevelsManager, TutorialManager, EnemyBehaviourProvider, RatingHelper, BotRatingProvider, LevelSelector,
+                     BotProfileHelper, MoneyRewardProvider, SkinManager, TabsManager, UpgradeManager, CurrenciesManager, WinStreakCounter,
+                     TopUpManager, TimedRvController, IAPHelper, TotemOfferController, GearChestController, ItemUpgradeSuggestionController,
+                     HeadshotLeagueManager, BoosterController, SpecialAmmoController, WeeklyMissions, WeeklyMissionGoActionRouter,
+                     MenuActionConfig, MenuActionQueue, VictoryPathConfig, LiveOpsCalendarConfig, LiveOpsCalendar, DeviceClock,
+                     IVictoryPathStore, IVictoryPathSchedule, IVictoryPathRewards, IVictoryPathGems, VictoryPathManager, VictoryPathCheats,
+                     InterstitialMenuAction, PendingOfferRewardMenuAction, GearDatabase, EquipmentManager, MenuTutorialRunner,
+                     TutorialHighlightController, PoolSystem>(services);
+}
+
+// Each is one instance for the whole scene, found or made once, whatever is played.
+TEST_F(StartupTest, EveryServiceOfTheGameSceneIsBoundOnceAndOutlivesAMatch) {
+    LaunchIntoTheGame();
+    Do("home");
+    const std::vector<const void*> before = GameSceneServices();
+    EXPECT_EQ(before.front(), FindInScenes<GameManager>());
+
+    Do("tap Play");
+    Do("autoplay 1");
+    Do("home");
+    EXPECT_EQ(GameSceneServices(), before);
+}
 
 TEST_F(StartupTest, TheSplashLogsItsStepsInOrder) {
     LaunchIntoTheGame();

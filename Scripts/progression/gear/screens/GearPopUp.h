@@ -11,6 +11,7 @@ class EquipmentManager;
 class GearStatManager;
 class GearUpgradeController;
 class ITopUp;
+class TitleUIVFX;
 class IWeeklyMissionProgress;
 
 /// One item's details, where it is equipped, unequipped and levelled up.
@@ -31,6 +32,7 @@ private:
     Ref<GearDisplay> _display;
     Ref<Text> _nameText, _descriptionText, _levelText, _statText, _priceText, _equipText;
     Ref<Image> _statIcon;
+    Ref<TitleUIVFX> _levelUpTitle;  ///< Pops up over the item at each level-up.
     Asset<AudioClipExtended> _upgradeSound, _equipSound;
 
     Ref<EquipmentManager> _equipment;
