@@ -3,6 +3,7 @@
 #include "Engine/core/Format.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "Scripts/foundation/effects/TitleUIVFX.h"
 #include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
@@ -17,7 +18,7 @@ void GearPopUp::Describe(Fields& fields) {
     TweenWindow::Describe(fields);
     fields("display", _display)("nameText", _nameText)("descriptionText", _descriptionText)("levelText", _levelText);
     fields("statText", _statText)("statIcon", _statIcon)("priceText", _priceText)("equipText", _equipText);
-    fields("upgradeSound", _upgradeSound)("equipSound", _equipSound);
+    fields("levelUpTitle", _levelUpTitle)("upgradeSound", _upgradeSound)("equipSound", _equipSound);
 }
 
 void GearPopUp::DescribeActions(Actions& actions) {
@@ -90,6 +91,7 @@ void GearPopUp::LevelUp(int price) {
     DisplayGearData();
     PlaySound(_upgradeSound);
     HapticFeedback::Medium();
+    if (_levelUpTitle) _levelUpTitle->Play("Lvl UP");
     Tween::CompleteAll(&_display->Object());
     Tween::PunchScale(_display, 0.1f, 0.5f);
 }

@@ -12,6 +12,7 @@ class GearStatManager;
 class GearUpgradeController;
 class ITopUp;
 class IWeeklyMissionProgress;
+class TitleUIVFX;
 
 /// One item's details, where it is equipped, unequipped and levelled up.
 class GearPopUp : public TweenWindow {
@@ -31,6 +32,7 @@ private:
     Ref<GearDisplay> _display;
     Ref<Text> _nameText, _descriptionText, _levelText, _statText, _priceText, _equipText;
     Ref<Image> _statIcon;
+    Ref<TitleUIVFX> _levelUpTitle;  ///< Announces each level gained.
     Asset<AudioClipExtended> _upgradeSound, _equipSound;
 
     Ref<EquipmentManager> _equipment;
