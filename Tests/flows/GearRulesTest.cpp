@@ -217,6 +217,20 @@ TEST_F(GearRulesTest, ALevelUpCountsTheTotalUpAndShowsTheGainAWhile) {
     EXPECT_ANY_THROW(Do("until text +3 0.1"));
 }
 
+TEST_F(GearRulesTest, ALevelUpPopsATitleOverTheItemThatFadesAgain) {
+    options.stored["money"] = 5000;
+    LaunchHome();
+    Do("tap GearTab");
+    Do("wait 1");
+    Do("tap WeaponSlot");
+    Do("until tappable Upgrade");
+    EXPECT_ANY_THROW(Do("until text 'Lvl UP' 0.1"));
+    Do("tap Upgrade");
+    Do("until text 'Lvl UP' 0.1");
+    Do("wait 4.5");
+    EXPECT_ANY_THROW(Do("until text 'Lvl UP' 0.1"));
+}
+
 TEST_F(GearRulesTest, ALostEquipmentEntryIsDroppedFromTheSave) {
     options.stored["equipmentSaveKey"] = R"({"keys":[13,6],"values":[0,1]})";
     LaunchHome();

@@ -23,7 +23,8 @@ void GearPopUp::Describe(Fields& fields) {
     TweenWindow::Describe(fields);
     fields("display", _display)("nameText", _nameText)("descriptionText", _descriptionText)("levelText", _levelText);
     fields("statText", _statText)("statIcon", _statIcon)("priceText", _priceText)("equipText", _equipText);
-    fields("levelUpTitle", _levelUpTitle)("upgradeSound", _upgradeSound)("equipSound", _equipSound)("counterSound", _counterSound);
+    fields("upgradeSound", _upgradeSound)("equipSound", _equipSound)("levelUpTitle", _levelUpTitle);
+    fields("counterSound", _counterSound);
 }
 
 void GearPopUp::DescribeActions(Actions& actions) {

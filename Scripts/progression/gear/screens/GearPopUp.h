@@ -11,8 +11,8 @@ class EquipmentManager;
 class GearStatManager;
 class GearUpgradeController;
 class ITopUp;
-class IWeeklyMissionProgress;
 class TitleUIVFX;
+class IWeeklyMissionProgress;
 
 /// One item's details, where it is equipped, unequipped and levelled up.
 class GearPopUp : public TweenWindow {
@@ -34,7 +34,7 @@ private:
     Ref<GearDisplay> _display;
     Ref<Text> _nameText, _descriptionText, _levelText, _statText, _priceText, _equipText;
     Ref<Image> _statIcon;
-    Ref<TitleUIVFX> _levelUpTitle;  ///< Announces each level gained.
+    Ref<TitleUIVFX> _levelUpTitle;  ///< Pops up over the item at each level-up.
     Asset<AudioClipExtended> _upgradeSound, _equipSound, _counterSound;
 
     Ref<EquipmentManager> _equipment;
