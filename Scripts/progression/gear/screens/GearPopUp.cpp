@@ -13,12 +13,18 @@
 #include "Scripts/progression/ports/ITopUp.h"
 
 namespace Kestrane {
+namespace {
+
+constexpr float CountSeconds = 0.5f;  ///< Of the figures after a level-up.
+
+}  // namespace
 
 void GearPopUp::Describe(Fields& fields) {
     TweenWindow::Describe(fields);
     fields("display", _display)("nameText", _nameText)("descriptionText", _descriptionText)("levelText", _levelText);
     fields("statText", _statText)("statIcon", _statIcon)("priceText", _priceText)("equipText", _equipText);
     fields("upgradeSound", _upgradeSound)("equipSound", _equipSound)("levelUpTitle", _levelUpTitle);
+    fields("counterSound", _counterSound);
 }
 
 void GearPopUp::DescribeActions(Actions& actions) {
@@ -41,17 +47,34 @@ void GearPopUp::Show(GearItem item) {
     _descriptionText->SetText(_item->Config->Description());
     _display->SetData(_item);
     _item->SetViewed(true);
-    DisplayGearData();
+    DisplayGearData(true);
 }
 
-void GearPopUp::DisplayGearData() {
+void GearPopUp::DisplayGearData(bool instant) {
     const GearStatEffect& effect = *_item->Config->StatEffect();
-    const int stat = _stats->GetStatValue(*_item), bonus = _stats->GetStatValue(*_item, _item->CurrentLevel + 1) - stat;
     _levelText->SetText(
         Format("{0} - Level {1}/{2}", _item->Rarity, _item->CurrentLevel + 1, _stats->Provider().GetStatData(*_item).MaxLevel));
     _statIcon->SetSprite(effect.StatIcon());
-    _statText->SetText(Format("{0} {1} <color=#7ED321>+{2}", effect.StatName(), stat, bonus));
-    _priceText->SetText(ToString(_stats->GetLevelUpPrice(*_item)));
+
+    const int price = _stats->GetLevelUpPrice(*_item), stat = _stats->GetStatValue(*_item);
+    const int bonus = _stats->GetStatValue(*_item, _item->CurrentLevel + 1) - stat;
+    _count.Kill();
+    if (instant) {
+        WriteFigures(float(price), float(stat), float(bonus));
+    } else {
+        const Vec3 from{float(_shownPrice), float(_shownStat), float(_shownBonus)}, to{float(price), float(stat), float(bonus)};
+        _count = Tween::Value(this, from, to, CountSeconds, [this](Vec3 shown) {
+                     WriteFigures(shown.x, shown.y, shown.z);
+                 }).SetEase(Ease::OutCubic);
+    }
+    _shownPrice = price;
+    _shownStat = stat;
+    _shownBonus = bonus;
+}
+
+void GearPopUp::WriteFigures(float price, float stat, float bonus) {
+    _statText->SetText(Format("{0} {1} <color=#7ED321>+{2}", _item->Config->StatEffect()->StatName(), RoundToInt(stat), RoundToInt(bonus)));
+    _priceText->SetText(ToString(RoundToInt(price)));
 }
 
 void GearPopUp::EquipClick() {
@@ -88,8 +111,9 @@ void GearPopUp::LevelUp(int price) {
                                                                    _item->Config->ElementName());
     QVKAnalyticsHelper::Instance()->ItemAction("upgraded", ToAnalyticsItem(*_item, *_stats),
                                                {.upgradePrice = price, .upgradeLocation = "gear_popup"});
-    DisplayGearData();
+    DisplayGearData(false);
     PlaySound(_upgradeSound);
+    PlaySound(_counterSound);
     HapticFeedback::Medium();
     if (_levelUpTitle) _levelUpTitle->Play("Lvl UP");
     Tween::CompleteAll(&_display->Object());

@@ -24,7 +24,9 @@ public:
     void Show(GearItem item);
 
 private:
-    void DisplayGearData();
+    /// After a level-up the price and the stat count from what they showed to their new values.
+    void DisplayGearData(bool instant);
+    void WriteFigures(float price, float stat, float bonus);
     void EquipClick();
     void UpgradeClick();
     void LevelUp(int price);
@@ -33,7 +35,7 @@ private:
     Ref<Text> _nameText, _descriptionText, _levelText, _statText, _priceText, _equipText;
     Ref<Image> _statIcon;
     Ref<TitleUIVFX> _levelUpTitle;  ///< Pops up over the item at each level-up.
-    Asset<AudioClipExtended> _upgradeSound, _equipSound;
+    Asset<AudioClipExtended> _upgradeSound, _equipSound, _counterSound;
 
     Ref<EquipmentManager> _equipment;
     Ref<CurrenciesManager> _currencies;
@@ -42,6 +44,8 @@ private:
     Ref<ITopUp> _topUp;
     Ref<IWeeklyMissionProgress> _weeklyMissions;
     GearItem _item;
+    int _shownPrice = 0, _shownStat = 0, _shownBonus = 0;
+    Tween _count;
 };
 
 }  // namespace Kestrane
