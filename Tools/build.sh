@@ -27,6 +27,10 @@ ensure_packages() {
         say "This is not Debian 12, so nothing is installed for you. Missing: ${missing[*]}"
         return 0
     fi
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        say "Missing packages, which need root to install: apt-get install ${missing[*]}"
+        return 1
+    fi
     say "Installing missing packages: ${missing[*]}"
     ((EUID == 0)) || sudo=(sudo)
     "${sudo[@]}" apt-get update

@@ -4,3 +4,4 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/Assets/ DESTINATION ${KESTRANE_INSTALLED
 install(DIRECTORY Assets/ DESTINATION ${KESTRANE_INSTALLED_ASSETS})
 install(FILES Scripts/app/kestrane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES Assets/Icons/app_icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME kestrane.svg)
+install(DIRECTORY ${KESTRANE_ICON_THEME}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
