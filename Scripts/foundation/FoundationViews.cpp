@@ -9,6 +9,7 @@
 #include "Scripts/foundation/effects/LifeStealFlyToUiVfx.h"
 #include "Scripts/foundation/effects/ParticleAttractor.h"
 #include "Scripts/foundation/effects/TitleUIVFX.h"
+#include "Scripts/foundation/effects/Toast.h"
 #include "Scripts/foundation/effects/VeilController.h"
 #include "Scripts/foundation/motion/DynamicTest.h"
 #include "Scripts/foundation/motion/IdleAnimator.h"
@@ -37,7 +38,7 @@ void RegisterFoundationViews(Registry& registry) {
     registry.Components<NotificationDisplay, ResourceUIAnimator, FlyingIconLayer, FolderTabGraphic, InvertedMask, FlameUIRandomSeed>();
     registry.Components<RectTransformScaler, ResponsiveGridFixedColumns, SafeAreaFitter, DynamicLayoutHelper, OrbitalRotation2D>();
 
-    registry.Components<ChromaticAberrationController, VignetteController, VeilController, TitleUIVFX, FlyingFeedbackText>();
+    registry.Components<ChromaticAberrationController, VignetteController, VeilController, TitleUIVFX, FlyingFeedbackText, Toast>();
     registry.Components<LifeStealFlyToUiVfx, particleAttractorLinear, PoolInstaller, PoolableParticle>();
 
     registry.Components<InteractionTrigger, AdvancedTrigger, DelayedTrigger, ProgressUI, OnCollisionTrigger, OnTriggerTrigger>();

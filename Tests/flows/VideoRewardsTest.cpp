@@ -27,6 +27,15 @@ protected:
         Tap("Booster1/Payment/Price");
     }
 
+    bool Tappable(const std::string& what) {
+        try {
+            Do("until tappable " + what + " 0.1");
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
     static int Money() { return CurrenciesManager::Instance()->Money(); }
     static int WinMoney() { return FindInScenes<MoneyRewardProvider>()->GetMoneyReward().RewardMoneyWin; }
 };
@@ -96,6 +105,23 @@ TEST_F(VideoRewardsFlow, DeclinedVideosPayNothing) {
     Do("wait 10");
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(CurrenciesManager::Instance()->GetValue(CurrencyType::Gem), 0);
+}
+
+TEST_F(VideoRewardsFlow, AFreeShopTileWithoutAVideoSaysSoAndGivesNothing) {
+    options.ads = AdPlayback::None;
+    LaunchWithTrophies(101);
+    Tap("ShopTab");
+    for (int drag = 0; drag < 8 && !Tappable("shop_rv_gems/Buy"); ++drag) {  // Slowly, so that the list does not fling.
+        for (const char* step : {"down 1 270 800", "move 1 270 700", "move 1 270 600", "move 1 270 500", "wait 0.5", "up 1"}) {
+            Do(step);
+            Do("wait 0.1");
+        }
+    }
+    Tap("shop_rv_gems/Buy");
+    EXPECT_NO_THROW(Do("until text 'No video yet' 2"));
+    Do("wait 5");
+    EXPECT_EQ(CurrenciesManager::Instance()->GetValue(CurrencyType::Gem), 0);
+    EXPECT_TRUE(FindInScenes<TimedRvController>()->IsRewardAvailable(TimedRvType::Gem)) << "Its cooldown has not started.";
 }
 
 }  // namespace

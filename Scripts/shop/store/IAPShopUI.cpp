@@ -5,6 +5,7 @@
 #include "Engine/core/Format.h"
 #include "Engine/core/Strings.h"
 #include "Engine/ui/Text.h"
+#include "Scripts/foundation/effects/Toast.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/shop/offers/OfferAPI.h"
@@ -27,7 +28,7 @@ void IAPShopUI::Describe(Fields& fields) {
     fields("offersContainer", _offersContainer)("moneyItemsContainer", _moneyItemsContainer)("gemItemsContainer", _gemItemsContainer);
     fields("chestItemsContainer", _chestItemsContainer)("offlineContainer", _offlineContainer);
     fields("dailyFreeItemsContainer", _dailyFreeItemsContainer)("ammoCrateItemsContainer", _ammoCrateItemsContainer);
-    fields("areaLabels", _areaLabels);
+    fields("areaLabels", _areaLabels)("noVideoToast", _noVideoToast)("noVideoText", _noVideoText);
 }
 
 void IAPShopUI::OnCreate() {
@@ -56,6 +57,7 @@ Tile& IAPShopUI::Spawn(const Prefab<Tile>& prefab, const Ref<SceneObject>& conta
     container->SetActive(true);
     Tile& tile = prefab.Instantiate(&TilesOf(*container));
     tile.Object().SetName(entry.shopItemId);
+    tile.OnVideoMissing.Subscribe(this, &IAPShopUI::ShowNoVideo);
     return tile;
 }
 
@@ -90,6 +92,10 @@ void IAPShopUI::SpawnShopItems() {
             Spawn(_currencyItemTemplate, _moneyItemsContainer, entry).Setup(offer, currency, ++moneyIndex);
         }
     }
+}
+
+void IAPShopUI::ShowNoVideo() {
+    if (_noVideoToast) _noVideoToast->Show(_noVideoText);
 }
 
 void IAPShopUI::UpdateUI() {

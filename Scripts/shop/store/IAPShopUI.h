@@ -14,6 +14,7 @@ class ShopCurrencyItem;
 class SpecialAmmoController;
 class StoreOfferItem;
 class Text;
+class Toast;
 
 /// The shop page: what the offer engine lists for the shop, as packs and as tiles in fixed sections. It shows an offline panel until
 /// the shop is ready, and for good when the engine lists nothing. Packs come and go as they become eligible; tiles are made once.
@@ -30,6 +31,7 @@ private:
     void OnEnable() override;
     void SpawnShopItems();
     void UpdateContent();
+    void ShowNoVideo();
     /// Where a section's tiles go: its "Tiles" child, or the section itself.
     static SceneObject& TilesOf(SceneObject& container);
     template <class Tile>
@@ -42,6 +44,8 @@ private:
     Ref<SceneObject> _offersContainer, _moneyItemsContainer, _gemItemsContainer, _chestItemsContainer, _offlineContainer,
         _dailyFreeItemsContainer, _ammoCrateItemsContainer;
     std::vector<Ref<Text>> _areaLabels;
+    Ref<Toast> _noVideoToast;
+    std::string _noVideoText = "No video yet. Try again soon!";
 
     Ref<IAPHelper> _iap;
     Ref<RatingHelper> _rating;

@@ -51,7 +51,7 @@ void ShopItem::Purchase() {
         }
     }
     // Without a video to show, the ad service would never answer.
-    if (IsVideo() && !AdHelper::IsRewardReady()) return;
+    if (IsVideo() && !AdHelper::IsRewardReady()) return OnVideoMissing();
     const BuyArguments arguments = Arguments();
     _isBuying = true;
     const Ref<ShopItem> self = this;

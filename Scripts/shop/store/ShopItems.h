@@ -21,6 +21,8 @@ class Text;
 class ShopItem : public Component {
 public:
     Event<> OnPurchaseClicked;
+    /// A video-priced tile was tapped while no video was ready, so nothing was bought.
+    Event<> OnVideoMissing;
 
     void Describe(Fields& fields) override;
     void DescribeActions(Actions& actions) override { actions("Purchase", this, &ShopItem::Purchase); }

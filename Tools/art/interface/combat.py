@@ -69,8 +69,9 @@ def skull():
 
 
 def headshot():
-    icon = Picture().solid(circle(0, 0, 47), RED, gloss=0).flat(circle(0, 0, 36), "#7A1232")
-    return icon.solid(around(rect(-5.5, -59, 5.5, -37, 4), 4), RED, 2.5, 3, 0).place(skull(), 0, 0, 0.64)
+    """A skull in a sight's ring, with open sky between them, so that the mark still reads when a label tints it one colour."""
+    sight = circle(0, 0, 54) - circle(0, 0, 45) | around(rect(-6, -68, 6, -41, 4), 4)
+    return Picture().solid(sight, RED, gloss=0.3).solid(scale(symbols.skull(), 0.46), SNOW, 3, 4)
 
 
 def _cylinder(tone):

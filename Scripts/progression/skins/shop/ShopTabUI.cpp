@@ -1,5 +1,8 @@
 #include "Scripts/progression/skins/shop/ShopTabUI.h"
 
+#include <cmath>
+
+#include "Engine/ui/Layouts.h"
 #include "Engine/ui/ScrollView.h"
 #include "Scripts/progression/skins/shop/ShopItemUI.h"
 
@@ -44,11 +47,29 @@ Routine ShopTabUI::HoldSelectionInView() {
 }
 
 void ShopTabUI::ScrollToSelection() {
+    KeepRowsWhole();
     _scrollView->Viewport().RebuildLayout();
     RectTransform& content = _scrollView->Content();
     const float depth = content.LocalRect().Max().y - _selected->VisibleModel().RectIn(content).Max().y - _scrollMargin;
     const float range = std::max(content.Height() - _scrollView->Viewport().Height(), 1.f);
     _scrollView->SetVerticalNormalizedPosition(1 - Clamp01(depth / range));
+}
+
+void ShopTabUI::KeepRowsWhole() {
+    GridLayout* grid = _holder->GetComponent<GridLayout>();
+    if (!grid) return;
+    if (!_gridPadding) _gridPadding = grid->Padding();
+    grid->SetPadding(*_gridPadding);
+    _scrollView->Viewport().RebuildLayout();
+    // A card's row starts a whole number of rows down, so a scroll range of whole rows puts a whole row at the top at either end.
+    const float pitch = grid->CellSize().y + grid->Spacing().y;
+    const float range = _scrollView->Content().Height() - _scrollView->Viewport().Height();
+    if (pitch <= 0 || range <= 0) return;
+    const float over = std::fmod(range, pitch);
+    if (over < 0.5f) return;
+    Insets padding = *_gridPadding;
+    padding.bottom += pitch - over;
+    grid->SetPadding(padding);
 }
 
 void ShopTabUI::UpdateVisibility() {

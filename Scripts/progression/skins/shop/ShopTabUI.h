@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "Engine/ui/Insets.h"
 #include "Scripts/foundation/windows/TweenWindow.h"
 
 namespace Kestrane {
@@ -29,6 +32,8 @@ private:
     void OnDisable() override;
     Routine HoldSelectionInView();
     void ScrollToSelection();
+    /// Pads the grid's end so that the selection's row can sit at the top and no row is cut there.
+    void KeepRowsWhole();
 
     Ref<SceneObject> _holder;
     Ref<ScrollView> _scrollView;
@@ -38,6 +43,7 @@ private:
     std::vector<Ref<ShopItemUI>> _items;
     Ref<ShopItemUI> _selected;
     RoutineHandle _scrolling;
+    std::optional<Insets> _gridPadding;  ///< The grid's own, before the end is padded.
 };
 
 }  // namespace Kestrane
