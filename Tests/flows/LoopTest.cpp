@@ -126,5 +126,14 @@ TEST_F(LoopTest, ACareerSpendsWhatItWinsOnChestsAndGearBetweenBattles) {
     EXPECT_FALSE(chestLeft) << "every ready chest is opened";
 }
 
+TEST_F(LoopTest, ACareerSaysWhenALostBattleOfferedTheComebackPack) {
+    Launch();
+    Do("home");
+    const Json lost = Do("career 1 0")["battles"].Items().at(0);
+    ASSERT_EQ(lost["won"], Json(false));
+    EXPECT_EQ(lost["comeback"], Json(true));
+    EXPECT_EQ(Do("career 1 1")["battles"].Items().at(0)["comeback"], Json(false)) << "a won battle has no comeback pack";
+}
+
 }  // namespace
 }  // namespace Kestrane

@@ -29,6 +29,8 @@ constexpr int CalmLooks = 3;     // In a row, so that a pop-up on its way in is 
 // Controls, by the end of their path.
 constexpr std::array WaysOn{"/Close"sv, "/Continue"sv, "/Collect"sv, "/IntroPlay"sv, "/BackToCheckpoint"sv};
 constexpr std::array PlayButton{"/LevelCard/Play"sv};
+constexpr std::array ResultContinue{"/Result/Continue"sv};
+constexpr std::array ComebackBuy{"/DefeatOffer/ComebackPack/Buy"sv};
 constexpr std::array HomeTab{"/HomeTab"sv};
 constexpr std::array PreviousArena{"/Carousel/Previous"sv};
 constexpr std::array NextArena{"/Carousel/Next"sv};
@@ -150,6 +152,15 @@ int MenuPlayer::StartBattle() {
         _driver.Wait(Glance);
     }
     return carousel.CurrentLevelIndex();
+}
+
+bool MenuPlayer::OffersComebackPack() {
+    for (int look = 0; look < Patience && !FindControl(ResultContinue); ++look) _driver.Wait(Glance);
+    // The offer fades in beside the buttons.
+    for (int look = 0; look < 4 * CalmLooks; ++look, _driver.Wait(Glance)) {
+        if (FindControl(ComebackBuy)) return true;
+    }
+    return false;
 }
 
 Tending MenuPlayer::Tend() {

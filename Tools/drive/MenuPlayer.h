@@ -35,6 +35,8 @@ public:
     void GoHome();
     /// From the home screen: picks the highest unlocked arena, presses Play and waits for the match. Returns the arena's index.
     int StartBattle();
+    /// On the result screen, once its Continue shows: whether the comeback pack is offered there.
+    bool OffersComebackPack();
     /// From the home screen and back to it, as a keen player between two battles: opens every ready chest, levels up what the
     /// money reaches (the suggestion under the arena first, then each marked slot of the gear page), equips what makes the player
     /// stronger, merges

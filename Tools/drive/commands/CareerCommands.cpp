@@ -20,6 +20,7 @@ Json PlayBattle(Driver& driver, float skill) {
     const double start = Time::RealNow();
     const bool won = AutoPlayer(driver, skill).PlayMatch();
     const double seconds = Time::RealNow() - start;
+    const bool comeback = !won && menus.OffersComebackPack();
     const Tending done = menus.Tend();
 
     Container& services = FindInScenes<GameManager>()->Object().Services();
@@ -36,6 +37,7 @@ Json PlayBattle(Driver& driver, float skill) {
         {"equipped", done.equipped},
         {"merged", done.merged},
         {"claimed", done.claimed},
+        {"comeback", comeback},
     };
 }
 
