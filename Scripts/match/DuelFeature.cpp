@@ -29,7 +29,7 @@ void RegisterDuel(Registry& registry) {
     registry.DataAssets<ShotClockConfig, FirstShooterRandomizationConfig, WinStreakConfig, ArenaConfig, ArenaUnlockTrophiesConfig>();
     registry.Components<GameManager, GameStateCamera, CameraOnOpenSide, ActionCamera, BulletCamera>();
     registry.Components<LevelsManager, LevelController, LevelSide, LevelSpecialItems, MovingCoverHidingSpot>();
-    registry.Components<Body, BodyPartHandler, PlayerController, AnimatorAiming, Breathing, AnimatorEventListener, BodySounds>();
+    registry.Components<Body, BodyPartHandler, PlayerController, AnimatorAiming, Breathing, BodySounds>();
     registry.Components<Rifle, PlayerRifle, Bullet, BulletEffects, LaserSight, AudioOnHit>();
     registry.Components<InputManager, TouchScreen, OnScreenJoystick, JoystickUI>();
     registry.Components<CombatText, CombatTextManager, Countdown, AdjustableCountdown>();

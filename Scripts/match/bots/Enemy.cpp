@@ -13,7 +13,7 @@ Enemy::~Enemy() = default;
 
 void Enemy::Describe(Fields& fields) {
     Body::Describe(fields);
-    fields("_vision", _vision)("_botHidingVision", _botHidingVision)("_fakeBody", _fakeBody)("_portraitCamera", _portraitCamera);
+    fields("_vision", _vision)("_botHidingVision", _botHidingVision)("_fakeBody", _fakeBody);
     fields("_wallHackConfig", _bot.wallHack)("_panicModeConfig", _bot.panic);
     fields("_botBarrelShootingFixConfig", _bot.barrelFix)("_botAimForwardConfig", _bot.aimForward);
 }
@@ -111,13 +111,6 @@ void Enemy::SetCurrentStats() {
 void Enemy::PlayVictory() {
     Body::SetAiming(false);
     Body::PlayVictory();
-}
-
-Routine Enemy::GeneratePortrait() {
-    co_await Seconds{0.1f};
-    co_await NextPhysicsStep{};
-    co_await EndOfFrame{};
-    if (_portraitCamera) _portraitCamera->Render();
 }
 
 void Enemy::FindAndMoveToCover(bool force, bool isRoundStart, bool isTurnStart) {

@@ -34,8 +34,6 @@ public:
     void Restart() override;
     void SetCurrentStats() override;
     void PlayVictory() override;
-    /// Draws the portrait camera once the new skin has settled.
-    Routine GeneratePortrait();
 
     /// Looks for cover and walks there; unless forced, only when the player can see it where it is.
     void FindAndMoveToCover(bool force, bool isRoundStart = false, bool isTurnStart = false);
@@ -48,7 +46,6 @@ public:
     void SetAiming(bool value) override;
     /// Notes the barrels on the player's side of a newly loaded level.
     void FindBarrels();
-    void IsVisible(std::function<void(bool)> callback) { _vision.UpdateVision(std::move(callback)); }
     void Reload();
     int MagazineCapacity() const;
     /// The round is loaded when the bot is next enabled.
@@ -76,7 +73,6 @@ private:
     AIVision _vision{_bot};
     Ref<BotHidingVision> _botHidingVision;
     Ref<Body> _fakeBody;
-    Ref<Camera> _portraitCamera;
 
     std::unique_ptr<BotHiding> _hiding;
     std::unique_ptr<BotShooting> _shooting;

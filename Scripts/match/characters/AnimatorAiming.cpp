@@ -31,13 +31,4 @@ void Breathing::Update() {
     Object().SetLocalEuler(Vec3(_breatheX.Evaluate(_breath), _breatheY.Evaluate(_breath), 0) * _breatheFactor);
 }
 
-void AnimatorEventListener::Describe(Fields& fields) {
-    fields("OnRifleEquip", OnRifleEquip)("OnRifleDisarm", OnRifleDisarm)("OnDisarmComplete", OnDisarmComplete);
-}
-
-void AnimatorEventListener::DescribeActions(Actions& actions) {
-    actions("EquipRifle", [this] { OnRifleEquip(); })("DisarmRifle", [this] { OnRifleDisarm(); });
-    actions("DisarmComplete", [this] { OnDisarmComplete(); });
-}
-
 }  // namespace Kestrane

@@ -39,13 +39,4 @@ private:
     float _breath = 0;
 };
 
-/// Turns the animation events of a rifle being drawn and put away into events that a template can wire.
-class AnimatorEventListener : public Component {
-public:
-    Event<> OnRifleEquip, OnRifleDisarm, OnDisarmComplete;
-
-    void Describe(Fields& fields) override;
-    void DescribeActions(Actions& actions) override;
-};
-
 }  // namespace Kestrane

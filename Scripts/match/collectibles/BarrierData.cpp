@@ -74,9 +74,4 @@ std::vector<CollectibleSpot> BarrierData::GetAllCollectibleSpawnPositions(float 
     return spots;
 }
 
-Bounds BarrierData::GetChunkPositionAndSize(const BarrierChunk& chunk) const {
-    return Bounds::FromMinMax({ColumnToWorld(float(chunk.start)), 0, 0},
-                              {ColumnToWorld(float(chunk.end)), RowToWorld(2.0f * chunk.maxDistance), 0});
-}
-
 }  // namespace Kestrane

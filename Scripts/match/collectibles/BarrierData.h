@@ -54,10 +54,7 @@ struct BarrierData {
 
     float ColumnToWorld(float column) const { return gridWorldOffsetX + gridSize * column; }
     float RowToWorld(float row) const { return gridSize * std::min(row, float(gridHeight)); }
-    int PositionToColumn(float worldX) const { return Clamp(RoundToInt((worldX - gridWorldOffsetX) / gridSize), 0, gridWidth - 1); }
     float GetSize(int columnStart, int columnEnd) const { return gridSize * float(columnEnd - columnStart + 1); }
-    float GetChunkSize(const BarrierChunk& chunk) const { return GetSize(chunk.start, chunk.end); }
-    Bounds GetChunkPositionAndSize(const BarrierChunk& chunk) const;
 
 private:
     std::vector<BarrierColumn> ScanColumns(std::span<const uint8_t> picture) const;

@@ -84,13 +84,6 @@ Routine AIVision::CanSeeTarget(std::function<void(bool)> callback, const SceneOb
     while (!done) co_await NextFrame{};
 }
 
-bool AIVision::CanSeeTarget() {
-    if (!_camera) return false;
-    if (_camera->IsWatching()) return _seeTarget;
-    _camera->ForceUpdate();
-    return _seeTarget = HasLitPixels(_camera->LookNow(), StrictPixelThreshold);
-}
-
 void AIVision::OnTargetSee() {
     SetLaserSpeed(_bot.Behaviour().AimSpeedOnTargetSeen);
     ChangeTargetBodyPart();

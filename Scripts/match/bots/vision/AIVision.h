@@ -36,8 +36,6 @@ public:
     void UpdateVision(std::function<void(bool)> callback = nullptr);
     /// Looks once, at `aimAt` or else at the target, and waits for the answer; there is none when the read-back fails.
     Routine CanSeeTarget(std::function<void(bool)> callback, const SceneObject* aimAt, bool forgiving);
-    /// The same at once, stalling the frame.
-    bool CanSeeTarget();
     bool SeeTarget() const { return _seeTarget; }
     int ConfiguredPixelThreshold() const;
     Vec3 Origin() const { return Eye().Object().Position(); }

@@ -13,13 +13,6 @@ void BotVisionCamera::Look(Owner owner, std::function<void(const Readback::Pixel
     Readback::Request(std::move(owner), Render(), 0, std::move(onSeen));
 }
 
-std::vector<uint8_t> BotVisionCamera::LookNow() {
-    const Bitmap picture = Render().ReadBitmap();
-    std::vector<uint8_t> values;
-    for (size_t red = 0; red < picture.pixels.size(); red += 4) values.push_back(picture.pixels[red]);
-    return values;
-}
-
 RenderTarget& BotVisionCamera::Render() {
     const Camera& camera = *GetComponent<Camera>();
     if (!_renderTexture)

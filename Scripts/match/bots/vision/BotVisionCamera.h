@@ -20,8 +20,6 @@ public:
 
     /// Takes a picture of what it faces, one byte a pixel, and hands it over on a later frame.
     void Look(Owner owner, std::function<void(const Readback::Pixels&)> onSeen);
-    /// The same, stalling until the picture is there.
-    std::vector<uint8_t> LookNow();
 
 private:
     void LateUpdate() override { ForceUpdate(); }
