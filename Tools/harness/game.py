@@ -41,6 +41,8 @@ def sanitizer_environment():
     env["LSAN_OPTIONS"] = f"suppressions={ROOT / '.ci/leaks.supp'}:print_suppressions=0"
     env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0")
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1")
+    # The graphics driver's shader-cache thread can crash the leak checker's tracer at exit; without the cache it never starts.
+    env.setdefault("MESA_SHADER_CACHE_DISABLE", "true")
     return env
 
 

@@ -19,7 +19,12 @@ Pool::Hooks HooksFor(const PoolConfig& config, Ref<SceneObject> parent, std::fun
         Tell (&IPoolableItem::CreateByPool)(item);
         return item;
     };
-    return {create, Tell(&IPoolableItem::GetByPool), Tell(&IPoolableItem::ReleaseByPool), Tell(&IPoolableItem::DestroyByPool)};
+    // An item that a full pool forgets is no one's any more, so it leaves the scene too.
+    const auto forget = [told = Tell(&IPoolableItem::DestroyByPool)](Ref<Component>& item) {
+        told(item);
+        if (item) item->Object().Destroy();
+    };
+    return {create, Tell(&IPoolableItem::GetByPool), Tell(&IPoolableItem::ReleaseByPool), forget};
 }
 
 Pool::Reuse ReuseOf(PoolType type) {

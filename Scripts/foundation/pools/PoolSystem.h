@@ -24,7 +24,7 @@ public:
     virtual void CreateByPool() {}
     virtual void GetByPool() {}
     virtual void ReleaseByPool() {}
-    virtual void DestroyByPool() {}  ///< The pool was full and has forgotten the item.
+    virtual void DestroyByPool() {}  ///< The pool was full and has forgotten the item, whose object it then destroys.
 
 protected:
     ~IPoolableItem() = default;

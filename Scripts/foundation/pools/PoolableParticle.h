@@ -14,7 +14,6 @@ public:
 
     void CreateByPool() override;
     void GetByPool() override;
-    void DestroyByPool() override { Object().Destroy(); }
 
 private:
     void OnParticleSystemStopped();

@@ -38,10 +38,20 @@ void VictoryPathManager::Inject(Container& services) {
 
 void VictoryPathManager::Refresh(int finishedBattles) {
     if (!IsEnabled()) return;
+    const bool seen = NoteRunSeen();
     const bool ended = TryEndRunByTimer();
     const bool started = !_state.inRun && !IsFinishedPending() && IsUnlocked(finishedBattles) && TryStartRun();
-    if (ended || started) SaveAndNotify();
+    if (ended || started)
+        SaveAndNotify();
+    else if (seen)
+        _store.Save(_state);
     if (started) ReportStart();
+}
+
+bool VictoryPathManager::NoteRunSeen() {
+    if (!_state.inRun || Now() <= DateTime(_state.runSeenTicks)) return false;
+    _state.runSeenTicks = Now().Ticks();
+    return true;
 }
 
 bool VictoryPathManager::TryEndRunByTimer() {
@@ -65,6 +75,7 @@ bool VictoryPathManager::TryStartRun() {
     _state.shownRunId = ++_state.runId;
     _state.runStartTicks = window->Start.Ticks();
     _state.runEndTicks = window->End.Ticks();
+    _state.runSeenTicks = Now().Ticks();
     _state.shownStep = _state.step = 0;
     _state.shownHearts = _state.hearts = _config.startHearts;
     ResetSegment();
@@ -129,6 +140,7 @@ void VictoryPathManager::BeginMatch(int arena, int highestArena, const std::stri
     _lastMatchArena = arena;
     _lastMatchHighestArena = highestArena;
     if (arena != highestArena || !IsEnabled() || !IsPlayable()) return;
+    NoteRunSeen();
     _state.matchInProgress = true;
     _state.matchRunId = RunId();
     _state.matchBattleUuid = battleUuid;

@@ -44,8 +44,8 @@ public:
     bool IsFirstRun() const { return _state.isFirstRun; }
     DateTime RunStart() const { return DateTime(_state.runStartTicks); }
     DateTime RunEnd() const { return DateTime(_state.runEndTicks); }
-    bool HasTimeLeft() const { return _state.inRun && Now() < RunEnd(); }
-    TimeSpan TimeLeft() const { return HasTimeLeft() ? RunEnd() - Now() : TimeSpan::Zero(); }
+    bool HasTimeLeft() const { return _state.inRun && RunNow() < RunEnd(); }
+    TimeSpan TimeLeft() const { return HasTimeLeft() ? RunEnd() - RunNow() : TimeSpan::Zero(); }
     bool IsPlayable() const { return !_state.completed && HasTimeLeft(); }
     const VictoryPathTrack& Track() const { return FindTrack(_state.trackName); }
     int Step() const { return _state.step; }
@@ -112,6 +112,9 @@ private:
     friend class VictoryPathCheats;
 
     DateTime Now() const { return _clock.UtcNow(); }
+    /// The run's own time, which never goes back: a clock set back must not give the run time that it has already spent.
+    DateTime RunNow() const { return std::max(Now(), DateTime(_state.runSeenTicks)); }
+    bool NoteRunSeen();  ///< Answers whether the run's time moved on.
     bool IsShownRun() const { return _state.shownRunId == RunId(); }
     bool IsReviveVideoOnOffer() const;
     const VictoryPathTrack& FindTrack(const std::string& name) const;

@@ -34,6 +34,7 @@ struct VictoryPathState {
     bool completed = false;
     bool isFirstRun = false;
     int64_t runStartTicks = 0, runEndTicks = 0;  ///< UTC.
+    int64_t runSeenTicks = 0;  ///< UTC: the latest time at which the run was seen, so that a clock set back gives it no time.
     std::string trackName;
     int step = 0;
     int hearts = 0;
@@ -51,7 +52,8 @@ struct VictoryPathState {
 
     void Describe(Fields& fields) {
         fields("hasStartedFirstRun", hasStartedFirstRun)("runId", runId)("inRun", inRun)("completed", completed)("isFirstRun", isFirstRun);
-        fields("runStartTicks", runStartTicks)("runEndTicks", runEndTicks)("trackName", trackName)("step", step)("hearts", hearts);
+        fields("runStartTicks", runStartTicks)("runEndTicks", runEndTicks)("runSeenTicks", runSeenTicks)("trackName", trackName);
+        fields("step", step)("hearts", hearts);
         fields("rvRevivesUsedInSegment", rvRevivesUsedInSegment)("extraHeartUsedInSegment", extraHeartUsedInSegment);
         fields("outOfHeartsPending", outOfHeartsPending);
         fields("matchInProgress", matchInProgress)("matchRunId", matchRunId)("matchBattleUuid", matchBattleUuid);

@@ -99,6 +99,36 @@ TEST_F(VictoryPathTest, AStoredRunKeepsItsTimesToTheTick) {
     EXPECT_EQ(path->RunEnd().Ticks(), end.Ticks());
 }
 
+TEST_F(VictoryPathTest, AClockSetBackGivesTheRunNoTime) {
+    Refresh();
+    PassHours(10);
+    Refresh();
+    const TimeSpan left = path->TimeLeft();
+    PassHours(-30);
+    Refresh();
+    EXPECT_EQ(path->TimeLeft(), left);
+    Relaunch();
+    Refresh();
+    EXPECT_EQ(path->TimeLeft(), left);
+
+    // A record stored before the run's time was kept reads as before.
+    std::string stored = LocalStorage::GetString(VictoryPathPersistence::Key);
+    const size_t seen = stored.find("\"runSeenTicks\"");
+    ASSERT_NE(seen, std::string::npos);
+    stored.erase(seen, stored.find(',', seen) + 1 - seen);
+    LocalStorage::SetString(VictoryPathPersistence::Key, stored);
+    Relaunch();
+    EXPECT_EQ(path->RunEnd(), Launch().AddHours(47));
+    EXPECT_EQ(path->TimeLeft(), TimeSpan::FromHours(67));
+
+    // Once its end has been seen, the run stays over.
+    PassHours(70);
+    Refresh();
+    PassHours(-70);
+    Refresh();
+    EXPECT_FALSE(path->HasTimeLeft());
+}
+
 TEST_F(VictoryPathTest, CompletedRunOwesEachChestOnceAndWaitsForTheNextWindow) {
     Refresh();
     Play(true, 26);

@@ -31,6 +31,8 @@ TEST_F(PoolSystemTest, KeepsAtMostItsCapAndReusesInItsOwnOrder) {
         pools.InitPool<Shell>(config);
 
         EXPECT_TRUE(out[2]->forgotten);
+        EXPECT_TRUE(out[2]->Object().IsDestroyPending());  // or every item past the cap would stay in the scene for good
+        EXPECT_FALSE(out[firstBack]->Object().IsDestroyPending());
         EXPECT_EQ(&pools.Spawn(shell), out[firstBack]);
         EXPECT_EQ(&pools.Spawn(shell), out[1 - firstBack]);
         EXPECT_NE(&pools.Spawn(shell), out[2]);
