@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Engine/scene/Template.h"
-#include "Scripts/home/events/LiveEventHomeController.h"
+#include "Scripts/home/events/LiveEventHome.h"
 #include "Scripts/home/victory_path/VictoryPathState.h"
 #include "Scripts/shop/popups/HomeScreenOfferButton.h"
 
