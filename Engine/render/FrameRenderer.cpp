@@ -2,8 +2,11 @@
 
 #include "Engine/platform/Screen.h"
 #include "Engine/render/Camera.h"
+#include "Engine/render/Environment.h"
 #include "Engine/render/gl/RenderTarget.h"
 #include "Engine/render/passes/PostPass.h"
+#include "Engine/render/passes/WorldPasses.h"
+#include "Engine/scene/Assets.h"
 
 namespace Kestrane::FrameRenderer {
 namespace {
@@ -14,7 +17,8 @@ struct State {
     Event<const Camera&, const Viewpoint&> onWorldDrawn;
     Event<bool&> onPrepareOverlay;
     Event<> onOverlay;
-    bool warmed = false;
+    bool lensWarmed = false;
+    std::optional<std::vector<std::pair<std::string, bool>>> unwarmed;  ///< Materials, and whether in shadow, from the last.
 };
 
 RenderTarget& WorldTarget() {
@@ -34,6 +38,48 @@ void Blit(const RenderTarget& world) {
     glBlitFramebuffer(0, 0, world.Width(), world.Height(), 0, 0, world.Width(), world.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+/// Both ways from the world's picture to the screen are taken once, each covering the whole screen, so that neither stalls a later
+/// frame on a software driver: the lens's first pulse, or the first frame after it.
+void WarmLens(State& state, RenderTarget& world) {
+    if (std::exchange(state.lensWarmed, true)) return;
+    const DrawStats counted = Gl::Stats();  // Preparation, which no frame needs.
+    Blit(world);
+    state.post.Warm(*world.Picture());
+    Gl::Stats() = counted;
+}
+
+/// While the overlays hide the screen, after their first frame, the world's first frame is prepared a material a frame, so that a
+/// level's first frame does not wait for the driver to build what it draws with.
+void WarmSome(State& state) {
+    if (!state.unwarmed) {
+        // Out of the sun's shadow first, as those are drawn only where a level has none, such as a preview's stage.
+        state.unwarmed.emplace();
+        std::vector<std::pair<std::string, bool>> shadowed;
+        for (const std::string& path : Assets::List("Materials")) {
+            state.unwarmed->emplace_back(path, false);
+            Guarded([&] {
+                const Asset<Material> material = Asset<Material>::Load(path);
+                if (material->shading == Shading::Lit && material->receiveShadows) shadowed.emplace_back(path, true);
+            });
+        }
+        state.unwarmed->insert(state.unwarmed->end(), shadowed.begin(), shadowed.end());
+        return;
+    }
+    if (!state.lensWarmed) {
+        RenderTarget& world = WorldTarget();
+        world.Resolve();
+        BindClearScreen();
+        WarmLens(state, world);
+    } else if (!state.unwarmed->empty()) {
+        const auto [path, shadowed] = state.unwarmed->back();
+        state.unwarmed->pop_back();
+        const DrawStats counted = Gl::Stats();
+        Guarded([&] { AppOwned<WorldPasses>().Warm(*Asset<Material>::Load(path), shadowed, Environment::Current()); });
+        Gl::Stats() = counted;
+    }
+    BindClearScreen();
+}
+
 void DrawWorld(const std::vector<Camera*>& cameras) {
     RenderTarget& world = WorldTarget();
     for (const Camera* camera : cameras) camera->Render(world);
@@ -41,14 +87,7 @@ void DrawWorld(const std::vector<Camera*>& cameras) {
 
     BindClearScreen();
     State& state = AppOwned<State>();
-    // Both ways are taken on the first frame, each covering the whole screen, so that neither stalls a later frame on a software
-    // driver: the lens's first pulse, or the first frame after it.
-    if (!std::exchange(state.warmed, true)) {
-        const DrawStats counted = Gl::Stats();  // Preparation, which no frame needs.
-        Blit(world);
-        state.post.Warm(*world.Picture());
-        Gl::Stats() = counted;
-    }
+    WarmLens(state, world);
     if (PostEffects::Current().IsActive()) return state.post.Draw(*world.Picture(), PostEffects::Current());
     Blit(world);
 }
@@ -62,6 +101,7 @@ void Draw() {
     // What the overlays hide whole is not worth drawing: a menu's page over the level behind it.
     const std::vector<Camera*> cameras = covered ? std::vector<Camera*>() : Camera::AllEnabled(CameraOutput::Screen);
     cameras.empty() ? BindClearScreen() : DrawWorld(cameras);
+    if (covered) WarmSome(AppOwned<State>());
     OnOverlay()();
 }
 
