@@ -25,7 +25,7 @@
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/boosters/BoosterController.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
-#include "Scripts/progression/gear/GearInstaller.h"
+#include "Scripts/progression/gear/GearFeature.h"
 #include "Scripts/progression/profile/PlayerProfileManager.h"
 #include "Scripts/progression/profile/ProfileUI.h"
 #include "Scripts/progression/skins/OpponentWardrobe.h"

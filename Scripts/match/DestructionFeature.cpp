@@ -15,7 +15,7 @@ namespace Kestrane {
 
 void RegisterDestruction(Registry& registry) {
     registry.Components<ChunkGraphManager, ChunkNode, BakedChunks, MovingRail>();
-    registry.Components<Armor, GroundAnchor, ChunkAnchorHelper, BreakOnHit, ExplosiveBarrel, ExplosionBlocker>();
+    registry.Components<Armor, GroundAnchor, BreakOnHit, ExplosiveBarrel, ExplosionBlocker>();
     registry.Components<TntBullet, IceBullet, IceCloudZone>();
     registry.Components<AoeCharacterVfx, AoeVfxInstance, AoeVfxManager, AoeVfxTestSpawner>();
 }

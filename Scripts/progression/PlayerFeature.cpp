@@ -3,7 +3,7 @@
 #include "Engine/scene/Registry.h"
 #include "Scripts/progression/currencies/BalanceLabels.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
-#include "Scripts/progression/gear/GearInstaller.h"
+#include "Scripts/progression/gear/GearFeature.h"
 
 namespace Kestrane {
 

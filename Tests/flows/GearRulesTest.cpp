@@ -163,8 +163,10 @@ TEST_F(GearRulesTest, AMergeResultCanBeLeftOnlyOnceItShowsTheMergedItemsStatAndL
     const GearStatManager& stats = Service<GearStatManager>();
     const std::string stat = std::to_string(stats.GetStatValue(great)), cap = std::to_string(stats.Provider().GetStatData(great).MaxLevel);
 
-    EXPECT_ANY_THROW(Do("tap Continue"));  // Still counting up from the common item's values.
-    Do("until tappable Continue 5");
+    EXPECT_ANY_THROW(Do("tap Continue"));  // The old item is still turning into the new one.
+    Do("wait 4.6");
+    EXPECT_ANY_THROW(Do("tap Continue"));  // The rows are still counting up from the common item's values.
+    Do("until tappable Continue 2");
     EXPECT_EQ(row("Stat"), stat);
     EXPECT_EQ(row("MaxLevel"), cap);
     Do("tap Continue");

@@ -26,7 +26,4 @@ private:
 /// Holds its chunks for the life of the level.
 class GroundAnchor : public ChunkAnchor {};
 
-/// A marker for level authors; it does nothing.
-class ChunkAnchorHelper : public Component {};
-
 }  // namespace Kestrane

@@ -2,18 +2,48 @@
 
 #include <algorithm>
 #include "Engine/core/Format.h"
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/ui/Button.h"
+#include "Engine/ui/CanvasGroup.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UIEffect.h"
+#include "Engine/ui/UITween.h"
 #include "Scripts/progression/gear/GearAnalytics.h"
 #include "Scripts/progression/gear/GearFactory.h"
 #include "Scripts/progression/gear/GearMergeController.h"
 
 namespace Kestrane {
+namespace {
+
+// The merge's presentation, in seconds from its start.
+constexpr float GrowSeconds = 1.5f, StartAngle = 15;
+constexpr float DissolveAt = 1, DissolveSeconds = 1;
+constexpr float RarityAt = 2, TitleAt = 2.5f, NameAt = 3, PopSeconds = 0.5f;
+constexpr float RowSeconds = 0.5f, RowSlide = 500;
+
+Tween Dissolve(UIEffect* effect, float from, float to) {
+    if (!effect) return {};
+    effect->SetDissolve(from);
+    return Tween::Value(effect, from, to, DissolveSeconds, [effect](float value) { effect->SetDissolve(value); }).SetEase(Ease::InOutSine);
+}
+
+Tween PopIn(Text& text, const std::string& caption) {
+    text.SetText("");
+    return Tween::Sequence(&text)
+        .AppendCallback([&text, caption] { text.SetText(caption); })
+        .Append(Tween::Scale(text.Object(), 0, 1, PopSeconds).SetEase(Ease::OutBack));
+}
+
+}  // namespace
 
 void MergeUI::Describe(Fields& fields) {
     fields("inputGearsUI", _inputs)("output", _output)("infoText", _infoText)("confirmButton", _confirmButton);
     fields("resultWindow", _resultWindow)("resultDisplay", _resultDisplay)("resultText", _resultText)("mergeSound", _mergeSound);
-    fields("statHolders", _statHolders)("gainsDelay", _gainsDelay)("continueButton", _continueButton);
+    fields("resultBefore", _resultBefore)("resultPivot", _resultPivot)("resultName", _resultName)("resultTitle", _resultTitle);
+    fields("resultBurst", _resultBurst)("statHolders", _statHolders)("continueButton", _continueButton)("continueGroup", _continueGroup);
+    fields("statsHolderDelay", _statsHolderDelay)("statsHolderInterval", _statsHolderInterval)("statsBonusDelay", _statsBonusDelay);
+    fields("continueButtonDelay", _continueButtonDelay);
 }
 
 void MergeUI::OnCreate() {
@@ -74,18 +104,51 @@ void MergeUI::ConfirmMerge() {
     _merges->Merge(kept, {items.begin() + 1, items.end()});
     QVKAnalyticsHelper::Instance()->ItemAction("received", ToAnalyticsItem(*kept, *_stats), {.receivedType = "merge"});
 
+    PlaySuccess(before, kept);
+}
+
+void MergeUI::PlaySuccess(const GearData& before, const GearItem& after) {
     _resultWindow->SetActive(true);
-    _resultDisplay->SetData(kept);
-    _resultText->SetText(Format("{0} {1}", kept->Rarity, kept->Config->ElementName()));
     _result.Kill();
-    _result = Tween::Sequence(this).Insert(0, Tween::Scale(_resultDisplay, 0, 1, 1).SetEase(Ease::OutBack));
-    const auto gains = Gains(before, *kept);
-    for (size_t i = 0; i < std::min(gains.size(), _statHolders.size()); ++i)
-        _result.Insert(_gainsDelay + 0.25f * float(i), _statHolders[i]->AnimateBonus(gains[i]));
-    // The player leaves only once every row has counted up to what the merged item now has.
+    _resultBefore->SetData(std::make_shared<GearData>(before));
+    _resultDisplay->SetData(after);
     _continueButton->SetInteractable(false);
-    _result.AppendCallback([this] { _continueButton->SetInteractable(true); });
-    PlaySound(_mergeSound);
+    if (_continueGroup) _continueGroup->SetAlpha(0);
+    if (_resultTitle) _resultTitle->SetAlpha(0);
+
+    _result = Tween::Sequence(this)
+                  .Insert(0, Tween::Scale(_resultPivot, 0, 1, GrowSeconds).SetEase(Ease::OutBack))
+                  .Insert(0, Tween::LocalRotate(_resultPivot, {0, 0, StartAngle}, Vec3{0}, GrowSeconds).SetEase(Ease::OutBack))
+                  .Insert(DissolveAt, Dissolve(_resultBefore->Object().GetComponent<UIEffect>(), 0, 1))
+                  .Insert(DissolveAt, Dissolve(_resultDisplay->Object().GetComponent<UIEffect>(), 1, 0))
+                  .InsertCallback(DissolveAt,
+                                  [this] {
+                                      if (_resultBurst) _resultBurst->Play();
+                                      PlaySound(_mergeSound);
+                                  })
+                  .Insert(RarityAt, PopIn(*_resultText, EnumName(after->Rarity)))
+                  .Insert(NameAt, PopIn(*_resultName, after->Config->ElementName()));
+    if (_resultTitle) _result.Insert(TitleAt, UITween::Fade(*_resultTitle, 1, PopSeconds));
+
+    const auto gains = Gains(before, *after);
+    for (size_t i = 0; i < std::min(gains.size(), _statHolders.size()); ++i) {
+        StatHolder& row = *_statHolders[i];
+        const float at = _statsHolderDelay + _statsHolderInterval * float(i);
+        RectTransform& rectangle = RectTransform::Of(row.Object());
+        if (_rowRestingX.size() <= i) _rowRestingX.push_back(rectangle.AnchoredPosition().x);
+        const float restingX = _rowRestingX[i];
+        rectangle.SetAnchoredPosition({restingX - RowSlide, rectangle.AnchoredPosition().y});
+        _result.Insert(at, UITween::AnchoredX(rectangle, restingX, RowSeconds).SetEase(Ease::OutBack));
+        if (auto* group = row.Object().GetComponent<CanvasGroup>()) {
+            group->SetAlpha(0);
+            _result.Insert(at, UITween::Fade(*group, 1, RowSeconds).SetEase(Ease::OutCubic));
+        }
+        _result.Insert(at + _statsBonusDelay, row.AnimateBonus(gains[i]));
+    }
+    // The player goes on only once every row has counted up to what the merged item now has.
+    const float continueAt = std::max(_continueButtonDelay, _result.Duration());
+    _result.InsertCallback(continueAt, [this] { _continueButton->SetInteractable(true); });
+    if (_continueGroup) _result.Insert(continueAt, UITween::Fade(*_continueGroup, 1, PopSeconds));
 }
 
 std::array<StatHolderData, 2> MergeUI::Gains(const GearData& before, const GearData& after) const {

@@ -10,7 +10,10 @@
 namespace Kestrane {
 
 class Button;
+class CanvasGroup;
 class GearMergeController;
+class ParticleSystem;
+class UIEffect;
 class GearStatManager;
 
 /// Collects three equal items, previews what they become, and merges them. The first one chosen is kept.
@@ -34,14 +37,21 @@ private:
     std::string DescribeGains(const GearData& before, const GearData& after) const;
     /// The item's stat, then its level cap.
     std::array<StatHolderData, 2> Gains(const GearData& before, const GearData& after) const;
+    /// The old item turns into the merged one, which then shows its rarity, title, name and gains; the player may go on after it all.
+    void PlaySuccess(const GearData& before, const GearItem& after);
 
     std::vector<Ref<GearDisplay>> _inputs;
-    Ref<GearDisplay> _output, _resultDisplay;
-    Ref<Text> _infoText, _resultText;
+    Ref<GearDisplay> _output, _resultDisplay, _resultBefore;  ///< The last two stand on one spot, the old item fading into the new.
+    Ref<SceneObject> _resultPivot;                            ///< Holds both; it grows and turns into place.
+    Ref<Text> _infoText, _resultText, _resultName;            ///< The merged item's rarity and name.
+    Ref<CanvasGroup> _resultTitle, _continueGroup;
+    Ref<ParticleSystem> _resultBurst;
     Ref<Button> _confirmButton, _continueButton;
     Ref<TweenWindow> _resultWindow;
     std::vector<Ref<StatHolder>> _statHolders;  ///< For the stat and the level cap.
-    float _gainsDelay = 0.5f;                   ///< Seconds after the merged item lands.
+    std::vector<float> _rowRestingX;            ///< Where each row slides in to.
+    // Seconds from the start of the presentation: the first row, the next ones, each one's count, and the earliest way on.
+    float _statsHolderDelay = 4, _statsHolderInterval = 1, _statsBonusDelay = 1, _continueButtonDelay = 5;
     Tween _result;
     Asset<AudioClipExtended> _mergeSound;
 

@@ -1,5 +1,6 @@
-#include "Scripts/progression/gear/GearInstaller.h"
+#include "Scripts/progression/gear/GearFeature.h"
 
+#include "Engine/scene/Container.h"
 #include "Engine/scene/Registry.h"
 #include "Scripts/foundation/console/Cheats.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
