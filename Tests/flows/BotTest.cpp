@@ -158,5 +158,20 @@ TEST_F(BotTest, ALaserThatNeverArrivesStillEndsTheTurn) {
     }
 }
 
+TEST_F(BotTest, APlayerWhoKeepsSteppingInAndOutOfSightStillEndsTheTurn) {
+    UseLevel(Prop("Covers/HarbourWall", 3), Prop("Covers/HarbourWall", 0));
+    Preset().AimSpeedOnTargetSeen = Preset().AimSpeedOnTargetNotSeen = 0;
+    const Enemy& shooter = BeginBotTurn(4);
+    Player().WaitUntil([&] { return shooter.PlayerSeenThisTurn(); }, "being seen");
+    SceneObject& player = game->Player().Object();
+    const Vec3 seen = player.Position(), hidden = seen * Vec3(0, 1, 1);
+    for (int step = 0; step < 60 && game->State() == Hiding; ++step) {
+        player.SetPosition(step % 2 ? seen : hidden);
+        Player().Wait(0.7);
+    }
+    EXPECT_NE(game->State(), Hiding);
+    EXPECT_TRUE(TakeErrors().starts_with("Auto shot\n"));
+}
+
 }  // namespace
 }  // namespace Kestrane

@@ -85,7 +85,9 @@ void BotShooting::TryShootCover() {
     if (!_aiming) return;
     _lastChoice = _chooser.Choose();
     _currentShootingState = _lastChoice.kind;
-    StartAutoShotTimer();
+    // The timer runs from the last shot, not from the last choice: a player who keeps stepping in and out of sight would
+    // otherwise put the forced shot off for good.
+    if (!_autoShotTimer.IsRunning()) StartAutoShotTimer();
     Begin(ShootBlind(_lastChoice));
 }
 
