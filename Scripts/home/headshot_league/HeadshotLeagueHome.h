@@ -4,7 +4,7 @@
 #include "Engine/scene/Template.h"
 #include "Scripts/foundation/text/FormattedText.h"
 #include "Scripts/home/events/LiveEventHome.h"
-#include "Scripts/home/league/HeadshotLeagueManager.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueManager.h"
 
 namespace Kestrane {
 

@@ -1,10 +1,10 @@
-#include "Scripts/home/league/HeadshotLeagueHome.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueHome.h"
 
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
 #include "Scripts/foundation/helpers/CountdownTextFormat.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
-#include "Scripts/home/league/HeadshotLeagueTable.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueTable.h"
 
 namespace Kestrane {
 

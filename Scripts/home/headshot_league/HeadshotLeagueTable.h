@@ -6,7 +6,7 @@
 #include "Engine/scene/Routine.h"
 #include "Engine/scene/Template.h"
 #include "Engine/scene/Tween.h"
-#include "Scripts/home/league/HeadshotLeagueManager.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueManager.h"
 #include "Scripts/shop/purchases/RewardView.h"
 
 namespace Kestrane {

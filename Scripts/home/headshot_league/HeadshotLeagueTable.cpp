@@ -1,4 +1,4 @@
-#include "Scripts/home/league/HeadshotLeagueTable.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueTable.h"
 
 #include "Engine/animation/Animator.h"
 #include "Engine/ui/CanvasGroup.h"
@@ -9,7 +9,7 @@
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
 #include "Scripts/foundation/helpers/FlagsDataBase.h"
 #include "Scripts/foundation/windows/InfoPopup.h"
-#include "Scripts/home/league/HeadshotLeagueHome.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueHome.h"
 #include "Scripts/match/opponents/OpponentInfo.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
