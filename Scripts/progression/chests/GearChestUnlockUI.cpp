@@ -2,9 +2,11 @@
 
 #include "Engine/core/Format.h"
 #include "Engine/scene/Styles.h"
+#include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UITween.h"
 #include "Scripts/foundation/ads/RewardButton.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
 #include "Scripts/foundation/windows/Tab.h"
@@ -145,8 +147,15 @@ Routine GearChestUnlockUI::Present(Opening opening) {
         co_await PresentAmount(config->icon, config->FullDisplayName(), "x{0}", count, config->description);
     }
     _skipButton->SetActive(false);
-    _collectButton->SetActive(true);
-    _bonusButton->Object().SetActive(_onBonusRv && _bonusButton->IsAdReady());
+    // The ways on fade in; a bonus is offered only when a video is ready now.
+    for (SceneObject* way : {_collectButton.Get(), _onBonusRv && _bonusButton->IsAdReady() ? &_bonusButton->Object() : nullptr}) {
+        if (!way) continue;
+        way->SetActive(true);
+        if (auto* group = way->GetComponent<CanvasGroup>()) {
+            group->SetAlpha(0);
+            UITween::Fade(*group, 1, PopSeconds).SetEase(Ease::OutCubic);
+        }
+    }
 }
 
 std::vector<GearChestUnlockUI::AmmoGroup> GearChestUnlockUI::GroupByType(const std::vector<SpecialAmmoType>& drops) {
