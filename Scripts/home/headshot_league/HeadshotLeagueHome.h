@@ -53,9 +53,9 @@ public:
     void RefreshForHomeScreen() override;
     void OnLeagueFinishedWhileLeaguePopupOpen(HeadshotLeaguePopup& popup);
     void OnHeadshotLeagueFinalCompleted();
-    void HandleLeaguePopupClosed();
 
 private:
+    void HandleLeaguePopupClosed();
     HomeScreenOfferButton* HomeButton() const override { return homeScreenButton.Get(); }
     void OnHomeButtonClicked() override { TryOpenHeadshotLeaguePopup(); }
     bool WantsToAutoShow() const override;

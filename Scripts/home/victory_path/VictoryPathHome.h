@@ -89,14 +89,13 @@ public:
     /// For Play: true while the player must first choose how to go on, and then the map opens.
     bool TryBlockMatchStart();
 
-    bool CanShowAnyScreen() const;
-    bool WantsToAutoShow() const override;
-
 private:
     void OnCreate() override;
     HomeScreenOfferButton* HomeButton() const override { return homeScreenButton.Get(); }
     void OnHomeButtonClicked() override;
+    bool WantsToAutoShow() const override;
     void RunAutoShow() override { RunFlow(false); }
+    bool CanShowAnyScreen() const;
     void RunFlow(bool openEventScreen);
     void OpenEventScreen(bool introScroll);
     void OnEventScreenClosed();

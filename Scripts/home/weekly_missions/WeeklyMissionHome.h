@@ -40,12 +40,11 @@ public:
 
     void RefreshForHomeScreen() override;
     void OnPopupClosed();
-    bool HasClaimableReward() const;
-    bool CanShowAnyPopup() const;
-    bool IsPopupOpen() const { return bool(_popup); }
 
 private:
     void OnCreate() override;
+    bool HasClaimableReward() const;
+    bool CanShowAnyPopup() const;
     HomeScreenOfferButton* HomeButton() const override { return homeScreenButton.Get(); }
     void OnHomeButtonClicked() override;
     bool WantsToAutoShow() const override;
