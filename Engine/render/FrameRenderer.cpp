@@ -24,7 +24,7 @@ struct State {
 RenderTarget& WorldTarget() {
     std::optional<RenderTarget>& world = AppOwned<State>().world;
     if (!world || world->Width() != Screen::Width() || world->Height() != Screen::Height())
-        world.emplace(Screen::Width(), Screen::Height(), RenderTargetOptions{.samples = Samples});
+        world.emplace(Screen::Width(), Screen::Height(), RenderTargetOptions{});
     return *world;
 }
 
@@ -33,17 +33,11 @@ void BindClearScreen() {
     RenderTarget::Clear({0, 0, 0, 1});
 }
 
-void Blit(const RenderTarget& world) {
-    world.BindForReading();
-    glBlitFramebuffer(0, 0, world.Width(), world.Height(), 0, 0, world.Width(), world.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-/// Both ways from the world's picture to the screen are taken once, each covering the whole screen, so that neither stalls a later
-/// frame on a software driver: the lens's first pulse, or the first frame after it.
+/// Every way from the world's picture to the screen is taken once, covering the whole screen, so that none stalls a later frame on a
+/// software driver: the first frame, or the lens's first pulse.
 void WarmLens(State& state, RenderTarget& world) {
     if (std::exchange(state.lensWarmed, true)) return;
     const DrawStats counted = Gl::Stats();  // Preparation, which no frame needs.
-    Blit(world);
     state.post.Warm(*world.Picture());
     Gl::Stats() = counted;
 }
@@ -66,10 +60,7 @@ void WarmSome(State& state) {
         return;
     }
     if (!state.lensWarmed) {
-        RenderTarget& world = WorldTarget();
-        world.Resolve();
-        BindClearScreen();
-        WarmLens(state, world);
+        WarmLens(state, WorldTarget());
     } else if (!state.unwarmed->empty()) {
         const auto [path, shadowed] = state.unwarmed->back();
         state.unwarmed->pop_back();
@@ -88,8 +79,7 @@ void DrawWorld(const std::vector<Camera*>& cameras) {
     BindClearScreen();
     State& state = AppOwned<State>();
     WarmLens(state, world);
-    if (PostEffects::Current().IsActive()) return state.post.Draw(*world.Picture(), PostEffects::Current());
-    Blit(world);
+    state.post.Draw(*world.Picture(), PostEffects::Current());
 }
 
 }  // namespace

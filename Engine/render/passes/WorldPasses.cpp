@@ -4,7 +4,6 @@
 
 #include "Engine/core/Time.h"
 #include "Engine/render/EnabledList.h"
-#include "Engine/render/FrameRenderer.h"
 #include "Engine/render/Frustum.h"
 #include "Engine/render/RenderAssets.h"
 #include "Engine/render/Renderer.h"
@@ -164,7 +163,7 @@ RenderTarget& WorldPasses::ShadowMap() {
 void WorldPasses::Warm(const Material& material, bool shadowed, const Lighting& lighting) {
     const std::shared_ptr<Mesh> quad = Mesh::Quad();
     const Batch scrap{.material = &material, .mesh = quad.get(), .indexCount = int(quad->indices.size())};
-    if (!_scrap) _scrap.emplace(4, 4, RenderTargetOptions{.samples = FrameRenderer::Samples});
+    if (!_scrap) _scrap.emplace(4, 4, RenderTargetOptions{});
     if (shadowed) {
         ShadowMap().Bind();
         UseForShapes(_shaders.Depth()).Set("uModel", Mat4(1));

@@ -24,7 +24,7 @@ public:
     void DrawObjectBits(const Viewpoint& viewpoint, LayerMask layers, const GpuBuffer& bits, int width);
 
     /// Draws a scrap with the material, in or out of the sun's shadow, with the passes that go with it, into a small target of the
-    /// screen's kind: a software driver builds what each needs on its first draw, which no later frame then waits for.
+    /// screen's world's kind: a software driver builds what each needs on its first draw, which no later frame then waits for.
     void Warm(const Material& material, bool shadowed, const Lighting& lighting);
 
 private:
