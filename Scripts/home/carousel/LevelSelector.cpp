@@ -44,7 +44,9 @@ void LevelSelector::OnCreate() {
     if (_victoryPath) _victoryPath->StateChanged.Subscribe(this, &LevelSelector::RefreshVictoryPathHints);
     // Back from a match, the selected card brings its Play button in again once the wipe has opened.
     _gameManager->OnStateChanged.Subscribe(this, [this](GameState state) {
-        if (state == GameState::Menu && !_levelsCards.empty()) _levelsCards[_currentIndex]->HideStartButton();
+        const bool back = state == GameState::Menu && _lastGameState != GameState::None && _lastGameState != GameState::Menu;
+        _lastGameState = state;
+        if (back && !_levelsCards.empty()) _levelsCards[_currentIndex]->HideStartButton();
     });
     RemoteConfigController::OnRemoteConfigApplied().Subscribe(this, [this] {
         if (!IsActiveAndEnabled()) return;
