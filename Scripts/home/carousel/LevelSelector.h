@@ -5,6 +5,7 @@
 #include "Engine/ui/Pointer.h"
 #include "Scripts/foundation/menu_queue/MenuAction.h"
 #include "Scripts/foundation/ports/AnalyticsSources.h"
+#include "Scripts/foundation/types/GameState.h"
 #include "Scripts/progression/ports/IArenaCarousel.h"
 
 namespace Kestrane {
@@ -80,7 +81,8 @@ private:
     std::vector<Ref<LevelCard>> _levelsCards;
     Ref<VictoryPathManager> _victoryPath;
     int _currentIndex = 0, _pendingUnlockIndex = -1;
-    float _stride = 0;  ///< From one card to the next.
+    GameState _lastGameState = GameState::None;  ///< So that only a return from a match brings the Play button in anew.
+    float _stride = 0;                           ///< From one card to the next.
     bool _ready = false;
     Tween _moveTween;
     MenuActionDone _onUnlockFinished;
