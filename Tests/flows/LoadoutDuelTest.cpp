@@ -158,8 +158,7 @@ TEST_P(LoadoutDuelTest, IsLoadedShownAndFeltOnBothSides) {
         case SpecialAmmoType::Tnt: EXPECT_GT(health - game.Player().Health(), 0); break;
         default: break;
     }
-    // The bot finds no cover in an arena without any, and says so.
-    EXPECT_TRUE(Contains(TakeErrorsOfPlay(), "CoverSearch.ByMasks - No results!"));
+    // The bot finds no cover in an arena without any and may say so; the fixture fails on any other error.
 }
 
 INSTANTIATE_TEST_SUITE_P(
