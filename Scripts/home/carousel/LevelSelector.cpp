@@ -42,6 +42,10 @@ void LevelSelector::OnCreate() {
     _levelsManager->OnLevelDefinitionChanged.Subscribe(this, [this] { _ready = false; });
     _rating->OnUpdated.Subscribe(this, &LevelSelector::FollowTrophies);
     if (_victoryPath) _victoryPath->StateChanged.Subscribe(this, &LevelSelector::RefreshVictoryPathHints);
+    // Back from a match, the selected card brings its Play button in again once the wipe has opened.
+    _gameManager->OnStateChanged.Subscribe(this, [this](GameState state) {
+        if (state == GameState::Menu && !_levelsCards.empty()) _levelsCards[_currentIndex]->HideStartButton();
+    });
     RemoteConfigController::OnRemoteConfigApplied().Subscribe(this, [this] {
         if (!IsActiveAndEnabled()) return;
         _ready ? RefreshItemUpgradeSuggestion() : GenerateLevels();

@@ -1,5 +1,6 @@
 #include "Scripts/foundation/text/LargeNumbersFormater.h"
 #include "Scripts/foundation/toolkit/ItemStack.h"
+#include "Scripts/foundation/toolkit/StateMachine.h"
 #include "Scripts/foundation/toolkit/ValueExtensions.h"
 #include "Scripts/foundation/types/GameState.h"
 #include "Tests/support/EngineTest.h"
@@ -22,6 +23,26 @@ TEST(Extensions, GiveTheirKnownFigures) {
     EXPECT_NEAR(MathExtensions::FastAtan2(0, -1), 3.1416f, 1e-4f);
     EXPECT_NEAR(MathExtensions::AngleDifferenceXZ(Axis::Right, Axis::Forward), 90, 0.01f);
     EXPECT_EQ(MathExtensions::ToRoman(4949), "MMMMCMXLIX");
+}
+
+struct LoggedState : Tracked, IState {
+    LoggedState(std::string name, std::string& log) : name(std::move(name)), log(log) {}
+    void Enter() override { log += "+" + name; }
+    void Exit() override { log += "-" + name; }
+    std::string name;
+    std::string& log;
+};
+
+TEST(StateMachine, LeavesTheCurrentStateEvenForItself) {
+    std::string log;
+    LoggedState a("a", log), b("b", log);
+    StateMachine<LoggedState> machine;
+    machine.SetState(&a);
+    machine.SetState(&a);
+    machine.SetState(&b);
+    machine.SetState(nullptr);
+    EXPECT_EQ(log, "+a-a+a-a+b-b");
+    EXPECT_EQ(machine.CurrentState(), nullptr);
 }
 
 using ItemStackTest = EngineTest;
