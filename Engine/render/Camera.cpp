@@ -101,7 +101,8 @@ std::shared_ptr<Texture> Camera::Picture() { return Window::IsOpen() ? PictureTa
 
 RenderTarget& Camera::PictureTarget() {
     if (!_picture || Vec2i(_picture->Width(), _picture->Height()) != pictureSize) {
-        _picture = std::make_shared<RenderTarget>(pictureSize.x, pictureSize.y, RenderTargetOptions{.samples = FrameRenderer::Samples});
+        _picture =
+            std::make_shared<RenderTarget>(pictureSize.x, pictureSize.y, RenderTargetOptions{.samples = FrameRenderer::PictureSamples});
         RenderTarget::Clear(Vec4(0));
         _picture->Resolve();
     }

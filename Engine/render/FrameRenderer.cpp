@@ -2,8 +2,11 @@
 
 #include "Engine/platform/Screen.h"
 #include "Engine/render/Camera.h"
+#include "Engine/render/Environment.h"
 #include "Engine/render/gl/RenderTarget.h"
 #include "Engine/render/passes/PostPass.h"
+#include "Engine/render/passes/WorldPasses.h"
+#include "Engine/scene/Assets.h"
 
 namespace Kestrane::FrameRenderer {
 namespace {
@@ -14,13 +17,14 @@ struct State {
     Event<const Camera&, const Viewpoint&> onWorldDrawn;
     Event<bool&> onPrepareOverlay;
     Event<> onOverlay;
-    bool warmed = false;
+    bool lensWarmed = false;
+    std::optional<std::vector<std::pair<std::string, bool>>> unwarmed;  ///< Materials, and whether in shadow, from the last.
 };
 
 RenderTarget& WorldTarget() {
     std::optional<RenderTarget>& world = AppOwned<State>().world;
     if (!world || world->Width() != Screen::Width() || world->Height() != Screen::Height())
-        world.emplace(Screen::Width(), Screen::Height(), RenderTargetOptions{.samples = Samples});
+        world.emplace(Screen::Width(), Screen::Height(), RenderTargetOptions{});
     return *world;
 }
 
@@ -29,9 +33,42 @@ void BindClearScreen() {
     RenderTarget::Clear({0, 0, 0, 1});
 }
 
-void Blit(const RenderTarget& world) {
-    world.BindForReading();
-    glBlitFramebuffer(0, 0, world.Width(), world.Height(), 0, 0, world.Width(), world.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+/// Every way from the world's picture to the screen is taken once, covering the whole screen, so that none stalls a later frame on a
+/// software driver: the first frame, or the lens's first pulse.
+void WarmLens(State& state, RenderTarget& world) {
+    if (std::exchange(state.lensWarmed, true)) return;
+    const DrawStats counted = Gl::Stats();  // Preparation, which no frame needs.
+    state.post.Warm(*world.Picture());
+    Gl::Stats() = counted;
+}
+
+/// While the overlays hide the screen, after their first frame, the world's first frame is prepared a material a frame, so that a
+/// level's first frame does not wait for the driver to build what it draws with.
+void WarmSome(State& state) {
+    if (!state.unwarmed) {
+        // Out of the sun's shadow first, as those are drawn only where a level has none, such as a preview's stage.
+        state.unwarmed.emplace();
+        std::vector<std::pair<std::string, bool>> shadowed;
+        for (const std::string& path : Assets::List("Materials")) {
+            state.unwarmed->emplace_back(path, false);
+            Guarded([&] {
+                const Asset<Material> material = Asset<Material>::Load(path);
+                if (material->shading == Shading::Lit && material->receiveShadows) shadowed.emplace_back(path, true);
+            });
+        }
+        state.unwarmed->insert(state.unwarmed->end(), shadowed.begin(), shadowed.end());
+        return;
+    }
+    if (!state.lensWarmed) {
+        WarmLens(state, WorldTarget());
+    } else if (!state.unwarmed->empty()) {
+        const auto [path, shadowed] = state.unwarmed->back();
+        state.unwarmed->pop_back();
+        const DrawStats counted = Gl::Stats();
+        Guarded([&] { AppOwned<WorldPasses>().Warm(*Asset<Material>::Load(path), shadowed, Environment::Current()); });
+        Gl::Stats() = counted;
+    }
+    BindClearScreen();
 }
 
 void DrawWorld(const std::vector<Camera*>& cameras) {
@@ -41,16 +78,8 @@ void DrawWorld(const std::vector<Camera*>& cameras) {
 
     BindClearScreen();
     State& state = AppOwned<State>();
-    // Both ways are taken on the first frame, each covering the whole screen, so that neither stalls a later frame on a software
-    // driver: the lens's first pulse, or the first frame after it.
-    if (!std::exchange(state.warmed, true)) {
-        const DrawStats counted = Gl::Stats();  // Preparation, which no frame needs.
-        Blit(world);
-        state.post.Warm(*world.Picture());
-        Gl::Stats() = counted;
-    }
-    if (PostEffects::Current().IsActive()) return state.post.Draw(*world.Picture(), PostEffects::Current());
-    Blit(world);
+    WarmLens(state, world);
+    state.post.Draw(*world.Picture(), PostEffects::Current());
 }
 
 }  // namespace
@@ -62,6 +91,7 @@ void Draw() {
     // What the overlays hide whole is not worth drawing: a menu's page over the level behind it.
     const std::vector<Camera*> cameras = covered ? std::vector<Camera*>() : Camera::AllEnabled(CameraOutput::Screen);
     cameras.empty() ? BindClearScreen() : DrawWorld(cameras);
+    if (covered) WarmSome(AppOwned<State>());
     OnOverlay()();
 }
 

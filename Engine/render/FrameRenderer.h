@@ -8,10 +8,13 @@ namespace Kestrane {
 class Camera;
 struct Viewpoint;
 
-/// Draws the frame: picture cameras, screen cameras unless the overlays hide them, the lens effects, then the overlays.
+/// Draws the frame: picture cameras, screen cameras unless the overlays hide them, the edge smoothing and lens effects, then the
+/// overlays.
 namespace FrameRenderer {
 
-inline constexpr int Samples = 4;  ///< For each pixel, against jagged edges.
+/// For each pixel of a picture camera, against jagged edges. The screen's world is drawn with one, and its edges are smoothed on
+/// the way to the screen: on a software driver, several samples a pixel take as long as all the rest of the frame.
+inline constexpr int PictureSamples = 4;
 
 /// Draws the scene as it stands to the screen.
 void Draw();

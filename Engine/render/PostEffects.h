@@ -5,7 +5,8 @@
 
 namespace Kestrane {
 
-/// Lens effects over the screen's picture of the world, under the interface. They cost nothing while all three are zero.
+/// Lens effects over the screen's picture of the world, under the interface. The pass that smooths the world's edges draws them, at
+/// no cost of their own but the two extra samples of chromatic aberration.
 struct PostEffects {
     float lensDistortion = 0;       ///< -1..1; a positive value bulges the middle, as a scope does. The centre never moves.
     float chromaticAberration = 0;  ///< 0..1.
@@ -13,8 +14,6 @@ struct PostEffects {
     Color vignetteColor = Color::Black;
 
     static PostEffects& Current() { return AppOwned<PostEffects>(); }
-
-    bool IsActive() const { return lensDistortion != 0 || chromaticAberration > 0 || vignette > 0; }
 };
 
 }  // namespace Kestrane

@@ -1,5 +1,7 @@
 #include "Scripts/app/Features.h"
 
+#include "Engine/core/AppOwned.h"
+#include "Engine/scene/Container.h"
 #include "Engine/scene/Registry.h"
 #include "Scripts/app/GameplayInstaller.h"
 #include "Scripts/foundation/FoundationServices.h"
@@ -19,6 +21,7 @@
 #include "Scripts/match/collectibles/CollectiblesFeature.h"
 #include "Scripts/match/tutorial/FirstMatchFeature.h"
 #include "Scripts/progression/PlayerFeature.h"
+#include "Scripts/progression/gear/GearFeature.h"
 #include "Scripts/progression/loadout/LoadoutFeature.h"
 #include "Scripts/progression/profile/ProfileFeature.h"
 #include "Scripts/progression/skins/SkinsFeature.h"
@@ -44,13 +47,14 @@ void RegisterFeatures(Registry& registry, const GameOptions& options) {
 
     // Progression
     RegisterPlayer(registry);
+    RegisterGear(registry);
     RegisterSkins(registry);
     RegisterLoadout(registry);
     RegisterProfile(registry);
 
     // Shop
     RegisterShop(registry);
-    RegisterOfferEngine();
+    BindOfferEngine(AppOwned<Container>());
 
     // Home
     RegisterIntros(registry);

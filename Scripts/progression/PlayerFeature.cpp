@@ -3,13 +3,11 @@
 #include "Engine/scene/Registry.h"
 #include "Scripts/progression/currencies/BalanceLabels.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
-#include "Scripts/progression/gear/GearFeature.h"
 
 namespace Kestrane {
 
 void RegisterPlayer(Registry& registry) {
     registry.Components<Currency, CurrenciesManager, MoneyRewardProvider, CurrencyUI, PrefsIntLabel, CurrencyLabel>();
-    RegisterGear(registry);
 }
 
 }  // namespace Kestrane

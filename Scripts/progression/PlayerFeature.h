@@ -4,7 +4,7 @@ namespace Kestrane {
 
 class Registry;
 
-/// The player's balances and strength.
+/// The player's balances.
 void RegisterPlayer(Registry& registry);
 
 }  // namespace Kestrane

@@ -3,6 +3,7 @@
 #include "Scripts/home/console/CheatConsole.h"
 #include "Scripts/home/console/DeveloperCheats.h"
 #include "Scripts/home/tutorials/MenuTutorialRunner.h"
+#include "Scripts/match/area_effects/AoeVfxInstance.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/levels/LevelsManager.h"
 #include "Scripts/progression/chests/ChestConfig.h"
@@ -180,6 +181,25 @@ TEST_F(ConsoleFlow, AQuickWinPlaysAWholeMatchFromTheMenuOnly) {
     EXPECT_TRUE(warned);
     Do("console General Lose");
     Do("until state Defeat 10");
+}
+
+TEST_F(ConsoleFlow, ATestZoneAppearsWhereTheBotHidesAndFadesAfterItsTime) {
+    LaunchHome();
+    const auto playing = [] {
+        std::vector<AoeVfxInstance*> zones = Scenes::World().Find("ZoneTester")->GetComponentsInChildren<AoeVfxInstance>(Inactive::Include);
+        std::erase_if(zones, [](const AoeVfxInstance* zone) { return !zone->IsActive(); });
+        return zones;
+    };
+    Do("console Gameplay 'Spawn AOE VFX'");
+    const auto zones = playing();
+    ASSERT_EQ(zones.size(), 1u);
+    EXPECT_EQ(zones[0]->Id(), AoeVfxId::Frost);
+    EXPECT_EQ(zones[0]->Radius(), 3);
+    EXPECT_EQ(zones[0]->Object().Position(), Vec3(0, 0, 50.75f));
+    EXPECT_TRUE(zones[0]->Object().IsActiveInHierarchy());
+
+    Do("wait 6");
+    EXPECT_TRUE(playing().empty()) << "it stops after three seconds and is gone once its mist has faded";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Scripts/progression/gear/GearMergeController.h"
 #include "Scripts/progression/gear/GearStatManager.h"
 #include "Scripts/progression/gear/UpgradeManager.h"
+#include "Scripts/progression/gear/screens/GearDisplay.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -141,6 +142,25 @@ TEST_F(GearRulesTest, AMergeIsConfirmedOnce) {
     Do("wait 0.5");
     EXPECT_ANY_THROW(Do("tap Confirm"));
     EXPECT_EQ(helmets(), std::vector{GearRarity::Great});
+}
+
+TEST_F(GearRulesTest, ALongShelfIsMadeAFewButtonsAFrame) {
+    LaunchHome();
+    for (int i = 0; i < 12; ++i) Own("SteelPot");
+    const auto made = [] {
+        return std::ranges::count_if(FindAllInScenes<GearDisplay>(Inactive::Include),
+                                     [](const GearDisplay* display) { return display->Object().Name() == "SteelPot"; });
+    };
+    std::vector<long> counts{made()};
+    Do("tap GearTab");
+    counts.push_back(made());
+    for (int frame = 0; frame < 3; ++frame) {
+        Do("wait 0.016");
+        counts.push_back(made());
+    }
+    for (size_t i = 1; i < counts.size(); ++i) EXPECT_LE(counts[i] - counts[i - 1], 5) << "frame " << i;
+    EXPECT_EQ(counts.back(), 12);
+    Do("until tappable Items/SteelPot 2");
 }
 
 TEST_F(GearRulesTest, AMergeResultCanBeLeftOnlyOnceItShowsTheMergedItemsStatAndLevelCap) {

@@ -1,7 +1,7 @@
 #include "Engine/core/Format.h"
 #include "Engine/scene/Scenes.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
-#include "Scripts/home/league/HeadshotLeagueManager.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueManager.h"
 #include "Scripts/home/weekly_missions/WeeklyMissions.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/flow/MatchInfo.h"

@@ -15,7 +15,7 @@
 #include "Scripts/foundation/windows/TabsManager.h"
 #include "Scripts/home/calendar/LiveOpsCalendar.h"
 #include "Scripts/home/carousel/LevelSelector.h"
-#include "Scripts/home/league/HeadshotLeagueManager.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueManager.h"
 #include "Scripts/home/tutorials/MenuTutorialRunner.h"
 #include "Scripts/home/tutorials/TutorialHighlightController.h"
 #include "Scripts/home/victory_path/VictoryPathCheats.h"

@@ -101,7 +101,7 @@ def splash_screen():
     return reverb(mix(0.4 * whoosh(0.35, 300, 1200, 5000), (0.28, logo)), 1.4, 0.35)
 
 
-@sound("Rewards/Coin", takes=2, volume=0.35)
+@sound("Rewards/Coin", takes=2, volume=0.35, vary=0.06)
 def money_landing():
     return mix(coin(), (0.035, 0.6 * bell(95, 0.06)))
 
@@ -111,7 +111,7 @@ def money_burst():
     return mix(scatter(coin, 20, 0.5), 0.5 * bubble(300, 700), 0.3 * whoosh(0.25, 1500, 5000))
 
 
-@sound("Rewards/Gem", volume=0.35)
+@sound("Rewards/Gem", volume=0.35, vary=0.06)
 def gem_landing():
     return mix(glass(2093, 0.09), (0.03, 0.6 * glass(3136, 0.08)))
 
@@ -121,7 +121,7 @@ def gem_burst():
     return reverb(mix(sparkle(0.4), 0.5 * bubble(400, 900)), 0.7, 0.3)
 
 
-@sound("Rewards/Trophy", volume=0.4)
+@sound("Rewards/Trophy", volume=0.4, vary=0.05)
 def trophy_landing():
     return mix(bell(84, 0.11), 0.4 * metal(1568, 0.06))
 

@@ -9,7 +9,7 @@
 
 namespace Kestrane {
 
-/// Draws a picture over the whole bound target through the lens effects.
+/// Draws a picture over the whole bound target, smoothing its jagged edges, through the lens effects.
 class PostPass {
 public:
     void Draw(const Texture& picture, const PostEffects& effects);

@@ -60,8 +60,7 @@ void WorldPasses::PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, c
     const auto casters = _sunView ? Gather(*_sunView, layers, DrawPurpose::Shadow) : std::span<const Batch>();
     if (casters.empty()) return _sunView.reset();
 
-    if (!_shadowMap) _shadowMap.emplace(ShadowMapSize.x, ShadowMapSize.y, RenderTargetOptions{.format = PixelFormat::Depth});
-    _shadowMap->Bind();
+    ShadowMap().Bind();
     RenderTarget::Clear(Vec4(0));
     const Shader& shader = UseForShapes(_shaders.Depth());
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -154,6 +153,30 @@ void WorldPasses::DrawObjectBits(const Viewpoint& viewpoint, LayerMask layers, c
     }
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, ObjectBitsBinding, 0);
     glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
+}
+
+RenderTarget& WorldPasses::ShadowMap() {
+    if (!_shadowMap) _shadowMap.emplace(ShadowMapSize.x, ShadowMapSize.y, RenderTargetOptions{.format = PixelFormat::Depth});
+    return *_shadowMap;
+}
+
+void WorldPasses::Warm(const Material& material, bool shadowed, const Lighting& lighting) {
+    const std::shared_ptr<Mesh> quad = Mesh::Quad();
+    const Batch scrap{.material = &material, .mesh = quad.get(), .indexCount = int(quad->indices.size())};
+    if (!_scrap) _scrap.emplace(4, 4, RenderTargetOptions{});
+    if (shadowed) {
+        ShadowMap().Bind();
+        UseForShapes(_shaders.Depth()).Set("uModel", Mat4(1));
+        _queue.Draw(scrap);
+        _scrap->Bind();
+        _shadowMap->Picture()->Bind(1);
+        _sunView.emplace();
+    } else {
+        _scrap->Bind();
+    }
+    DrawSurfaces({&scrap, 1}, lighting);
+    DrawSky(lighting);
+    _sunView.reset();
 }
 
 }  // namespace Kestrane

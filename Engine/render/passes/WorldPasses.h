@@ -23,6 +23,10 @@ public:
     /// ORs each renderer's object bit into `bits`, one 32-bit word for each pixel of a target `width` wide.
     void DrawObjectBits(const Viewpoint& viewpoint, LayerMask layers, const GpuBuffer& bits, int width);
 
+    /// Draws a scrap with the material, in or out of the sun's shadow, with the passes that go with it, into a small target of the
+    /// screen's world's kind: a software driver builds what each needs on its first draw, which no later frame then waits for.
+    void Warm(const Material& material, bool shadowed, const Lighting& lighting);
+
 private:
     using Batch = DrawQueue::Batch;
 
@@ -31,11 +35,13 @@ private:
     void DrawSurfaces(std::span<const Batch> batches, const Lighting& lighting);
     void DrawSky(const Lighting& lighting);
     void SetPassUniforms(const Shader& shader, const Lighting& lighting) const;
+    RenderTarget& ShadowMap();
 
     SurfaceShaders _shaders;
     DrawQueue _queue;
     std::optional<RenderTarget> _shadowMap;
-    std::optional<Viewpoint> _sunView;  ///< None when the picture has no shadows.
+    std::optional<RenderTarget> _scrap;  ///< What `Warm` draws into.
+    std::optional<Viewpoint> _sunView;   ///< None when the picture has no shadows.
 };
 
 }  // namespace Kestrane

@@ -23,6 +23,7 @@ enum class CheatSource {
     VictoryPath,
     UpgradeSuggestion,
     MenuQueue,
+    AreaEffects,
 };
 
 /// One value that a command asks for.

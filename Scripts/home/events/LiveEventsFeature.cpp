@@ -4,9 +4,11 @@
 #include "Scripts/foundation/windows/TabsManager.h"
 #include "Scripts/home/carousel/LevelSelector.h"
 #include "Scripts/home/events/GearEventChests.h"
-#include "Scripts/home/league/HeadshotLeagueManager.h"
-#include "Scripts/home/league/HeadshotLeagueUI.h"
-#include "Scripts/home/weekly_missions/WeeklyMissionUI.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueHome.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueManager.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueTable.h"
+#include "Scripts/home/weekly_missions/WeeklyMissionHome.h"
+#include "Scripts/home/weekly_missions/WeeklyMissionPopup.h"
 #include "Scripts/home/weekly_missions/WeeklyMissions.h"
 
 namespace Kestrane {

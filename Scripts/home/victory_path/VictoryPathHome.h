@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Engine/scene/Template.h"
-#include "Scripts/home/events/LiveEventHomeController.h"
+#include "Scripts/home/events/LiveEventHome.h"
 #include "Scripts/home/victory_path/VictoryPathState.h"
 #include "Scripts/shop/popups/HomeScreenOfferButton.h"
 
@@ -89,14 +89,13 @@ public:
     /// For Play: true while the player must first choose how to go on, and then the map opens.
     bool TryBlockMatchStart();
 
-    bool CanShowAnyScreen() const;
-    bool WantsToAutoShow() const override;
-
 private:
     void OnCreate() override;
     HomeScreenOfferButton* HomeButton() const override { return homeScreenButton.Get(); }
     void OnHomeButtonClicked() override;
+    bool WantsToAutoShow() const override;
     void RunAutoShow() override { RunFlow(false); }
+    bool CanShowAnyScreen() const;
     void RunFlow(bool openEventScreen);
     void OpenEventScreen(bool introScroll);
     void OnEventScreenClosed();

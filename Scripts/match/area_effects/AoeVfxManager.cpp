@@ -1,5 +1,7 @@
 #include "Scripts/match/area_effects/AoeVfxManager.h"
 
+#include "Scripts/foundation/console/Cheats.h"
+
 namespace Kestrane {
 namespace {
 
@@ -93,6 +95,10 @@ void AoeVfxManager::ForceRelease(AoeVfxInstance& zone, bool returnToInactive) {
 void AoeVfxTestSpawner::Describe(Fields& fields) {
     fields("manager", _manager)("id", _id)("spawnLocation", _spawnLocation)("overrideRadius", _overrideRadius)("radius", _radius);
     fields("overrideDuration", _overrideDuration)("duration", _duration);
+}
+
+void AoeVfxTestSpawner::OnCreate() {
+    Cheats(this, CheatSource::AreaEffects, "Gameplay").Command("Spawn AOE VFX", [this] { Spawn(); });
 }
 
 void AoeVfxTestSpawner::Spawn() {

@@ -55,7 +55,7 @@ private:
     std::vector<Contact> _contacts;
 };
 
-/// A developer's way to see a zone: call its action "Spawn".
+/// A developer's way to see a zone: its action "Spawn", or the console's "Spawn AOE VFX".
 class AoeVfxTestSpawner : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -64,6 +64,8 @@ public:
     void Spawn();
 
 private:
+    void OnCreate() override;
+
     Ref<AoeVfxManager> _manager;
     AoeVfxId _id = AoeVfxId::Frost;
     Ref<SceneObject> _spawnLocation;  ///< Left empty: this object.

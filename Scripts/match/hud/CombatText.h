@@ -37,14 +37,22 @@ public:
     CombatTextManager();
     void Describe(Fields& fields) override { fields("_template", _template); }
 
-    /// Does nothing in a scene without a manager.
+    /// Does nothing in a scene without a manager. A text that pops up where another just did goes beside it, so that two hits of
+    /// one shot (the opponent's and a barrel's) read as two numbers.
     static void Show(Vec3 position, std::string text, bool animateUp);
 
 private:
+    struct Shown {
+        Vec3 position;
+        float time;
+    };
+
     Ref<CombatText> CreateText();
+    Vec3 ClearOfRecent(Vec3 position);
 
     Prefab<CombatText> _template;
     ObjectPool<Ref<CombatText>> _pool;
+    std::vector<Shown> _recent;
 };
 
 }  // namespace Kestrane

@@ -2,9 +2,11 @@
 
 #include "Engine/core/Format.h"
 #include "Engine/scene/Styles.h"
+#include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UITween.h"
 #include "Scripts/foundation/ads/RewardButton.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
 #include "Scripts/foundation/windows/Tab.h"
@@ -24,6 +26,7 @@ void GearChestUnlockUI::Describe(Fields& fields) {
     TweenWindow::Describe(fields);
     fields("chestImage", _chestImage)("gearDisplay", _gearDisplay)("amountCard", _amountCard)("amountIcon", _amountIcon);
     fields("amountText", _amountText)("nameText", _nameText)("descriptionText", _descriptionText)("rays", _rays);
+    fields("gearDescriptionAnimator", _descriptionAnimator);
     fields("rarityParent", _rarityParent)("rarityText", _rarityText);
     fields("skipButton", _skipButton)("collectButton", _collectButton)("bonusButton", _bonusButton);
     fields("moneyIcon", _moneyIcon)("gemIcon", _gemIcon)("chargeSFX", _chargeSound)("openSFX", _openSound)("openCardSFX", _cardSound);
@@ -121,7 +124,7 @@ void GearChestUnlockUI::Release(Callback then) {
 
 Routine GearChestUnlockUI::Present(Opening opening) {
     _nameText->SetText(opening.title);
-    _descriptionText->SetText("");
+    _descriptionAnimator.ResetText();
     _chestImage->SetSprite(opening.shut);
     HapticFeedback::Medium();
     PlaySound(_chargeSound);
@@ -144,8 +147,15 @@ Routine GearChestUnlockUI::Present(Opening opening) {
         co_await PresentAmount(config->icon, config->FullDisplayName(), "x{0}", count, config->description);
     }
     _skipButton->SetActive(false);
-    _collectButton->SetActive(true);
-    _bonusButton->Object().SetActive(_onBonusRv && _bonusButton->IsAdReady());
+    // The ways on fade in; a bonus is offered only when a video is ready now.
+    for (SceneObject* way : {_collectButton.Get(), _onBonusRv && _bonusButton->IsAdReady() ? &_bonusButton->Object() : nullptr}) {
+        if (!way) continue;
+        way->SetActive(true);
+        if (auto* group = way->GetComponent<CanvasGroup>()) {
+            group->SetAlpha(0);
+            UITween::Fade(*group, 1, PopSeconds).SetEase(Ease::OutCubic);
+        }
+    }
 }
 
 std::vector<GearChestUnlockUI::AmmoGroup> GearChestUnlockUI::GroupByType(const std::vector<SpecialAmmoType>& drops) {
@@ -173,15 +183,21 @@ Routine GearChestUnlockUI::PresentCard(SceneObject* card, std::string name, std:
     card->SetActive(true);
     _rays->SetActive(true);
     _nameText->SetText(name);
-    _descriptionText->SetText(description);
+    _descriptionAnimator.ResetText();
     Tween::CompleteAll(&_chestImage->Object());
     Tween::PunchScale(_chestImage, 0.12f, PopSeconds);
     Tween::Scale(card, 0, 1, PopSeconds).SetEase(Ease::OutBack);
     PlaySound(_cardSound);
     HapticFeedback::Light();
     _skipped = false;
-    for (float left = PopSeconds + _rewardStepTime; left > 0; left -= Time::Delta() * (_skipped ? _skipSpeedMultiplier : 1))
+    bool typed = description.empty();
+    for (float left = PopSeconds + _rewardStepTime; left > 0; left -= Time::Delta() * (_skipped ? _skipSpeedMultiplier : 1)) {
+        if (!typed && left <= _rewardStepTime) {
+            typed = true;
+            _descriptionAnimator.ShowText(description);
+        }
         co_await NextFrame{};
+    }
 }
 
 void GearChestUnlockUI::ShowRarity(std::optional<GearRarity> rarity) {

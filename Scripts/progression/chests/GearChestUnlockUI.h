@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "Scripts/foundation/audio/AudioClipExtended.h"
+#include "Scripts/foundation/text/TextAnimator.h"
 #include "Scripts/foundation/types/LoadoutTypes.h"
 #include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/progression/chests/ChestConfig.h"
@@ -80,6 +81,7 @@ private:
     Ref<GearDisplay> _gearDisplay;
     Ref<SceneObject> _amountCard, _rays, _skipButton, _collectButton, _rarityParent;
     Ref<Text> _amountText, _nameText, _descriptionText, _rarityText;
+    TextAnimator _descriptionAnimator;  ///< Types each reward's description out once its card has landed.
     Ref<RewardButton> _bonusButton;
     Asset<Sprite> _moneyIcon, _gemIcon;
     Asset<AudioClipExtended> _chargeSound, _openSound, _cardSound;

@@ -83,7 +83,7 @@ public:
 
 }  // namespace
 
-void RegisterOfferEngine() { AppOwned<Container>().BindNew<OfferEnginePort>().As<IOfferEngine>(); }
+void BindOfferEngine(Container& container) { container.BindNew<OfferEnginePort>().As<IOfferEngine>(); }
 
 void OfferAPI::Initialize(std::shared_ptr<IGameInfoProvider> gameInfoProvider) {
     OfferEngineState& state = State();

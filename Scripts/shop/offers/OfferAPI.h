@@ -6,6 +6,8 @@
 
 namespace Kestrane {
 
+class Container;
+
 /// Decides which offers the game may show, and where. It draws and grants nothing: callers report what they showed and sold. Answers
 /// are copies, and are empty before `Initialize`. Docs/Offers.md describes the files.
 class OfferAPI {
@@ -40,7 +42,8 @@ public:
     static void RecordUiExtensionShown(const OfferUiExtension& extension);
 };
 
-/// Lets start-up and the match reach the engine, as `IOfferEngine`.
-void RegisterOfferEngine();
+/// Lets start-up and the match reach the engine, as `IOfferEngine`. It goes in the application's own container, which start-up can
+/// reach before any scene has services.
+void BindOfferEngine(Container& container);
 
 }  // namespace Kestrane

@@ -41,6 +41,19 @@ TEST_F(PictureTest, BlendedSurfacesAreDrawnFarToNear) {
     EXPECT_EQ(ColorAt(FrameRenderer::Capture(), {0, 0, 10}), glm::ivec3(128, 0, 127));
 }
 
+TEST_F(PictureTest, ASlantedEdgeIsSmoothed) {
+    Spawn(R"({"position": [0, 0, 10], "rotation": [0, 20, 0], "children": [
+        {"rotation": [90, 0, 0], "scale": 6, "MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Unlit"]}}]})");
+    const Bitmap picture = FrameRenderer::Capture();
+    const int inside = ColorAt(picture, {0, 0, 10}).r, outside = ColorAt(picture, {0, 0, 18}).r;
+    ASSERT_GT(inside - outside, 100);
+    int between = 0;
+    for (size_t red = 0; red < picture.pixels.size(); red += 4)
+        between += picture.pixels[red] > outside + 25 && picture.pixels[red] < inside - 25;
+    // The square's outline is some 1,300 pixels long; a hard edge would have no pixel between the two.
+    EXPECT_GT(between, 500);
+}
+
 TEST_F(PictureTest, HundredsOfSmallMeshesShareADrawCallInEachPass) {
     for (int i = 0; i < 300; ++i) {
         auto& chunk = Spawn<MeshRenderer>(R"({"MeshRenderer": {}})");
@@ -48,14 +61,14 @@ TEST_F(PictureTest, HundredsOfSmallMeshesShareADrawCallInEachPass) {
         chunk.SetMaterials({Asset<Material>::Load(i % 2 ? "Materials/Lit" : "Materials/Metal")});
         chunk.Object().SetPosition({0, 0, 5 + i * 0.03f});
     }
-    EXPECT_EQ(DrawCalls(), 3) << "one for the shadows and one for each material";
+    EXPECT_EQ(DrawCalls(), 4) << "one for the shadows, one for each material and the pass that smooths the edges";
 }
 
 TEST_F(PictureTest, NothingIsDrawnUnlessItIsShown) {
     Spawn(R"({"position": [300, 0, 10], "MeshRenderer": {"mesh": "Cube"}})");
-    EXPECT_EQ(DrawCalls(), 0);
+    EXPECT_EQ(DrawCalls(), 1) << "the pass that smooths the edges alone";
     PostEffects::Current().vignette = 0.5f;
-    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(DrawCalls(), 1) << "which brings the lens effects too";
 
     Screen::SetShown(false);
     Gl::Stats() = {};

@@ -1,5 +1,5 @@
 #include "Scripts/foundation/storage/LocalStorage.h"
-#include "Scripts/home/league/HeadshotLeagueManager.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueManager.h"
 #include "Scripts/match/flow/MatchInfo.h"
 #include "Tests/support/GameTest.h"
 

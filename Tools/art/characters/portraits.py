@@ -13,7 +13,7 @@ from characters.rig import HEAD_CENTRE
 from kit import join
 from studio import outlined, photograph
 
-SIZE = 160
+SIZE = 384  # pixels: the profile shows them 380 units wide
 CLOTH = (c.RED, c.ORANGE, c.GOLD, c.OLIVE, c.TEAL, c.BLUE, c.NAVY, c.VIOLET, c.PINK, c.WHITE, c.CHARCOAL, c.LEATHER)
 TWO_TONE_HATS = (
     hats.cap,
@@ -91,4 +91,4 @@ def _framed(bust, hue, yaw, rays, saturation=1.0):
     inner, outer = (np.array(colorsys.hsv_to_rgb(hue, s * saturation, v)) for s, v in ((0.35, 1), (0.75, 0.78)))
     backdrop = Image.fromarray(((outer + (inner - outer) * glow) * 255).astype("uint8")).convert("RGBA")
     figure = photograph(bust, SIZE, yaw=yaw, pitch=3, focus=((0, 0, 1.6), 0.8), samples=8)
-    return Image.alpha_composite(backdrop, outlined(figure, 1.6)).convert("RGB")
+    return Image.alpha_composite(backdrop, outlined(figure, SIZE / 100)).convert("RGB")

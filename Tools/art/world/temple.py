@@ -3,6 +3,8 @@
 import math
 import random
 
+import numpy as np
+
 from kit import cone, hull, join, lathe, shade
 from world import FAR_EDGE, NEAR_EDGE
 from world.covers import BLOCK, LOW, TALL, WALL, badge, masonry
@@ -10,6 +12,7 @@ from world.nature import bush, cloud, crag, crown, flock, island, palm, rock, ro
 from world.shapes import block, blot, cable, cells, disc, facing, faceted, panel, patch, paving, placed, polygon, post, spread, strew, vary
 
 STONE, DARK_STONE, PALE, MOSS, LEAF, DARK_LEAF = "#869486", "#526B68", "#F2D391", "#5AA53C", "#3FAE4E", "#22804C"
+PALE_STONE = "#B9C4AE"
 GOLD, JADE, SHADOW, PINK = "#FFC531", "#27C79A", "#16292E", "#FF8FC0"
 POND = -0.9
 
@@ -67,9 +70,25 @@ def vine(length):
     return join(leaves)
 
 
+def carved_face(width, height, rows=3, length=1.6):
+    """Courses of stone standing proud of a wall by uneven amounts, so that the sun picks out their tops and sides even through
+    the scope; every few blocks of the middle course bear a sun sign."""
+    course = height / rows
+    stones = [block(width, 0.04, height, SHADOW).at(y=-0.02)]
+    for row in range(rows):
+        edges = [-width / 2, *np.arange(-width / 2 + length * (1 - row % 2 / 2), width / 2 - 0.01, length), width / 2]
+        for number, (left, right) in enumerate(zip(edges, edges[1:])):
+            proud = random.uniform(0.1, 0.24)
+            stone = block(right - left - 0.1, proud, course - 0.1, mossy(DARK_STONE, 0.06), 0, (0.94, 0.9)).graded(0.78, 1.12)
+            stones.append(stone.at((left + right) / 2, -proud / 2, row * course + 0.05))
+            if row == rows // 2 and number % 3 == 1 and right - left > length * 0.8:
+                stones.append(glyph(course * 0.62).at((left + right) / 2, -proud - 0.02, row * course + course / 2))
+    return join(stones)
+
+
 def tier(width, depth, height):
     """One storey of the shrine, with its front on y = 0."""
-    face = facing(width, height, (1.6, height / 3), lambda: mossy(DARK_STONE, 0.05), SHADOW).at(y=-0.06)
+    face = carved_face(width, height)
     cornice = block(width + 0.5, depth + 0.5, 0.35, STONE).at(0, depth / 2, height - 0.3) + block(width + 0.3, depth + 0.3, 0.1, MOSS).at(
         0, depth / 2, height + 0.05
     )
@@ -83,10 +102,18 @@ def tier(width, depth, height):
     return block(width, depth, height, DARK_STONE).at(y=depth / 2) + face + cornice + frieze + vines
 
 
+def step(number):
+    """A stair: a shadowed riser under a pale tread whose nose overhangs it, now and then mossy at the ends."""
+    riser = block(3.4, 1, 0.42, vary(DARK_STONE, 0.08)).graded(0.5, 1)
+    tread = block(3.5, 1.08, 0.12, vary(PALE_STONE, 0.06), 0.04).at(0, -0.04, 0.38)
+    moss = block(random.uniform(0.4, 0.9), 0.5, 0.05, MOSS).at(random.choice((-1.4, 1.4)), -0.2, 0.49) if number % 4 == 1 else None
+    return join(part for part in (riser, tread, moss) if part is not None)
+
+
 def shrine():
     """Four storeys and a sanctum, 17 m high, with its front on y = 0."""
     tiers = join(tier(23 - n * 4.6, 20 - n * 4, 3).at(0, n * 2, n * 3) for n in range(4))
-    steps = join(block(3.4, 1, 0.5, vary(STONE, 0.08)).graded(0.6, 1.15).at(0, n / 3 - 1.6, n * 0.5) for n in range(24))
+    steps = join(step(n).at(0, n / 3 - 1.6, n * 0.5) for n in range(24))
     ramps = hull(
         [(x, y, z) for x in (1.7, 2.3) for y, z in ((-2.6, 0), (-2.6, 0.6), (5.6, 12.5), (7, 12.5), (7, 0))], shade(STONE, 0.85)
     ).mirrored()

@@ -11,9 +11,10 @@ namespace {
 constexpr int MaxReadbackFrames = 120;
 constexpr float BodyDepth = 1;  ///< Metres behind a body's position to which it may reach.
 
+/// Each message is written out whole, so that a line of the log leads here.
 template <class... Args>
 void ReportError(std::string_view format, const Args&... args) {
-    Log::Error("Enemy Side Level Vision: " + Format(format, args...));
+    Log::Error(Format(format, args...));
 }
 
 std::string BoundsText(Vec2 bounds) { return Format("({0:F2}, {1:F2})", bounds.x, bounds.y); }
@@ -39,8 +40,9 @@ void BotHidingVision::SetMovingCovers(const std::vector<Ref<SceneObject>>& movin
     _belowGroundBlockerBits = 1;
     for (const Ref<SceneObject>& cover : movingCovers) {
         if (MovingCoverCount() == MAX_MOVING_COVER_SLOTS) {
-            return ReportError("more than {0} moving covers on the enemy side, '{1}' onwards will read as static props",
-                               MAX_MOVING_COVER_SLOTS, cover->Name());
+            return ReportError(
+                "Enemy Side Level Vision: more than {0} moving covers on the enemy side, '{1}' onwards will read as static props",
+                MAX_MOVING_COVER_SLOTS, cover->Name());
         }
         const uint32_t bit = SlotToBit(MovingCoverCount());
         for (Renderer* renderer : cover->GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->properties.objectBit = bit;
@@ -77,7 +79,8 @@ int BotHidingVision::CalculateLevelWidthPixels(Vec2 moveBounds, float planeZ) co
     for (const float x : {moveBounds.x, moveBounds.y}) {
         const Vec3 seen = eye.InverseTransformPoint({x, eye.Position().y, planeZ});
         if (seen.z <= 1e-5f) {
-            ReportError("move bounds {0} do not project onto the enemy plane at z {1}", BoundsText(moveBounds), planeZ);
+            ReportError("Enemy Side Level Vision: move bounds {0} do not project onto the enemy plane at z {1}", BoundsText(moveBounds),
+                        planeZ);
             return 0;
         }
         widestTangent = std::max(widestTangent, std::abs(seen.x / seen.z));
@@ -97,7 +100,8 @@ void BotHidingVision::RenderLevel(const Body& enemy, Vec2 moveBounds, float plan
     if (!_maskBuffer || _maskBuffer->Width() != width) _maskBuffer = std::make_shared<MaskBuffer>(width, MASK_HEIGHT);
     RenderVision(LayerMask::Of({"Props"}), planeZ - Object().Position().z, [&] { visionCamera->RenderObjectBits(*_maskBuffer); });
     Readback::Request(this, *_maskBuffer, InCurrentBatch([this](const Readback::Words& mask) {
-                          mask.failed ? ReportError("level mask readback failed") : _levelData.PackLevelMask(mask.values, mask.width);
+                          mask.failed ? ReportError("Enemy Side Level Vision: level mask readback failed")
+                                      : _levelData.PackLevelMask(mask.values, mask.width);
                       }));
 }
 
@@ -123,14 +127,15 @@ void BotHidingVision::RenderPose(const Body& fakeEnemy, int poseIndex) {
     eye.SetLocalRotation(rest);
 
     Readback::Request(this, *_poseTarget, 0, InCurrentBatch([this, poseIndex](const Readback::Pixels& pose) {
-                          pose.failed ? ReportError("pose {0} readback failed", poseIndex)
+                          pose.failed ? ReportError("Enemy Side Level Vision: pose {0} readback failed", poseIndex)
                                       : _levelData.PackPoseMask(poseIndex, pose.values, pose.width, pose.height);
                       }));
 }
 
 Routine BotHidingVision::WaitForReadbacks() {
     for (int frame = 0; _pendingReadbacks > 0 && frame < MaxReadbackFrames; ++frame) co_await NextFrame{};
-    if (_pendingReadbacks > 0) ReportError("{0} readbacks did not complete within {1} frames", _pendingReadbacks, MaxReadbackFrames);
+    if (_pendingReadbacks > 0)
+        ReportError("Enemy Side Level Vision: {0} readbacks did not complete within {1} frames", _pendingReadbacks, MaxReadbackFrames);
 }
 
 void BotHidingVision::CalculateColumnToWorldXMapping(const Body& enemyBody) {
@@ -148,7 +153,7 @@ Routine BotHidingVision::CanSeeTarget(Vec2 moveBounds, float realEnemyZ, float f
 Routine BotHidingVision::CountEnemyVisiblePixels(Vec2 moveBounds, float realEnemyZ, float fakeEnemyZ, std::function<void(int)> onCounted) {
     const int width = CalculateLevelWidthPixels(moveBounds, fakeEnemyZ);
     if (width <= 0) {
-        ReportError("cannot count visible pixels for move bounds {0}", BoundsText(moveBounds));
+        ReportError("Enemy Side Level Vision: cannot count visible pixels for move bounds {0}", BoundsText(moveBounds));
         onCounted(-1);
         co_return;
     }
@@ -159,11 +164,11 @@ Routine BotHidingVision::CountEnemyVisiblePixels(Vec2 moveBounds, float realEnem
     const Tracked waiting;
     std::optional<int> count;
     Readback::Request(waiting, target, 0, [&count](const Readback::Pixels& pixels) {
-        if (pixels.failed) ReportError("visible pixel readback failed");
+        if (pixels.failed) ReportError("Enemy Side Level Vision: visible pixel readback failed");
         count = pixels.failed ? -1 : int(pixels.values.size() - std::ranges::count(pixels.values, 0));
     });
     for (int frame = 0; !count && frame < MaxReadbackFrames; ++frame) co_await NextFrame{};
-    if (!count) ReportError("visible pixel readback did not complete within {0} frames", MaxReadbackFrames);
+    if (!count) ReportError("Enemy Side Level Vision: visible pixel readback did not complete within {0} frames", MaxReadbackFrames);
     onCounted(count.value_or(-1));
 }
 

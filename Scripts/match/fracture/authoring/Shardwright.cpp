@@ -54,7 +54,7 @@ int Shardwright::FractureLayer() {
     try {
         return LayerIndex(k_FractureLayerName);
     } catch (const JsonError&) {
-        Log::Error(fmt::format("{} No FractureChunk layer has been found. Please add it to the Layers panel.", k_LogPrefix));
+        Log::Error("[Shardwright] No FractureChunk layer has been found. Please add it to the Layers panel.");
         return -1;
     }
 }

@@ -14,6 +14,11 @@
 #include "Scripts/progression/skins/shop/ShopPreviewCamera.h"
 
 namespace Kestrane {
+namespace {
+
+constexpr size_t ButtonsPerFrame = 5;
+
+}  // namespace
 
 void GearUI::Describe(Fields& fields) {
     fields("buttonTemplate", _buttonTemplate)("slotsDisplays", _slots)("list", _list)("equipmentPanel", _equipmentPanel);
@@ -58,7 +63,7 @@ void GearUI::OnDisable() {
 void GearUI::LateUpdate() {
     if (!std::exchange(_stale, false)) return;
     RefreshEquipment();
-    RefreshList();
+    if (!RefreshList()) _stale = true;  // More buttons to make on the next frame.
 }
 
 void GearUI::TabClosed() {
@@ -115,19 +120,25 @@ void GearUI::RefreshEquipment() {
     }
 }
 
-void GearUI::RefreshList() {
+bool GearUI::RefreshList() {
     const std::vector<GearItem> items = GearSorter::Sort(_sortMode, OwnedItems()), chosen = _mergeUI->ChosenItems();
     const std::vector<GearItem> mergeable = GearSorter::AnalyseMergeableItems(items).valid;
     _sortTitle->SetText(Format("Sort: {0}", _sortMode));
     _mergeBadge->SetActive(!mergeable.empty());
-    while (_buttons.size() < items.size()) {
+    // A long shelf is made a few buttons a frame, so that opening the page never stalls a frame.
+    for (size_t made = 0; _buttons.size() < items.size() && made < ButtonsPerFrame; ++made) {
         _buttons.emplace_back(&_buttonTemplate.Instantiate(_list.Get()));
         _buttons.back()->OnClick.Subscribe(this, &GearUI::GearClick);
     }
     size_t shown = 0;
+    bool complete = true;
     for (const GearItem& item : items) {
         const bool equipped = _equipment->TryGetEquipment(item->Slot()) == item;
         if (_merging ? std::ranges::count(chosen, item) > 0 : equipped) continue;
+        if (shown == _buttons.size()) {
+            complete = false;
+            break;
+        }
         GearDisplay& button = *_buttons[shown++];
         button.SetData(item);
         button.Object().SetName(item->Config->Name());
@@ -137,6 +148,7 @@ void GearUI::RefreshList() {
     }
     for (size_t i = 0; i < _buttons.size(); ++i) _buttons[i]->Object().SetActive(i < shown);
     if (_emptyNote) _emptyNote->SetActive(shown == 0 && !_merging);
+    return complete;
 }
 
 GearDisplay* GearUI::FindButton(const GearItem& item) const {

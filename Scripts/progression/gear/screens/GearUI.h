@@ -54,7 +54,8 @@ private:
     void GearClick(const GearItem& item);
     void Invalidate();
     void RefreshEquipment();
-    void RefreshList();
+    /// False while the shelf still lacks buttons for some of its items.
+    bool RefreshList();
     std::vector<GearItem> OwnedItems() const;
     bool CanLevelUp(const GearItem& item) const;
 

@@ -19,7 +19,7 @@ namespace {
 // The merge's presentation, in seconds from its start.
 constexpr float GrowSeconds = 1.5f, StartAngle = 15;
 constexpr float DissolveAt = 1, DissolveSeconds = 1;
-constexpr float RarityAt = 2, TitleAt = 2.5f, NameAt = 3, PopSeconds = 0.5f;
+constexpr float RarityAt = 2, TitleAt = 2.5f, NameAt = 3, FadeSeconds = 0.5f;
 constexpr float RowSeconds = 0.5f, RowSlide = 500;
 
 Tween Dissolve(UIEffect* effect, float from, float to) {
@@ -28,20 +28,14 @@ Tween Dissolve(UIEffect* effect, float from, float to) {
     return Tween::Value(effect, from, to, DissolveSeconds, [effect](float value) { effect->SetDissolve(value); }).SetEase(Ease::InOutSine);
 }
 
-Tween PopIn(Text& text, const std::string& caption) {
-    text.SetText("");
-    return Tween::Sequence(&text)
-        .AppendCallback([&text, caption] { text.SetText(caption); })
-        .Append(Tween::Scale(text.Object(), 0, 1, PopSeconds).SetEase(Ease::OutBack));
-}
-
 }  // namespace
 
 void MergeUI::Describe(Fields& fields) {
     fields("inputGearsUI", _inputs)("output", _output)("infoText", _infoText)("confirmButton", _confirmButton);
-    fields("resultWindow", _resultWindow)("resultDisplay", _resultDisplay)("resultText", _resultText)("mergeSound", _mergeSound);
-    fields("resultBefore", _resultBefore)("resultPivot", _resultPivot)("resultName", _resultName)("resultTitle", _resultTitle);
-    fields("resultBurst", _resultBurst)("statHolders", _statHolders)("continueButton", _continueButton)("continueGroup", _continueGroup);
+    fields("resultWindow", _resultWindow)("resultDisplay", _resultDisplay)("mergeSound", _mergeSound);
+    fields("resultBefore", _resultBefore)("resultPivot", _resultPivot)("resultTitle", _resultTitle);
+    fields("rarityAnimator", _rarityAnimator)("nameAnimator", _nameAnimator)("resultBurst", _resultBurst)("statHolders", _statHolders)(
+        "continueButton", _continueButton)("continueGroup", _continueGroup);
     fields("statsHolderDelay", _statsHolderDelay)("statsHolderInterval", _statsHolderInterval)("statsBonusDelay", _statsBonusDelay);
     fields("continueButtonDelay", _continueButtonDelay);
 }
@@ -115,6 +109,8 @@ void MergeUI::PlaySuccess(const GearData& before, const GearItem& after) {
     _continueButton->SetInteractable(false);
     if (_continueGroup) _continueGroup->SetAlpha(0);
     if (_resultTitle) _resultTitle->SetAlpha(0);
+    _rarityAnimator.ResetText();
+    _nameAnimator.ResetText();
 
     _result = Tween::Sequence(this)
                   .Insert(0, Tween::Scale(_resultPivot, 0, 1, GrowSeconds).SetEase(Ease::OutBack))
@@ -126,9 +122,9 @@ void MergeUI::PlaySuccess(const GearData& before, const GearItem& after) {
                                       if (_resultBurst) _resultBurst->Play();
                                       PlaySound(_mergeSound);
                                   })
-                  .Insert(RarityAt, PopIn(*_resultText, EnumName(after->Rarity)))
-                  .Insert(NameAt, PopIn(*_resultName, after->Config->ElementName()));
-    if (_resultTitle) _result.Insert(TitleAt, UITween::Fade(*_resultTitle, 1, PopSeconds));
+                  .InsertCallback(RarityAt, [this, rarity = EnumName(after->Rarity)] { _rarityAnimator.ShowText(rarity); })
+                  .InsertCallback(NameAt, [this, name = after->Config->ElementName()] { _nameAnimator.ShowText(name); });
+    if (_resultTitle) _result.Insert(TitleAt, UITween::Fade(*_resultTitle, 1, FadeSeconds));
 
     const auto gains = Gains(before, *after);
     for (size_t i = 0; i < std::min(gains.size(), _statHolders.size()); ++i) {
@@ -148,7 +144,7 @@ void MergeUI::PlaySuccess(const GearData& before, const GearItem& after) {
     // The player goes on only once every row has counted up to what the merged item now has.
     const float continueAt = std::max(_continueButtonDelay, _result.Duration());
     _result.InsertCallback(continueAt, [this] { _continueButton->SetInteractable(true); });
-    if (_continueGroup) _result.Insert(continueAt, UITween::Fade(*_continueGroup, 1, PopSeconds));
+    if (_continueGroup) _result.Insert(continueAt, UITween::Fade(*_continueGroup, 1, FadeSeconds));
 }
 
 std::array<StatHolderData, 2> MergeUI::Gains(const GearData& before, const GearData& after) const {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Scripts/foundation/audio/AudioClipExtended.h"
+#include "Scripts/foundation/text/TextAnimator.h"
 #include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/progression/gear/screens/GearDisplay.h"
 #include "Scripts/progression/gear/screens/StatViews.h"
@@ -43,7 +44,8 @@ private:
     std::vector<Ref<GearDisplay>> _inputs;
     Ref<GearDisplay> _output, _resultDisplay, _resultBefore;  ///< The last two stand on one spot, the old item fading into the new.
     Ref<SceneObject> _resultPivot;                            ///< Holds both; it grows and turns into place.
-    Ref<Text> _infoText, _resultText, _resultName;            ///< The merged item's rarity and name.
+    Ref<Text> _infoText;
+    TextAnimator _rarityAnimator, _nameAnimator;  ///< Bring in the merged item's rarity, then its name.
     Ref<CanvasGroup> _resultTitle, _continueGroup;
     Ref<ParticleSystem> _resultBurst;
     Ref<Button> _confirmButton, _continueButton;

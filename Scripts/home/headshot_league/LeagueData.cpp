@@ -1,4 +1,4 @@
-#include "Scripts/home/league/LeagueData.h"
+#include "Scripts/home/headshot_league/LeagueData.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Scripts/foundation/ports/AnalyticsSources.h"
-#include "Scripts/home/league/HeadshotLeagueState.h"
-#include "Scripts/home/league/LeagueData.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueState.h"
+#include "Scripts/home/headshot_league/LeagueData.h"
 
 namespace Kestrane {
 

@@ -1,12 +1,27 @@
-#include "Scripts/home/events/LiveEventHomeController.h"
+#include "Scripts/home/events/LiveEventHome.h"
 
+#include "Engine/core/Format.h"
+#include "Engine/ui/Text.h"
 #include "Scripts/foundation/menu_queue/MenuActionQueue.h"
 #include "Scripts/foundation/remote/RemoteConfigController.h"
 #include "Scripts/foundation/windows/InfoPopup.h"
 #include "Scripts/home/menu/Menu.h"
-#include "Scripts/shop/popups/HomeScreenOfferButton.h"
 
 namespace Kestrane {
+
+void LiveEventHomeButton::Describe(Fields& fields) {
+    HomeScreenOfferButton::Describe(fields);
+    fields("lockedContainer", lockedContainer)("lockedProgressLabel", lockedProgressLabel)("timerLabelObject", timerLabelObject);
+    fields("homeOfferButton", homeOfferButton)("hideBeforeUnlock", hideBeforeUnlock);
+}
+
+void LiveEventHomeButton::ShowLocked(bool locked, int battles, int needed) {
+    if (lockedContainer) lockedContainer->SetActive(locked);
+    if (homeOfferButton) homeOfferButton->SetInteractable(!locked);
+    if (timerLabelObject) timerLabelObject->SetActive(!locked);
+    for (const auto& object : hideBeforeUnlock) object->SetActive(!locked);
+    if (locked && lockedProgressLabel) lockedProgressLabel->SetText(Format(" <color=#E0FE55>{0}</color>/{1}\nMatches", battles, needed));
+}
 
 void LiveEventHomeController::Describe(Fields& fields) { fields("popupParent", popupParent)("introTemplate", introTemplate); }
 

@@ -1,12 +1,10 @@
-// The weekly missions on the home screen: the button, the pop-up with its rows and milestone chests, and the flow that shows them.
+// The weekly missions' pop-up: the week's missions, its points total and its milestone chests.
 #pragma once
 
 #include "Engine/scene/Template.h"
 #include "Engine/scene/Tween.h"
 #include "Scripts/foundation/text/FormattedText.h"
-#include "Scripts/home/events/LiveEventHomeController.h"
 #include "Scripts/home/weekly_missions/WeeklyMissions.h"
-#include "Scripts/shop/popups/HomeScreenOfferButton.h"
 
 namespace Kestrane {
 
@@ -19,62 +17,7 @@ class InfoPopup;
 class ResourceUIAnimator;
 class SegmentedProgressBar;
 class Text;
-class WeeklyMissionPopup;
-
-/// The missions' button on the home screen: locked with the battles still to play, else a countdown and a badge.
-class WeeklyMissionHomeButton : public HomeScreenOfferButton {
-public:
-    static constexpr const char* FinishedDisplay = "Finished";
-
-    void Describe(Fields& fields) override;
-    void Inject(Container& services) override { services(_weeklyMissions); }
-
-    void RefreshState(bool hasClaimableReward);
-    void SetTimerRowParentActive(bool active);
-
-private:
-    void Update() override;
-
-    Ref<SceneObject> lockedContainer, timerLabelObject, notificationAlert;
-    Ref<Text> lockedProgressLabel;
-    FormattedText timerLabel;
-    Ref<HomeScreenOfferButton> homeOfferButton;
-    std::vector<Ref<SceneObject>> hideBeforeUnlock;
-    Ref<WeeklyMissions> _weeklyMissions;
-};
-
-/// Keeps the week up to date whenever the home screen shows, and shows the intro and the pop-up, by a tap or by itself.
-class WeeklyMissionUIController : public LiveEventHomeController {
-public:
-    static constexpr std::string_view IntroSeenSaveKey = "weeklyMissionIntroSeen";
-
-    WeeklyMissionUIController() : LiveEventHomeController(MenuActionId::WeeklyMission) {}
-
-    void Describe(Fields& fields) override;
-    void Inject(Container& services) override;
-
-    void RefreshForHomeScreen() override;
-    void OnPopupClosed();
-    bool HasClaimableReward() const;
-    bool CanShowAnyPopup() const;
-    bool IsPopupOpen() const { return bool(_popup); }
-
-private:
-    void OnCreate() override;
-    HomeScreenOfferButton* HomeButton() const override { return homeScreenButton.Get(); }
-    void OnHomeButtonClicked() override;
-    bool WantsToAutoShow() const override;
-    void RunAutoShow() override { ShowIntroOrPopup(); }
-    void ShowIntroOrPopup();
-    void OpenPopup();
-    void RefreshBadge();
-
-    Prefab<WeeklyMissionPopup> popupTemplate;
-    Ref<WeeklyMissionHomeButton> homeScreenButton;
-
-    Ref<WeeklyMissions> _weeklyMissions;
-    Ref<WeeklyMissionPopup> _popup;
-};
+class WeeklyMissionUIController;
 
 /// One mission: what to do, how far along, its points, and GO or CLAIM.
 class WeeklyMissionUIItem : public Component {
@@ -188,7 +131,7 @@ public:
     void DescribeActions(Actions& actions) override;
     void Inject(Container& services) override;
 
-    void AttachUiController(WeeklyMissionUIController& controller) { _uiController = &controller; }
+    void AttachUiController(WeeklyMissionUIController& controller);
     void OnClickClosePopup();
     void OnClickFinishWeek();
     void OnClickCollectAll();

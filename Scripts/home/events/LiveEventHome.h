@@ -1,14 +1,30 @@
-// What the live events' home-screen controllers have in common.
+// What the live events' buttons and controllers on the home screen have in common.
 #pragma once
 
 #include "Engine/scene/Template.h"
 #include "Scripts/foundation/menu_queue/MenuAction.h"
+#include "Scripts/shop/popups/HomeScreenOfferButton.h"
 
 namespace Kestrane {
 
-class HomeScreenOfferButton;
 class InfoPopup;
 class MenuActionQueue;
+class Text;
+
+/// A live event's button, which stays locked, with the battles played of those needed, until the event opens.
+class LiveEventHomeButton : public HomeScreenOfferButton {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    /// Locked, it shows `battles`/`needed` and hides its timer and what `hideBeforeUnlock` lists, and takes no taps.
+    void ShowLocked(bool locked, int battles, int needed);
+
+    Ref<SceneObject> lockedContainer, timerLabelObject;
+    Ref<Text> lockedProgressLabel;
+    Ref<HomeScreenOfferButton> homeOfferButton;
+    std::vector<Ref<SceneObject>> hideBeforeUnlock;
+};
 
 /// Puts one live event on the home screen. It brings the event up to date on the first frame, on every return to the home screen and
 /// after new remote tuning; offers the menu queue one flow, which shows by itself when the event has news; runs a flow from the

@@ -1,4 +1,4 @@
-#include "Scripts/home/weekly_missions/WeeklyMissionUI.h"
+#include "Scripts/home/weekly_missions/WeeklyMissionPopup.h"
 
 #include <algorithm>
 
@@ -15,6 +15,7 @@
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/foundation/widgets/ResourceUIAnimator.h"
 #include "Scripts/foundation/windows/InfoPopup.h"
+#include "Scripts/home/weekly_missions/WeeklyMissionHome.h"
 #include "Scripts/home/widgets/HomeWidgets.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
 
@@ -23,112 +24,7 @@ namespace {
 
 constexpr float RowStagger = 0.05f;  ///< Seconds between the rows' entrances.
 
-std::string LockedLabel(int battles, int needed) { return Format(" <color=#E0FE55>{0}</color>/{1}\nMatches", battles, needed); }
-
 }  // namespace
-
-// The home button
-
-void WeeklyMissionHomeButton::Describe(Fields& fields) {
-    HomeScreenOfferButton::Describe(fields);
-    fields("lockedContainer", lockedContainer)("lockedProgressLabel", lockedProgressLabel)("timerLabelObject", timerLabelObject);
-    fields("timerLabel", timerLabel)("homeOfferButton", homeOfferButton)("hideBeforeUnlock", hideBeforeUnlock);
-    fields("notificationAlert", notificationAlert);
-}
-
-void WeeklyMissionHomeButton::RefreshState(bool hasClaimableReward) {
-    if (!_weeklyMissions->IsMissionsHomeButtonConfigured()) {
-        Object().SetActive(false);
-        return;
-    }
-    const bool locked = _weeklyMissions->IsMissionsProgressLocked();
-    if (lockedContainer) lockedContainer->SetActive(locked);
-    if (homeOfferButton) homeOfferButton->SetInteractable(!locked);
-    SetTimerRowParentActive(!locked);
-    for (const auto& object : hideBeforeUnlock) object->SetActive(!locked);
-    if (notificationAlert) notificationAlert->SetActive(hasClaimableReward);
-    if (locked && lockedProgressLabel) {
-        lockedProgressLabel->SetText(LockedLabel(LocalStorage::GetLevel(), _weeklyMissions->UnlockBattleCount()));
-    }
-}
-
-void WeeklyMissionHomeButton::SetTimerRowParentActive(bool active) {
-    if (timerLabelObject) timerLabelObject->SetActive(active);
-}
-
-void WeeklyMissionHomeButton::Update() {
-    if (!timerLabel || !_weeklyMissions->HasActiveWeek()) return;
-    timerLabel.SetText(_weeklyMissions->HasTimeLeft() ? CountdownTextFormat::FromTimeSpan(_weeklyMissions->GetTimeLeft())
-                                                      : std::string(FinishedDisplay));
-}
-
-// The controller
-
-void WeeklyMissionUIController::Describe(Fields& fields) {
-    LiveEventHomeController::Describe(fields);
-    fields("popupTemplate", popupTemplate)("homeScreenButton", homeScreenButton);
-}
-
-void WeeklyMissionUIController::Inject(Container& services) {
-    LiveEventHomeController::Inject(services);
-    services(_weeklyMissions);
-}
-
-void WeeklyMissionUIController::OnCreate() {
-    LiveEventHomeController::OnCreate();
-    _weeklyMissions->OnCheat.Subscribe(this, [this] { RefreshForHomeScreen(); });
-    _weeklyMissions->OnProgressReported.Subscribe(this, [this] { RefreshBadge(); });
-}
-
-void WeeklyMissionUIController::RefreshForHomeScreen() {
-    _weeklyMissions->EnsureWeekIfUnlocked();
-    _weeklyMissions->AutoClaimCompletedMissions();
-    _weeklyMissions->ReportLoginDay();
-    if (!homeScreenButton) return;
-    homeScreenButton->Object().SetActive(_weeklyMissions->IsMissionsHomeButtonConfigured());
-    RefreshBadge();
-}
-
-void WeeklyMissionUIController::RefreshBadge() {
-    if (homeScreenButton) homeScreenButton->RefreshState(HasClaimableReward());
-}
-
-bool WeeklyMissionUIController::HasClaimableReward() const {
-    return _weeklyMissions->HasCollectibleMilestones() || _weeklyMissions->HasClaimableMissions();
-}
-
-bool WeeklyMissionUIController::CanShowAnyPopup() const {
-    return !_popup && !IsIntroOpen() && _weeklyMissions->ShouldShowHomeScreenButton();
-}
-
-bool WeeklyMissionUIController::WantsToAutoShow() const {
-    return CanShowAnyPopup() &&
-           (!LocalStorage::GetBool(IntroSeenSaveKey) || HasClaimableReward() || _weeklyMissions->HasFinishedWeekAwaitingClear());
-}
-
-void WeeklyMissionUIController::OnHomeButtonClicked() {
-    if (CanShowAnyPopup()) ShowIntroOrPopup();
-}
-
-void WeeklyMissionUIController::ShowIntroOrPopup() {
-    if (LocalStorage::GetBool(IntroSeenSaveKey)) return OpenPopup();
-    OpenIntro([this] {
-        LocalStorage::SetBool(IntroSeenSaveKey, true);
-        OpenPopup();
-    });
-}
-
-void WeeklyMissionUIController::OpenPopup() {
-    _popup = &popupTemplate.Instantiate(popupParent.Get());
-    _popup->AttachUiController(*this);
-    QVKAnalyticsHelper::Instance()->PopupShown("weekly_missions", "WeeklyMissions");
-}
-
-void WeeklyMissionUIController::OnPopupClosed() {
-    _popup = nullptr;
-    RefreshBadge();
-    FinishFlow();
-}
 
 // A mission row
 
@@ -276,6 +172,8 @@ void WeeklyMissionPointsFlyInstaller::Describe(Fields& fields) { fields("poolHol
 void WeeklyMissionPointsFlyInstaller::InstallBindings(Container& container) {
     container.BindFactory<PoolSystem>([holder = poolHolder] { return std::make_shared<PoolSystem>(holder); });
 }
+
+void WeeklyMissionPopup::AttachUiController(WeeklyMissionUIController& controller) { _uiController = &controller; }
 
 void WeeklyMissionPopup::Describe(Fields& fields) {
     fields("missionsParent", missionsParent)("missionItemTemplate", missionItemTemplate)("missionItems", missionItems);

@@ -1,5 +1,4 @@
-// The Headshot League on the home screen: its button, the table with the climb of the player's row, the final result and the flow
-// that shows them.
+// The Headshot League's table, with the climb of the player's row, and its final result.
 #pragma once
 
 #include <map>
@@ -7,10 +6,7 @@
 #include "Engine/scene/Routine.h"
 #include "Engine/scene/Template.h"
 #include "Engine/scene/Tween.h"
-#include "Scripts/foundation/text/FormattedText.h"
-#include "Scripts/home/events/LiveEventHomeController.h"
-#include "Scripts/home/league/HeadshotLeagueManager.h"
-#include "Scripts/shop/popups/HomeScreenOfferButton.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueManager.h"
 #include "Scripts/shop/purchases/RewardView.h"
 
 namespace Kestrane {
@@ -98,38 +94,6 @@ private:
     Ref<Text> label;
 };
 
-/// The league's countdown on its button.
-class HeadshotLeagueTimerLabel : public Component {
-public:
-    static constexpr const char* FinishedDisplay = "Finished";
-
-    void Describe(Fields& fields) override { fields("label", label); }
-    void Inject(Container& services) override { services(_leagueManager); }
-
-private:
-    void Update() override;
-
-    FormattedText label;
-    Ref<HeadshotLeagueManager> _leagueManager;
-};
-
-/// The league's button on the home screen: locked with the battles still to play, else the player's headshots.
-class HeadshotLeagueHomeButton : public HomeScreenOfferButton {
-public:
-    void Describe(Fields& fields) override;
-    void Inject(Container& services) override { services(_leagueManager); }
-
-    void RefreshState();
-    void SetTimerRowParentActive(bool active);
-
-private:
-    Ref<SceneObject> lockedContainer, timerLabelObject;
-    Ref<Text> lockedProgressLabel, leagueProgressLabel;
-    Ref<HomeScreenOfferButton> homeOfferButton;
-    std::vector<Ref<SceneObject>> hideBeforeUnlock;
-    Ref<HeadshotLeagueManager> _leagueManager;
-};
-
 class HeadshotLeagueUIController;
 
 /// The league table. A player who climbed since the last look sees their row carried up from the old rank.
@@ -145,7 +109,7 @@ public:
     void DescribeActions(Actions& actions) override;
     void Inject(Container& services) override { services(_leagueManager).Optional(_playerProfile); }
 
-    void AttachUiController(HeadshotLeagueUIController& controller) { _leagueUiController = &controller; }
+    void AttachUiController(HeadshotLeagueUIController& controller);
     void OnClickClosePopup();
     void OnClickInfoButton();
     void FocusOnPlayer();
@@ -199,7 +163,7 @@ public:
     void DescribeActions(Actions& actions) override;
     void Inject(Container& services) override;
 
-    void BindLeagueUiController(HeadshotLeagueUIController& controller) { _leagueUiController = &controller; }
+    void AttachUiController(HeadshotLeagueUIController& controller);
     void OnClickClaimAndFinishLeague();
 
 private:
@@ -223,42 +187,6 @@ private:
     std::vector<LeaderboardRowSnapshot> _leaderboardBuffer;
     std::optional<TournamentRankReward> _pendingReward;
     bool _claimed = false;
-};
-
-/// Keeps the league up to date whenever the home screen shows, and shows its intro, its table after a climb and its final result.
-class HeadshotLeagueUIController : public LiveEventHomeController {
-public:
-    static constexpr std::string_view LeagueIntroSeenPrefKey = "HL_LeagueIntroSeen";
-
-    HeadshotLeagueUIController() : LiveEventHomeController(MenuActionId::HeadshotLeague) {}
-
-    void Describe(Fields& fields) override;
-    void Inject(Container& services) override;
-
-    void RefreshForHomeScreen() override;
-    void OnLeagueFinishedWhileLeaguePopupOpen(HeadshotLeaguePopup& popup);
-    void OnHeadshotLeagueFinalCompleted();
-    void HandleLeaguePopupClosed();
-
-private:
-    HomeScreenOfferButton* HomeButton() const override { return homeScreenButton.Get(); }
-    void OnHomeButtonClicked() override { TryOpenHeadshotLeaguePopup(); }
-    bool WantsToAutoShow() const override;
-    void RunAutoShow() override;
-    void RefreshLeagueHomeUi();
-    bool TryStartLeagueFlow();
-    void ShowIntroThenLeaguePopup();
-    bool TryOpenHeadshotLeaguePopup();
-    bool TryPresentHeadshotLeagueFinalPopup();
-    void CloseTable();
-
-    Prefab<HeadshotLeaguePopup> leaguePopupTemplate;
-    Prefab<HeadshotLeagueFinalPopup> finalPopupTemplate;
-    Ref<HeadshotLeagueHomeButton> homeScreenButton;
-
-    Ref<HeadshotLeagueManager> _leagueManager;
-    Ref<HeadshotLeaguePopup> _leaguePopup;
-    Ref<HeadshotLeagueFinalPopup> _finalLeaguePopup;
 };
 
 }  // namespace Kestrane

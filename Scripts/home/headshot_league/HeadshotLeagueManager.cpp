@@ -1,4 +1,4 @@
-#include "Scripts/home/league/HeadshotLeagueManager.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueManager.h"
 
 #include <algorithm>
 #include <cmath>

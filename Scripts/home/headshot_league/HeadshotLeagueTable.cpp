@@ -1,4 +1,4 @@
-#include "Scripts/home/league/HeadshotLeagueUI.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueTable.h"
 
 #include "Engine/animation/Animator.h"
 #include "Engine/ui/CanvasGroup.h"
@@ -7,10 +7,9 @@
 #include "Engine/ui/ScrollView.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
-#include "Scripts/foundation/helpers/CountdownTextFormat.h"
 #include "Scripts/foundation/helpers/FlagsDataBase.h"
-#include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/foundation/windows/InfoPopup.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueHome.h"
 #include "Scripts/match/opponents/OpponentInfo.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
@@ -22,8 +21,6 @@ namespace {
 
 constexpr int MoneyRoundTo = 500;
 constexpr float FocusDelay = 0.5f;  ///< Seconds before a returning player's table scrolls to their row.
-
-std::string LockedLabel(int battles, int needed) { return Format(" <color=#E0FE55>{0}</color>/{1}\nMatches", battles, needed); }
 
 LeagueListRewardBucket BucketOf(const std::optional<TournamentRankReward>& reward) {
     if (reward && reward->Amount > 0 && CurrencyTypeKind::IsChest(reward->RewardType)) return LeagueListRewardBucket::Chest;
@@ -158,49 +155,9 @@ void PlayerLeagueEntry::PlayRankUpAnimation() {
 
 void ScrollTextHeader::SetText(const std::string& text) { label->SetText(text); }
 
-// The button and its countdown
-
-void HeadshotLeagueTimerLabel::Update() {
-    if (!label) return;
-    if (!_leagueManager->IsLeagueHomeButtonConfigured()) return label.Label().SetText("");
-    if (_leagueManager->HasActiveLeague()) {
-        const TimeSpan remaining = _leagueManager->LeagueEndsAtUtc() - WallClock::UtcNow();
-        label.SetText(remaining <= TimeSpan::Zero() ? std::string(FinishedDisplay) : CountdownTextFormat::FromTimeSpan(remaining));
-    } else if (_leagueManager->HasFinishedLeagueAwaitingClear()) {
-        label.SetText(std::string(FinishedDisplay));
-    } else {
-        label.Label().SetText("");
-    }
-}
-
-void HeadshotLeagueHomeButton::Describe(Fields& fields) {
-    HomeScreenOfferButton::Describe(fields);
-    fields("lockedContainer", lockedContainer)("lockedProgressLabel", lockedProgressLabel)("leagueProgressLabel", leagueProgressLabel);
-    fields("timerLabelObject", timerLabelObject)("homeOfferButton", homeOfferButton)("hideBeforeUnlock", hideBeforeUnlock);
-}
-
-void HeadshotLeagueHomeButton::RefreshState() {
-    if (!_leagueManager->IsLeagueHomeButtonConfigured()) {
-        Object().SetActive(false);
-        return;
-    }
-    const bool locked = _leagueManager->IsHeadshotLeagueProgressLocked();
-    if (lockedContainer) lockedContainer->SetActive(locked);
-    if (homeOfferButton) homeOfferButton->SetInteractable(!locked);
-    SetTimerRowParentActive(!locked);
-    for (const auto& object : hideBeforeUnlock) object->SetActive(!locked);
-    if (locked) {
-        lockedProgressLabel->SetText(LockedLabel(LocalStorage::GetLevel(), _leagueManager->LeagueUnlockLevelThreshold()));
-    } else if (leagueProgressLabel) {
-        leagueProgressLabel->SetText(Format("<sprite color=#21282D name=headshot> {0}", _leagueManager->PlayerTournamentHeadshots()));
-    }
-}
-
-void HeadshotLeagueHomeButton::SetTimerRowParentActive(bool active) {
-    if (timerLabelObject) timerLabelObject->SetActive(active);
-}
-
 // The table
+
+void HeadshotLeaguePopup::AttachUiController(HeadshotLeagueUIController& controller) { _leagueUiController = &controller; }
 
 void HeadshotLeaguePopup::Describe(Fields& fields) {
     fields("entriesParent", entriesParent)("botEntryTemplate", botEntryTemplate)("playerEntryTemplate", playerEntryTemplate);
@@ -405,6 +362,8 @@ void HeadshotLeaguePopup::OnClickInfoButton() {
 
 // The final result
 
+void HeadshotLeagueFinalPopup::AttachUiController(HeadshotLeagueUIController& controller) { _leagueUiController = &controller; }
+
 void HeadshotLeagueFinalPopup::Describe(Fields& fields) {
     fields("rewardBg", rewardBg)("noRewardBg", noRewardBg)("rewardContent", rewardContent)("noRewardContent", noRewardContent);
     fields("playerLeagueEntry", playerLeagueEntry)("spotlightRewardView", spotlightRewardView)("claimButton", claimButton);
@@ -470,107 +429,6 @@ void HeadshotLeagueFinalPopup::FinishAfterRewards() {
     _leagueManager->ClearLeague();
     if (_leagueUiController) _leagueUiController->OnHeadshotLeagueFinalCompleted();
     Object().Destroy();
-}
-
-// The flow
-
-void HeadshotLeagueUIController::Describe(Fields& fields) {
-    LiveEventHomeController::Describe(fields);
-    fields("leaguePopupTemplate", leaguePopupTemplate)("finalPopupTemplate", finalPopupTemplate)("homeScreenButton", homeScreenButton);
-}
-
-void HeadshotLeagueUIController::Inject(Container& services) {
-    LiveEventHomeController::Inject(services);
-    services(_leagueManager);
-}
-
-void HeadshotLeagueUIController::RefreshForHomeScreen() {
-    _leagueManager->EnsureLeagueSessionIfUnlocked();
-    RefreshLeagueHomeUi();
-}
-
-void HeadshotLeagueUIController::RefreshLeagueHomeUi() {
-    const bool configured = _leagueManager->IsLeagueHomeButtonConfigured();
-    if (homeScreenButton) homeScreenButton->Object().SetActive(configured);
-    if (!configured) {
-        CloseIntro();
-        CloseTable();
-        if (_finalLeaguePopup) _finalLeaguePopup->Object().Destroy();
-        _finalLeaguePopup = nullptr;
-        FinishFlow();
-    }
-    if (homeScreenButton) homeScreenButton->RefreshState();
-}
-
-bool HeadshotLeagueUIController::WantsToAutoShow() const {
-    if (_leagueManager->HasFinishedLeagueAwaitingClear()) return !_finalLeaguePopup;
-    if (_leaguePopup || IsIntroOpen() || !_leagueManager->ShouldShowHomeScreenButton() || !_leagueManager->HasActiveLeague()) return false;
-    return !LocalStorage::GetBool(LeagueIntroSeenPrefKey) || _leagueManager->IsRankedUp();
-}
-
-void HeadshotLeagueUIController::RunAutoShow() {
-    if (!TryStartLeagueFlow()) FinishFlow();
-}
-
-bool HeadshotLeagueUIController::TryStartLeagueFlow() {
-    if (_leagueManager->HasFinishedLeagueAwaitingClear()) {
-        CloseTable();
-        return TryPresentHeadshotLeagueFinalPopup();
-    }
-    if (LocalStorage::GetBool(LeagueIntroSeenPrefKey)) {
-        return _leagueManager->IsRankedUpAgainstLastSeen(_leagueManager->PlayerRank()) && TryOpenHeadshotLeaguePopup();
-    }
-    ShowIntroThenLeaguePopup();
-    return true;
-}
-
-void HeadshotLeagueUIController::ShowIntroThenLeaguePopup() {
-    OpenIntro([this] {
-        LocalStorage::SetBool(LeagueIntroSeenPrefKey, true);
-        if (!TryOpenHeadshotLeaguePopup()) FinishFlow();
-    });
-}
-
-bool HeadshotLeagueUIController::TryOpenHeadshotLeaguePopup() {
-    if (!_leagueManager->ShouldShowHomeScreenButton() || _leaguePopup || _finalLeaguePopup) return false;
-    if (_leagueManager->HasFinishedLeagueAwaitingClear()) return TryPresentHeadshotLeagueFinalPopup();
-    _leaguePopup = &leaguePopupTemplate.Instantiate(popupParent.Get());
-    _leaguePopup->AttachUiController(*this);
-    _leaguePopup->OnClosed.Subscribe(this, [this] { HandleLeaguePopupClosed(); });
-    QVKAnalyticsHelper::Instance()->PopupShown("headshot_league", "HeadshotLeague");
-    return true;
-}
-
-bool HeadshotLeagueUIController::TryPresentHeadshotLeagueFinalPopup() {
-    if (_finalLeaguePopup || !finalPopupTemplate) return false;
-    _finalLeaguePopup = &finalPopupTemplate.Instantiate(popupParent.Get());
-    _finalLeaguePopup->BindLeagueUiController(*this);
-    QVKAnalyticsHelper::Instance()->PopupShown("headshot_league_final", "HeadshotLeague");
-    return true;
-}
-
-void HeadshotLeagueUIController::CloseTable() {
-    if (_leaguePopup) _leaguePopup->Object().Destroy();
-    _leaguePopup = nullptr;
-}
-
-void HeadshotLeagueUIController::HandleLeaguePopupClosed() {
-    _leaguePopup = nullptr;
-    RefreshLeagueHomeUi();
-    FinishFlow();
-}
-
-void HeadshotLeagueUIController::OnLeagueFinishedWhileLeaguePopupOpen(HeadshotLeaguePopup& popup) {
-    if (&popup != _leaguePopup.Get() || !_leagueManager->HasFinishedLeagueAwaitingClear()) return;
-    CloseTable();
-    if (!TryPresentHeadshotLeagueFinalPopup()) FinishFlow();
-}
-
-void HeadshotLeagueUIController::OnHeadshotLeagueFinalCompleted() {
-    _finalLeaguePopup = nullptr;
-    _leagueManager->EnsureLeagueSessionIfUnlocked();
-    RefreshLeagueHomeUi();
-    if (!TryOpenHeadshotLeaguePopup()) FinishFlow();
 }
 
 }  // namespace Kestrane
