@@ -1,8 +1,10 @@
 #include "Engine/render/RenderAssets.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/render/Model.h"
 #include "Engine/render/gl/Bitmap.h"
 #include "Engine/render/gl/Texture.h"
+#include "Engine/scene/Template.h"
 
 namespace Kestrane {
 namespace {
@@ -22,6 +24,8 @@ Bitmap ReadImage(std::string_view path) {
 }  // namespace
 
 Asset<Material> MaterialNamed(std::string_view name) { return Asset<Material>::Load(fmt::format("Materials/{}.json", name)); }
+
+int ReleaseUnusedArt() { return AssetCache::ReleaseUnused({typeid(Template), typeid(Model), typeid(Mesh), typeid(const Texture*)}); }
 
 const Texture& TextureAt(std::string_view path) {
     std::shared_ptr<void>& slot = AssetCache::Slot(typeid(const Texture*), path);

@@ -16,4 +16,8 @@ Asset<Material> MaterialNamed(std::string_view name);
 /// and drawn white.
 const Texture& TextureAt(std::string_view path);
 
+/// Lets go of the templates, models, meshes and textures that nothing uses any more, such as a level's that has gone, together with
+/// what they alone held. Answers how many went.
+int ReleaseUnusedArt();
+
 }  // namespace Kestrane

@@ -1,6 +1,9 @@
 #include "Engine/scene/Assets.h"
 
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "Engine/core/AppOwned.h"
 #include "Engine/core/Log.h"
@@ -128,6 +131,26 @@ std::string DataAsset::Name() const { return _path.substr(_path.rfind('/') + 1);
 std::shared_ptr<void>& AssetCache::Slot(const std::type_info& type, std::string_view path) {
     if (path.ends_with(".json")) path.remove_suffix(5);
     return AppOwned<LoadedAssets>().slots[{type, std::string(path)}];
+}
+
+int AssetCache::ReleaseUnused(std::initializer_list<std::type_index> types) {
+    auto& slots = AppOwned<LoadedAssets>().slots;
+    int released = 0;
+    for (bool more = true; more;) {
+        // Dropped outside the loop: a template that goes takes its prototype's objects with it, which may ask the cache for more.
+        std::vector<std::shared_ptr<void>> unused;
+        for (auto slot = slots.begin(); slot != slots.end();) {
+            const bool alone = slot->second.use_count() == 1 && std::ranges::find(types, slot->first.first) != types.end();
+            if (alone) unused.push_back(std::move(slot->second));
+            slot = alone ? slots.erase(slot) : std::next(slot);
+        }
+        released += int(unused.size());
+        more = !unused.empty();
+    }
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return released;
 }
 
 std::shared_ptr<DataAsset> AssetCache::LoadData(std::string_view path, DataFactory fallback) {

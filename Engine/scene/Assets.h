@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "Engine/core/Fields.h"
@@ -60,6 +61,9 @@ struct AssetCache {
     using DataFactory = std::shared_ptr<DataAsset> (*)();
 
     static std::shared_ptr<void>& Slot(const std::type_info& type, std::string_view path);
+    /// Forgets the loaded assets of these types that nothing else holds, then those that only they held, and gives the freed memory
+    /// back; each is loaded again when next asked for. Only for types that are read from their file alone. Answers how many went.
+    static int ReleaseUnused(std::initializer_list<std::type_index> types);
     static std::shared_ptr<DataAsset> LoadData(std::string_view path, DataFactory fallback);
     static std::shared_ptr<DataAsset> ReadData(Json json, JsonReader& reader, DataFactory fallback);
     static void LoadRecord(FieldRef record, std::string_view path);

@@ -1,4 +1,5 @@
 #include "Engine/scene/Scenes.h"
+#include "Engine/scene/Template.h"
 #include "Scripts/match/bots/vision/BotHidingVision.h"
 #include "Scripts/match/levels/LevelController.h"
 #include "Scripts/match/levels/LevelsManager.h"
@@ -35,6 +36,20 @@ TEST_P(LevelsTest, AMatchIsPlayedToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, LevelsTest, testing::Combine(testing::Range(0, 5), testing::Range(0, 3)));
+
+class ArenaChangeTest : public DuelStage {};
+
+TEST_F(ArenaChangeTest, TheArenaLeftBehindLetsGoOfItsLevelAndComesBackWhole) {
+    BeginMatch(0);
+    LevelsManager& levels = *FindInScenes<LevelsManager>();
+    const std::weak_ptr<Template> first = Asset<Template>::Load(levels.GetArena(0).Variants.at(0).resourcesPath()).Shared();
+    game->SetState(GameState::Menu);
+    BeginMatch(1);
+    EXPECT_TRUE(first.expired());
+    BeginMatch(0);
+    Do("autoplay 0.5");
+    EXPECT_TRUE(game->IsGameOver());
+}
 
 }  // namespace
 }  // namespace Kestrane

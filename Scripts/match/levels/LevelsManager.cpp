@@ -1,9 +1,12 @@
 #include "Scripts/match/levels/LevelsManager.h"
 
+#include "Engine/core/Format.h"
 #include "Engine/physics/Physics.h"
+#include "Engine/render/RenderAssets.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Template.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/match/fracture/BakedChunks.h"
 #include "Scripts/match/levels/LevelController.h"
 
 namespace Kestrane {
@@ -52,7 +55,12 @@ void LevelsManager::SetLevel(const Arena& arena, int variant, Callback onLoaded)
 }
 
 void LevelsManager::SetLevel(const Arena& arena, const ArenaVariant& variant, Callback onLoaded) {
+    const bool otherArena = _currentArena.Data && _currentArena.Data != arena.Data;
     Clear();
+    if (otherArena) {
+        _release.Stop();
+        _release = StartRoutine(ReleaseLastArena());
+    }
     _currentArena = arena;
     if (arena.Data && !arena.Data->Scene.empty()) _loadedScene = &Scenes::Load(arena.Data->Scene);
 
@@ -65,6 +73,12 @@ void LevelsManager::SetLevel(const Arena& arena, const ArenaVariant& variant, Ca
 
     OnLevelChanged(_currentArena, *_currentLevel);
     if (onLoaded) onLoaded();
+}
+
+Routine LevelsManager::ReleaseLastArena() {
+    co_await NextFrame{};
+    const int released = ReleaseUnusedArt() + AssetCache::ReleaseUnused({typeid(ChunkSet)});
+    Log::Info(Format("[Arenas] let go of {0} templates, models and textures that the last arena used", released));
 }
 
 void LevelsManager::Clear() {

@@ -51,6 +51,9 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Once the level that was replaced has gone, lets go of the art that only it used: a player keeps to one arena at a time.
+    Routine ReleaseLastArena();
+
     Asset<ArenaConfig> _arenaConfig;
     Asset<ArenaUnlockTrophiesConfig> _unlockTrophiesConfig;
 
@@ -60,6 +63,7 @@ private:
     int _variantCounter = -1;
     std::optional<Arena> _cheatVariantOverride;  ///< An arena with the one variant to load.
     Ref<SceneObject> _loadedScene;
+    RoutineHandle _release;
 };
 
 }  // namespace Kestrane

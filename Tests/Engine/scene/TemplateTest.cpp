@@ -85,5 +85,32 @@ TEST_F(TemplateTest, AFaultNamesItsFileAndPlace) {
     }
 }
 
+struct Shelf : Component {
+    Prefab<> item;
+    void Describe(Fields& fields) override { fields("item", item); }
+};
+
+TEST_F(TemplateTest, AnUnusedTemplateIsLetGoWithWhatOnlyItHeld) {
+    app.GetRegistry().Components<Shelf>();
+    Assets::AddFile("Item.json", R"({"Lamp": {"label": "item"}})");
+    Assets::AddFile("Shelf.json", R"({"Shelf": {"item": "Item"}})");
+    Assets::AddFile("Lamps/Bulb.json", R"({"type": "NeonConfig", "watts": 40})");
+    const std::weak_ptr<Template> shelf = Asset<Template>::Load("Shelf").Shared(), item = Asset<Template>::Load("Item").Shared();
+    const std::weak_ptr<LampConfig> tuning = Asset<LampConfig>::Load("Lamps/Bulb").Shared();
+    Asset<Template>::Load("Shelf")->Prototype();  // which holds the item's template
+    SceneObject& made = Asset<Template>::Load("Shelf")->Instantiate();
+
+    EXPECT_EQ(AssetCache::ReleaseUnused({typeid(Template)}), 1);
+    EXPECT_TRUE(shelf.expired());
+    EXPECT_FALSE(item.expired()) << "the shelf in the scene still holds it";
+    EXPECT_EQ(Asset<LampConfig>::Load("Lamps/Bulb").Get(), tuning.lock().get()) << "tuning is never let go";
+
+    made.Destroy();
+    RunFrames();
+    EXPECT_EQ(AssetCache::ReleaseUnused({typeid(Template)}), 1);
+    EXPECT_TRUE(item.expired());
+    EXPECT_EQ(Asset<Template>::Load("Item")->Instantiate().GetComponent<Lamp>()->label, "item") << "and it loads again when asked for";
+}
+
 }  // namespace
 }  // namespace Kestrane
