@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include "Engine/core/Format.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/Strings.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RawImage.h"
 #include "Engine/ui/ScrollView.h"
@@ -36,6 +38,10 @@ void GearUI::DescribeActions(Actions& actions) {
 // The tab's badge must follow the gear before the page has ever been shown, so the subscriptions start here.
 void GearUI::Inject(Container& services) {
     services(_database)(_equipment)(_upgrades)(_player)(_currencies)(_previewCamera);
+    // An item whose look is no longer shipped stays in the save but gets no button.
+    for (const auto& [id, item] : _database->GearDictionary()) {
+        if (!item->Config) Log::Warning(Format("gear {0} {1} has no saved element", id, item->SkinElementId));
+    }
     const auto follow = [this](const GearItem& item) { item->OnDataUpdate.Subscribe(this, &GearUI::Invalidate); };
     std::ranges::for_each(OwnedItems(), follow);
     _database->OnGearAdded.Subscribe(this, follow);
@@ -134,7 +140,7 @@ void GearUI::RefreshEquipment() {
 bool GearUI::RefreshList() {
     const std::vector<GearItem> items = GearSorter::Sort(_sortMode, OwnedItems()), chosen = _mergeUI->ChosenItems();
     const std::vector<GearItem> mergeable = GearSorter::AnalyseMergeableItems(items).valid;
-    _sortTitle->SetText(Format("Sort: {0}", _sortMode));
+    _sortTitle->SetText(Format("Sort: {0}", ToUpper(EnumName(_sortMode))));
     _mergeBadge->SetActive(!mergeable.empty());
     // A long shelf is made a few buttons a frame, so that opening the page never stalls a frame.
     for (size_t made = 0; _buttons.size() < items.size() && made < ButtonsPerFrame; ++made) {
