@@ -1,7 +1,9 @@
 #include "Engine/scene/Scenes.h"
+#include "Scripts/foundation/remote/RemoteConfigController.h"
 #include "Scripts/home/carousel/LevelCard.h"
 #include "Scripts/home/carousel/LevelSelector.h"
 #include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -109,6 +111,21 @@ TEST_F(CarouselTest, AnArenaReachedInAMatchUnlocksWhenTheHomeScreenIsBack) {
     EXPECT_EQ(Carousel().CurrentLevelIndex(), 1);
     EXPECT_EQ(Switches(), (std::vector<std::string>{"missionCompleted missionID=1",
                                                     R"(arenaSwitch previous_missionID=1 current_missionID=2 switch_type="auto")"}));
+}
+
+TEST_F(CarouselTest, ARemoteSwitchTakesTheAmmunitionButtonAwayAndBack) {
+    LaunchWithTrophies(500);
+    Do("until tappable OpenAmmo 1");
+    SpecialAmmoController& ammo = *FindInScenes<SpecialAmmoController>();
+    const auto apply = [&](bool enabled) {
+        ammo.SetFeatureEnabled(enabled);
+        RemoteConfigController::OnRemoteConfigApplied()();
+        Do("wait 0.5");
+    };
+    apply(false);
+    EXPECT_ANY_THROW(Do("until tappable OpenAmmo 0.5"));
+    apply(true);
+    Do("until tappable OpenAmmo 1");
 }
 
 }  // namespace

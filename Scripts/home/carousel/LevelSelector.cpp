@@ -14,6 +14,7 @@
 #include "Scripts/match/rating/PrefsInt.h"
 #include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
 #include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionUI.h"
+#include "Scripts/progression/loadout/MenuButtons.h"
 
 namespace Kestrane {
 namespace {
@@ -25,6 +26,7 @@ constexpr float SnapBackShare = 0.25f;  // Of a card: a shorter drag changes not
 void LevelSelector::Describe(Fields& fields) {
     fields("cardTemplate", _cardTemplate)("_levelsHolder", _levelsHolder)("_spacing", _spacing)("_moveTime", _moveTime)("_ease", _ease);
     fields("_prevButton", _prevButton)("_nextButton", _nextButton)("_featureButtons", _featureButtons)("_rating", _rating);
+    fields("ammoInventoryButton", _ammoInventoryButton)("boosterMenuButton", _boosterMenuButton);
 }
 
 void LevelSelector::DescribeActions(Actions& actions) {
@@ -51,6 +53,10 @@ void LevelSelector::OnCreate() {
     RemoteConfigController::OnRemoteConfigApplied().Subscribe(this, [this] {
         if (!IsActiveAndEnabled()) return;
         _ready ? RefreshItemUpgradeSuggestion() : GenerateLevels();
+        // A feature switched on or off, or unlocked later, remotely.
+        for (const Ref<MenuButtonBase>& button : {_ammoInventoryButton, _boosterMenuButton}) {
+            if (button) button->Refresh();
+        }
     });
 }
 

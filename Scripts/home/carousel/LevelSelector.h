@@ -13,6 +13,7 @@ namespace Kestrane {
 class GameManager;
 class ItemUpgradeSuggestionController;
 class LevelCard;
+class MenuButtonBase;
 class VictoryPathManager;
 class LevelsManager;
 class MenuActionQueue;
@@ -70,6 +71,7 @@ private:
     Ease _ease = Ease::OutQuad;
     Ref<TweenWindow> _prevButton, _nextButton;
     Ref<TweenWindow> _featureButtons;  ///< Holds the buttons below the carousel.
+    Ref<MenuButtonBase> _ammoInventoryButton, _boosterMenuButton;
     Asset<PrefsInt> _rating;
 
     Ref<GameManager> _gameManager;
