@@ -9,6 +9,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Scripts/foundation/behaviours/CameraBehaviours.h"
 #include "Scripts/foundation/behaviours/PhysicsBehaviours.h"
+#include "Scripts/foundation/shock_waves/ShockWave.h"
 #include "Scripts/foundation/widgets/LayoutWidgets.h"
 #include "Scripts/match/hud/Motions.h"
 #include "Tests/support/GameTest.h"
@@ -24,6 +25,7 @@ TEST_F(SceneBehavioursTest, FollowersTurnAndMoveWithTheCamera) {
         {"name": "Backdrop", "Camera": {"output": "OnDemand"}, "ParallaxCamera": {"_referenceCamera": "Reference", "_parallax": [0.5, 1, 0.25]}}
     ]})");
     SceneObject& billboard = Spawn(R"({"position": [2, 4, 4], "Billboard": {}})");
+    SceneObject& turned = Spawn(R"({"position": [0, 1, 0], "RotatorToCamera": {}})");
     const Camera& camera = *rig.Find("Reference")->GetComponent<Camera>();
     RunFrames(2);
 
@@ -33,9 +35,12 @@ TEST_F(SceneBehavioursTest, FollowersTurnAndMoveWithTheCamera) {
     EXPECT_EQ(moved.GetComponent<Camera>()->fieldOfView, 40);
     // A billboard's face points at the camera, wherever the camera goes.
     EXPECT_NEAR(glm::dot(billboard.Forward(), glm::normalize(camera.Object().Position() - billboard.Position())), 1, 1e-4f);
+    EXPECT_NEAR(Angle(turned.Rotation(), camera.Object().Rotation()), 0, 0.01f);
     rig.Find("Reference")->SetPosition({-8, 1, 4});
+    rig.Find("Reference")->SetRotation(Euler(Vec3(0, -60, 0)));
     RunFrames(1);
     EXPECT_NEAR(glm::dot(billboard.Forward(), glm::normalize(camera.Object().Position() - billboard.Position())), 1, 1e-4f);
+    EXPECT_NEAR(Angle(turned.Rotation(), camera.Object().Rotation()), 0, 0.01f);
 }
 
 TEST_F(SceneBehavioursTest, SteadyMotionsAdvanceWithGameTime) {
@@ -65,6 +70,31 @@ TEST_F(SceneBehavioursTest, APushOnCallGoesAlongTheObjectsOwnForwardAsOftenAsIts
     const Vec3 velocity = sure.GetComponent<Rigidbody>()->Velocity();
     EXPECT_NEAR(glm::distance(velocity, Vec3(5, 0, 0)), 0, 0.05f) << "10 N s on 2 kg, along the turned forward";
     EXPECT_EQ(never.GetComponent<Rigidbody>()->Velocity(), Vec3(0));
+}
+
+TEST_F(SceneBehavioursTest, AShockWavePushesABodyAwayAndPunchesAModelThatComesBack) {
+    auto& source = Spawn<ShockWaveSource>(R"({"ShockWaveSource": {"defaultSWSourcePreset": {"impactCurve": 1}},
+        "ShockWaveController": {"shockWaveSources": ["."], "shockWaveListeners": ["Crate", "Sign"]}, "children": [
+        {"name": "Crate", "position": [20, 0, 0], "Rigidbody": {"useGravity": false},
+         "AddForceSWListener": {"listenerRigidbody": ".", "swImpactPreset": {}}},
+        {"name": "Sign", "position": [0, 0, 20], "children": [{"name": "Model"}],
+         "PositionShakerSWListener": {"impactedModel": "Model", "punchDuration": 0.5, "swImpactPreset": {}}}
+    ]})");
+    SceneObject& crate = *source.Object().Find("Crate");
+    SceneObject& model = *source.Object().Find("Sign/Model");
+    RunFrames();
+    source.InvokeShock();
+    bool punched = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        punched = punched || model.LocalPosition() != Vec3(0);
+    }
+    const Vec3 push = crate.GetComponent<Rigidbody>()->Velocity();
+    EXPECT_GT(push.x, 0) << "away from the source";
+    EXPECT_NEAR(push.y, 0, 1e-4f);
+    EXPECT_NEAR(push.z, 0, 1e-4f);
+    EXPECT_TRUE(punched);
+    EXPECT_EQ(model.LocalPosition(), Vec3(0)) << "the punch ends where the model started";
 }
 
 TEST_F(SceneBehavioursTest, AWobbleStaysWithinItsMagnitudeOfWhereItStarted) {
