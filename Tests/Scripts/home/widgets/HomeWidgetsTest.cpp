@@ -1,5 +1,8 @@
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "Scripts/home/widgets/HomeWidgets.h"
+#include "Scripts/match/rating/PrefsInt.h"
+#include "Scripts/progression/currencies/BalanceLabels.h"
 #include "Tests/support/GameTest.h"
 
 namespace Kestrane {
@@ -46,6 +49,35 @@ TEST_F(HomeWidgetsTest, ASlidingPanelMovesOnceAndTurnsBackFromWhereItIs) {
     EXPECT_GT(rect.AnchoredPosition().y, 200);
     RunSeconds(1);
     EXPECT_EQ(rect.AnchoredPosition().y, 0);
+}
+
+TEST_F(HomeWidgetsTest, ATrophyLabelShowsItsFirstValueAtOnceAndCountsUpWhatChangedWhileHidden) {
+    PrefsInt& trophies = *Asset<PrefsInt>::Load("Config/Economy/Trophies");
+    trophies.SetValue(100);
+    auto& label = Spawn<PrefsIntLabel>(R"({
+        "PrefsIntLabel": {"text": "Value", "icon": "Icon", "_prefsInt": "Config/Economy/Trophies"},
+        "children": [{"name": "Value", "Text": {}}, {"name": "Icon", "RectTransform": {}}]})",
+                                       &canvas);
+    const Text& text = *label.Object().Child(0).GetComponent<Text>();
+    const SceneObject& icon = label.Object().Child(1);
+    RunFrames();
+    EXPECT_EQ(text.GetText(), "100");
+    EXPECT_EQ(icon.LocalScale(), Vec3(1));
+
+    label.Object().SetActive(false);
+    trophies.SetValue(200);
+    label.Object().SetActive(true);
+    RunSeconds(0.1);
+    EXPECT_GT(std::stoi(text.GetText()), 100);
+    EXPECT_LT(std::stoi(text.GetText()), 200);
+    EXPECT_NE(icon.LocalScale(), Vec3(1));
+    RunSeconds(1);
+    EXPECT_EQ(text.GetText(), "200");
+    EXPECT_EQ(icon.LocalScale(), Vec3(1));
+
+    trophies.ReleaseDisplay(0);  // The same value announced again: no count and no bounce.
+    RunFrames();
+    EXPECT_EQ(icon.LocalScale(), Vec3(1));
 }
 
 }  // namespace
