@@ -252,6 +252,18 @@ TEST_F(GearRulesTest, AnItemFadesIntoItsSlotWhenEquippedAndOutWhenTakenOff) {
     EXPECT_FALSE(card->IsActiveSelf());
 }
 
+TEST_F(GearRulesTest, TheMergeBadgeCountsTheMergesTheShelfAllows) {
+    LaunchHome();
+    for (const char* element : {"SteelPot", "SteelPot", "SteelPot", "SteelPot", "Whisper", "Whisper", "Whisper"}) Own(element);
+    Do("tap GearTab");
+    Do("wait 1");
+    std::string count;
+    const Json ui = Do("ui");
+    for (const Json& element : ui["elements"].Items())
+        if (element["path"].AsString().ends_with("MergeBadge/Count")) count = element["text"].AsString();
+    EXPECT_EQ(count, "2") << "four helmets and three rifles make one merge each";
+}
+
 TEST_F(GearRulesTest, TheSortButtonStepsThroughTheOrdersAndBackToTheFirst) {
     LaunchHome();
     Do("tap GearTab");

@@ -82,6 +82,7 @@ private:
     Ref<MergeUI> _mergeUI;
     Ref<GearPopUp> _popUp;
     Ref<Text> _sortTitle;
+    Ref<Text> _mergeCount;  ///< On the merge button's badge: how many merges the shelf allows.
     Ref<RawImage> _previewImage;
 
     Ref<GearDatabase> _database;
