@@ -63,6 +63,36 @@ TEST_F(VictoryPathTest, CalendarNamesEveryBadEvent) {
     EXPECT_EQ(payload->front()->Start(), DateTime(2025, 3, 1, 13));
 }
 
+TEST_F(VictoryPathTest, ADownloadWithHeartsOutOfOrderIsRejectedWithEveryReason) {
+    const std::string atLeastOne = "Heart values must be at least 1";
+    const std::string order = "Heart values must satisfy checkpointResetHearts <= rvReviveHearts <= maxHearts";
+    const std::string ceiling = "startHearts and checkpointRefillHearts must not exceed maxHearts";
+    const auto hearts = [](int max, int start, int reset, int refill, int revive) {
+        return VictoryPathTuning{.maxHearts = max,
+                                 .startHearts = start,
+                                 .checkpointResetHearts = reset,
+                                 .checkpointRefillHearts = refill,
+                                 .rvReviveHearts = revive};
+    };
+    const std::pair<VictoryPathTuning, std::vector<std::string>> cases[] = {
+        {hearts(3, 2, 1, 2, 2), {}},
+        {hearts(3, 3, 2, 3, 2), {}},
+        {VictoryPathTuning{.isEnabled = true}, {atLeastOne}},
+        {hearts(3, 2, 1, 2, 4), {order}},
+        {hearts(3, 2, 3, 2, 2), {order}},
+        {hearts(3, 4, 1, 2, 2), {ceiling}},
+        {hearts(3, 0, 1, 4, 4), {atLeastOne, order, ceiling}},
+    };
+    for (const auto& [tuning, expected] : cases) {
+        std::vector<std::string> problems;
+        EXPECT_EQ(config.Validate(tuning, problems), expected.empty());
+        EXPECT_EQ(problems, expected) << tuning.maxHearts << tuning.startHearts << tuning.rvReviveHearts;
+    }
+    std::vector<std::string> problems;
+    EXPECT_FALSE(config.Validate(std::nullopt, problems));
+    EXPECT_EQ(config.maxHearts, 3);  // Validating applies nothing.
+}
+
 TEST_F(VictoryPathTest, CalendarTitlesMayNameAVersion) {
     const std::pair<const char*, bool> cases[] = {{" Cup ", true},        {"Cup 1.4", true}, {"Cup 1.40", false},
                                                   {"Cup 1.4.2.0", false}, {"Cups", false},   {"cup", false}};
