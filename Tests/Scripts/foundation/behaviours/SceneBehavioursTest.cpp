@@ -72,6 +72,24 @@ TEST_F(SceneBehavioursTest, APushOnCallGoesAlongTheObjectsOwnForwardAsOftenAsIts
     EXPECT_EQ(never.GetComponent<Rigidbody>()->Velocity(), Vec3(0));
 }
 
+TEST_F(SceneBehavioursTest, AJointFixerPutsItsBodyBackAtItsAnchorWhenItComesBack) {
+    SceneObject& rig = Spawn(R"({"children": [
+        {"name": "Base", "position": [0, 5, 0], "Rigidbody": {"isKinematic": true}},
+        {"name": "Sign", "active": false, "position": [0, 4, 0], "rotation": [0, 30, 0], "Rigidbody": {"useGravity": false},
+         "FixedJoint": {"connectedBody": "Base"}, "JointFixer": {"_savePosition": false}}
+    ]})");
+    SceneObject &base = *rig.Find("Base"), &sign = *rig.Find("Sign");
+    sign.SetActive(true);  // Takes its present place as the authored one.
+    sign.SetActive(false);
+    base.SetPosition({3, 5, 0});
+    sign.SetPosition({-9, 0, 2});
+    sign.SetRotation(Euler(0, 0, 80));
+    sign.SetActive(true);
+
+    EXPECT_NEAR(glm::distance(sign.Position(), Vec3(3, 4, 0)), 0, 1e-3f) << "one metre under the base, wherever the base went";
+    EXPECT_NEAR(Angle(sign.LocalRotation(), Euler(0, 30, 0)), 0, 0.01f);
+}
+
 TEST_F(SceneBehavioursTest, AShockWavePushesABodyAwayAndPunchesAModelThatComesBack) {
     auto& source = Spawn<ShockWaveSource>(R"({"ShockWaveSource": {"defaultSWSourcePreset": {"impactCurve": 1}},
         "ShockWaveController": {"shockWaveSources": ["."], "shockWaveListeners": ["Crate", "Sign"]}, "children": [
