@@ -6,10 +6,12 @@
 #include "Engine/physics/Rigidbody.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Scripts/foundation/behaviours/CameraBehaviours.h"
 #include "Scripts/foundation/behaviours/PhysicsBehaviours.h"
 #include "Scripts/foundation/shock_waves/ShockWave.h"
+#include "Scripts/foundation/widgets/ImageWidgets.h"
 #include "Scripts/foundation/widgets/LayoutWidgets.h"
 #include "Scripts/match/hud/Motions.h"
 #include "Tests/support/GameTest.h"
@@ -127,6 +129,21 @@ TEST_F(SceneBehavioursTest, AWobbleStaysWithinItsMagnitudeOfWhereItStarted) {
     }
     EXPECT_GT(farthest, 0.5f);
     EXPECT_LE(farthest, 8.001f);
+}
+
+TEST_F(SceneBehavioursTest, AFlameTakesAFreshTintEachTimeItLightsAndKeepsItsOpacity) {
+    SceneObject& canvas = Spawn(R"({"Canvas": {}})");
+    auto& flame = Spawn<Image>(R"({"Image": {"color": "#FFFFFF80"}, "FlameUIRandomSeed": {}})", &canvas);
+    std::vector<Color> tints{flame.GetColor()};
+    for (int lit = 0; lit < 3; ++lit) {
+        flame.Object().SetActive(false);
+        flame.Object().SetActive(true);
+        tints.push_back(flame.GetColor());
+    }
+    for (size_t i = 1; i < tints.size(); ++i) {
+        EXPECT_NE(tints[i], tints[i - 1]);
+        EXPECT_NEAR(tints[i].a, 0.5f, 0.01f);
+    }
 }
 
 }  // namespace
