@@ -101,6 +101,7 @@ TEST_F(AMatchIsHeardTest, FromTheSearchToTheRewardsEveryMomentHasItsSound) {
     Do("until tappable Continue 10");
     Do("wait 2");
     const std::pair<const char*, const char*> moments[] = {
+        {"the Play button", "UI/Play"},
         {"the search", "Match/RadarPing"},
         {"the opponent found", "Match/MatchFound"},
         {"the arena", "Ambience/Harbour"},
