@@ -1,5 +1,6 @@
 #include <set>
 
+#include "Engine/core/Strings.h"
 #include "Engine/scene/Scenes.h"
 #include "Scripts/match/bots/vision/BotHidingVision.h"
 #include "Scripts/match/explosions/ExplosiveBarrel.h"
@@ -151,9 +152,9 @@ TEST_F(BotTest, ALaserThatNeverArrivesStillEndsTheTurn) {
     Preset().AimSpeedOnTargetSeen = Preset().AimSpeedOnTargetNotSeen = 0;
     for (const float x : {5.0f, -5.0f}) {
         WatchTurn(BeginBotTurn(x));
-        EXPECT_TRUE(TakeErrors().starts_with("Auto shot\n")) << x;
+        EXPECT_TRUE(Contains(TakeErrorsOfPlay(), "Auto shot\n")) << x;
         Player().Wait(12);
-        EXPECT_EQ(TakeErrors(), "") << "no timer outlives the turn";
+        EXPECT_FALSE(Contains(TakeErrorsOfPlay(), "Auto shot")) << "no timer outlives the turn";
         game->SetState(Menu);
     }
 }
@@ -170,7 +171,7 @@ TEST_F(BotTest, APlayerWhoKeepsSteppingInAndOutOfSightStillEndsTheTurn) {
         Player().Wait(0.7);
     }
     EXPECT_NE(game->State(), Hiding);
-    EXPECT_TRUE(TakeErrors().starts_with("Auto shot\n"));
+    EXPECT_TRUE(Contains(TakeErrorsOfPlay(), "Auto shot\n"));
 }
 
 }  // namespace

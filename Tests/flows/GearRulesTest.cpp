@@ -1,5 +1,6 @@
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/scene/Scenes.h"
+#include "Engine/ui/CanvasGroup.h"
 #include "Scripts/foundation/remote/RemoteEntry.h"
 #include "Scripts/foundation/remote/RemoteFile.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
@@ -217,6 +218,48 @@ TEST_F(GearRulesTest, TheThirdBattleLeavesANewPlayerWithTheFirstChestReady) {
     Do("until tappable Play");
     EXPECT_EQ(Do("state")["trophies"], Json(150));
     EXPECT_TRUE(FindInScenes<GearChestController>()->IsChestAvailable());
+}
+
+TEST_F(GearRulesTest, AnItemFadesIntoItsSlotWhenEquippedAndOutWhenTakenOff) {
+    LaunchHome();
+    Own("SteelPot");
+    Do("tap GearTab");
+    Do("wait 1");
+    SceneObject* card = nullptr;
+    for (GearDisplay* display : FindAllInScenes<GearDisplay>(Inactive::Include))
+        if (display->Object().Name() == "HatSlot") card = display->Object().Find("Card");
+    ASSERT_NE(card, nullptr);
+    const CanvasGroup& group = *card->GetComponent<CanvasGroup>();
+    ASSERT_FALSE(card->IsActiveSelf());
+
+    Do("tap Items/SteelPot");
+    Do("until tappable Equip");
+    Do("tap Equip");
+    Do("wait 0.25");
+    EXPECT_TRUE(card->IsActiveSelf());
+    EXPECT_GT(group.Alpha(), 0);
+    EXPECT_LT(group.Alpha(), 1);
+    Do("wait 0.5");
+    EXPECT_EQ(group.Alpha(), 1);
+
+    Do("tap HatSlot");
+    Do("until tappable Equip");
+    Do("tap Equip");
+    Do("wait 0.25");
+    EXPECT_TRUE(card->IsActiveSelf()) << "the card fades out before it goes";
+    EXPECT_LT(group.Alpha(), 1);
+    Do("wait 0.5");
+    EXPECT_FALSE(card->IsActiveSelf());
+}
+
+TEST_F(GearRulesTest, TheSortButtonStepsThroughTheOrdersAndBackToTheFirst) {
+    LaunchHome();
+    Do("tap GearTab");
+    Do("until text 'Sort: RARITY' 1");
+    for (const char* next : {"LEVEL", "SLOT", "MERGE", "RARITY"}) {
+        Do("tap Sort");
+        Do(std::string("until text 'Sort: ") + next + "' 1");
+    }
 }
 
 TEST_F(GearRulesTest, ALevelUpCountsTheTotalUpAndShowsTheGainAWhile) {

@@ -158,10 +158,7 @@ TEST_P(LoadoutDuelTest, IsLoadedShownAndFeltOnBothSides) {
         case SpecialAmmoType::Tnt: EXPECT_GT(health - game.Player().Health(), 0); break;
         default: break;
     }
-    // The bot finds no cover in an arena without any, and says so.
-    for (const std::string& line : Split(TakeErrors(), '\n', EmptyPieces::Drop)) {
-        EXPECT_TRUE(Contains(line, "CoverSearch.ByMasks - No results!")) << line;
-    }
+    // The bot finds no cover in an arena without any and may say so; the fixture fails on any other error.
 }
 
 INSTANTIATE_TEST_SUITE_P(

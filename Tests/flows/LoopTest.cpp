@@ -126,6 +126,20 @@ TEST_F(LoopTest, ACareerSpendsWhatItWinsOnChestsAndGearBetweenBattles) {
     EXPECT_FALSE(chestLeft) << "every ready chest is opened";
 }
 
+TEST_F(LoopTest, ACareerWatchesTheFreeVideosAndSpendsGemsAndLeftoverMoneyBetweenBattles) {
+    options.stored["_lvl"] = 30;  // Boosters and special ammunition are open.
+    options.stored["gems"] = 60;
+    options.stored["money"] = 5'000'000;  // More than level-ups take in a visit.
+    SkipLiveEventIntros();
+    Launch();
+    const Json battle = Do("career 1 1")["battles"].Items().at(0);
+    EXPECT_EQ(battle["videos"], Json(4)) << "the three timed videos and a booster's";
+    EXPECT_EQ(battle["boosters"], Json(1));
+    EXPECT_EQ(battle["bought"], Json(1)) << "the cheapest chest in the shop";
+    EXPECT_EQ(battle["skins"], Json(1));
+    EXPECT_LT(Do("state")["gems"].AsInteger(), 60) << "the chest was paid in gems";
+}
+
 TEST_F(LoopTest, ACareerSaysWhenALostBattleOfferedTheComebackPack) {
     Launch();
     Do("home");

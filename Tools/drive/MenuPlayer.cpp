@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 
+#include "Engine/platform/Screen.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/UIInspector.h"
 #include "Scripts/foundation/menu_queue/MenuActionQueue.h"
@@ -52,6 +53,21 @@ constexpr std::array ToMerge{"/GearScreen/Page/ToMerge"sv};
 constexpr std::array ToEquipment{"/GearScreen/Page/ToEquipment"sv};
 constexpr std::array MergeConfirm{"/MergePanel/Confirm"sv};
 constexpr std::array MergeDone{"/MergeComplete/Continue"sv};
+constexpr std::array TimedVideos{"/MoneyRvButton/FreeMoney"sv, "/GemRvButton/Free"sv, "/ChestRvButton/Free"sv};
+constexpr std::array ShopTab{"/TabBar/ShopTab"sv};
+constexpr std::string_view ShopChest = "_chest/Buy";
+constexpr std::array BoosterButton{"/BoosterMenuButton/OpenBoosters"sv};
+constexpr std::array BoosterVideo{"/BoosterChestPopup/Frame/Content/Offers/Booster1/Payment/Video"sv,
+                                  "/BoosterChestPopup/Frame/Content/Offers/Booster2/Payment/Video"sv,
+                                  "/BoosterChestPopup/Frame/Content/Offers/Booster3/Payment/Video"sv};
+constexpr std::array BoosterClose{"/BoosterChestPopup/Frame/Close"sv};
+constexpr std::array AmmoButton{"/AmmoInventoryButton/OpenAmmo"sv};
+constexpr std::string_view AmmoTypes = "/AmmoInventoryPopup/Frame/Content/Types/Ammo";
+constexpr std::array AmmoEquip{"/AmmoDetailsPopup/Frame/Content/Choices/Equip"sv};
+constexpr std::array AmmoClose{"/AmmoDetailsPopup/Frame/Close"sv, "/AmmoInventoryPopup/Frame/Close"sv};
+constexpr std::array SkinsTab{"/TabBar/SkinsTab"sv};
+constexpr std::string_view SkinPrice = "/SkinCard/Fold/Card/Shade/Price";
+constexpr std::array SkinBuy{"/SkinShop/Page/Stage/Actions/Buy"sv};
 constexpr std::string_view ShelfItems = "/Shelf/List/Items/";
 constexpr std::string_view Marked = "!";  // The badge of a slot or button that has something to do.
 
@@ -60,6 +76,7 @@ constexpr int MaxLevelUps = 30;  // A visit's level-ups of one kind.
 constexpr int MaxMerges = 10;
 constexpr int MaxClaims = 10;  // Weekly missions claimed in a visit.
 constexpr int MaxTrials = 24;  // Items tried on in a visit.
+constexpr int MaxScrolls = 6;  // Drags along a list to find something on it.
 
 std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
     const std::vector<UIElement> elements = InspectUI();
@@ -112,6 +129,13 @@ std::optional<int> LastNumber(std::string_view text) {
     }
     return number;
 }
+
+bool IsWholeNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); });
+}
+
+/// A timed video's button shows its reward or "Free" when it is ready, and the time left otherwise.
+bool IsReady(const UIElement& video) { return video.text == "Free" || IsWholeNumber(video.text); }
 
 }  // namespace
 
@@ -166,10 +190,15 @@ bool MenuPlayer::OffersComebackPack() {
 Tending MenuPlayer::Tend() {
     _done = {};
     GoHome();
+    WatchTimedVideos();
     OpenChests();
     LevelUpSuggested();
     ClaimWeeklyRewards();
     TendGear();
+    BuyShopChest();
+    TakeBooster();
+    EquipAmmo();
+    BuySkin();
     GoHome();
     return _done;
 }
@@ -300,6 +329,123 @@ bool MenuPlayer::EquipFromShelf(const UIElement& item) {
     if (TapAny(GearClose)) _driver.Wait(2 * Glance);
     return equips;
 }
+
+bool MenuPlayer::WatchVideo(std::span<const std::string_view> pathEnds) {
+    const std::optional<UIElement> control = FindControlElement(pathEnds);
+    if (!control || !IsReady(*control)) return false;
+    _driver.Tap(Driver::FlipY(control->rect.Center()));
+    ++_done.videos;
+    // While the video plays, nothing behind it can be touched; afterwards the button counts down, or its popup has gone.
+    _driver.Wait(2 * Glance);
+    for (int look = 0; look < Patience; ++look, _driver.Wait(Glance)) {
+        if (FindControl(ChestSkip) || FindControl(HomeTab)) break;
+    }
+    return true;
+}
+
+void MenuPlayer::WatchTimedVideos() {
+    for (const std::string_view video : TimedVideos) {
+        if (!WatchVideo(std::span(&video, 1))) continue;
+        FinishChest();  // The supply chest's video opens it at once.
+        GoHome();
+    }
+}
+
+void MenuPlayer::Scroll(float from, float to) {
+    const float middle = float(Screen::Width()) / 2, height = float(Screen::Height());
+    _driver.Drag({middle, height * from}, {middle, height * to}, 12 * Driver::FrameSeconds);
+    _driver.Wait(2 * Glance);
+}
+
+void MenuPlayer::BuyShopChest() {
+    if (!TapAny(ShopTab)) return;
+    _driver.Wait(2 * Glance);
+    for (int scroll = 0; scroll < 2; ++scroll) Scroll(0.3f, 0.8f);
+    // The chests priced in gems come first, the cheapest first; one a visit.
+    for (int scroll = 0; scroll <= MaxScrolls; ++scroll) {
+        const std::vector<UIElement> elements = InspectUI();
+        const auto chest = std::ranges::find_if(elements, [](const UIElement& element) {
+            return element.isControl && element.tappable && element.path.ends_with(ShopChest) && IsWholeNumber(element.text);
+        });
+        if (chest == elements.end()) {
+            Scroll(0.75f, 0.35f);
+            continue;
+        }
+        if (LastNumber(chest->text).value_or(0) <= Gems()) {
+            _driver.Tap(Driver::FlipY(chest->rect.Center()));
+            ++_done.bought;
+            _driver.Wait(4 * Glance);
+            FinishChest();
+        }
+        break;
+    }
+    GoHome();
+}
+
+void MenuPlayer::TakeBooster() {
+    const std::optional<UIElement> button = FindControlElement(BoosterButton);
+    if (!button || button->text != "Booster") return;  // Locked, or a booster is running.
+    _driver.Tap(Driver::FlipY(button->rect.Center()));
+    _driver.Wait(4 * Glance);
+    for (const std::string_view offer : BoosterVideo) {
+        if (!WatchVideo(std::span(&offer, 1))) continue;
+        ++_done.boosters;
+        break;
+    }
+    if (TapAny(BoosterClose)) _driver.Wait(2 * Glance);
+    GoHome();
+}
+
+void MenuPlayer::EquipAmmo() {
+    // The button counts the clips of the ammunition put on; a special kind with clips left needs nothing.
+    const std::optional<UIElement> button = FindControlElement(AmmoButton);
+    if (!button || (button->text.starts_with("x") && !button->text.starts_with("x0"))) return;
+    _driver.Tap(Driver::FlipY(button->rect.Center()));
+    _driver.Wait(2 * Glance);
+    for (const UIElement& kind : InspectUI()) {
+        const size_t at = kind.path.find(AmmoTypes);
+        // The first kind is the standard ammunition, which never runs out.
+        if (!kind.isControl || !kind.tappable || at == std::string::npos || kind.path.ends_with("Ammo1") ||
+            kind.path.find('/', at + AmmoTypes.size()) != std::string::npos || !kind.text.starts_with("x") || kind.text.starts_with("x0"))
+            continue;
+        _driver.Tap(Driver::FlipY(kind.rect.Center()));
+        _driver.Wait(2 * Glance);
+        const std::optional<UIElement> equip = FindControlElement(AmmoEquip);
+        if (equip && equip->text == "EQUIP") {
+            _driver.Tap(Driver::FlipY(equip->rect.Center()));
+            ++_done.ammo;
+            _driver.Wait(2 * Glance);
+        }
+        break;
+    }
+    for (int close = 0; close < 2 && TapAny(AmmoClose); ++close) _driver.Wait(2 * Glance);
+    GoHome();
+}
+
+void MenuPlayer::BuySkin() {
+    if (!TapAny(SkinsTab)) return;
+    _driver.Wait(2 * Glance);
+    for (int scroll = 0; scroll < 3; ++scroll) Scroll(0.6f, 0.85f);  // The shelf opens at the skin that is on.
+    // The shelf is sorted by price, and a skin that is not owned shows its own.
+    std::optional<UIElement> cheapest;
+    for (UIElement& price : InspectUI()) {
+        if (price.tappable && price.path.ends_with(SkinPrice) && LastNumber(price.text) &&
+            (!cheapest || *LastNumber(price.text) < *LastNumber(cheapest->text)))
+            cheapest = std::move(price);
+    }
+    if (cheapest && *LastNumber(cheapest->text) <= Money()) {
+        _driver.Tap(Driver::FlipY(cheapest->rect.Center()));
+        _driver.Wait(2 * Glance);
+        if (TapIfAffordable(SkinBuy)) {
+            ++_done.skins;
+            _driver.Wait(2 * Glance);
+        }
+    }
+    TapAny(HomeTab);
+    _driver.Wait(2 * Glance);
+}
+
+int MenuPlayer::Gems() const { return _game->Object().Services().Get<IBalances>().GetValue(CurrencyType::Gem); }
 
 int MenuPlayer::Power() const {
     const auto strength = _game->Object().Services().Find<IPlayerStrength>();

@@ -22,7 +22,12 @@ struct Tending {
     int levelUps = 0;  ///< Paid for.
     int equipped = 0;  ///< Items that made the player stronger and were kept on.
     int merged = 0;
-    int claimed = 0;  ///< Weekly rewards and milestone chests.
+    int claimed = 0;   ///< Weekly rewards and milestone chests.
+    int videos = 0;    ///< Timed videos watched, and boosters taken for one.
+    int bought = 0;    ///< Shop chests and ammunition clips paid for in gems.
+    int skins = 0;     ///< Bought.
+    int boosters = 0;  ///< Taken.
+    int ammo = 0;      ///< Special ammunition put on.
 };
 
 /// Finds its way through the screens between matches, by taps alone. Each method throws when it is stuck.
@@ -37,10 +42,11 @@ public:
     int StartBattle();
     /// On the result screen, once its Continue shows: whether the comeback pack is offered there.
     bool OffersComebackPack();
-    /// From the home screen and back to it, as a keen player between two battles: opens every ready chest, levels up what the
-    /// money reaches (the suggestion under the arena first, then each marked slot of the gear page), equips what makes the player
-    /// stronger, merges
-    /// triples and claims the weekly missions' rewards. Buys nothing for real money and watches no videos.
+    /// From the home screen and back to it, as a keen player between two battles: watches the timed videos that are ready, opens
+    /// every ready chest, levels up what the money reaches (the suggestion under the arena first, then each marked slot of the gear
+    /// page), equips what makes the player stronger, merges triples, claims the weekly missions' rewards, buys a shop chest with
+    /// gems, takes a free booster, puts on special ammunition when the clips run out and buys the cheapest skin that the money
+    /// left over reaches. Buys nothing for real money.
     Tending Tend();
 
 private:
@@ -61,6 +67,16 @@ private:
     void ClaimWeeklyRewards();
     void TendGear();
     void MergeTriples();
+    void WatchTimedVideos();
+    /// Taps a control that starts a video and waits for the video to end; false when the control cannot be tapped.
+    bool WatchVideo(std::span<const std::string_view> pathEnds);
+    void BuyShopChest();
+    void TakeBooster();
+    void EquipAmmo();
+    void BuySkin();
+    /// Drags a list in the middle of the screen between two heights, given as shares of the screen's height from its top.
+    void Scroll(float from, float to);
+    int Gems() const;
     /// Taps through a chest that is opening until it is gone, or for a bounded time.
     void FinishChest();
     void HeadForPlayButton();

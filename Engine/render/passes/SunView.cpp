@@ -9,15 +9,43 @@ constexpr float CasterReach = 25;  ///< Metres towards the sun from which things
 constexpr float SizeStep = 1.3f;   ///< Ratio between one size of the view and the next.
 constexpr float Margin = 1.06f;    ///< Room for the border in which shadows fade out.
 
-std::optional<Bounds> VisiblePart(const Viewpoint& camera, const Bounds& box) {
+/// The corners of the part of the camera's view that is as deep as the box.
+std::array<Vec3, 8> ViewCorners(const Viewpoint& camera, const Bounds& box) {
     const Vec3 forward = camera.Forward();
     const float middle = glm::dot(box.center - camera.position, forward), reach = glm::dot(glm::abs(forward), box.Extents());
+    std::array<Vec3, 8> corners;
+    int next = 0;
+    for (const float depth : {std::max(middle - reach, 0.0f), std::max(middle + reach, 0.0f)})
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) corners[next++] = camera.PointAt(corner, depth);
+    return corners;
+}
+
+Quat SunRotation(const Lighting& lighting) { return LookRotation(lighting.SunDirection(), Axis::Forward); }
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+/// Counter-clockwise, by the monotone chain.
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Vec2> hull(2 * points.size());
+    size_t size = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (size >= 2 && Cross(hull[size - 2], hull[size - 1], points[i]) <= 0) --size;
+        hull[size++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = size + 1; i-- > 0;) {
+        while (size >= lower && Cross(hull[size - 2], hull[size - 1], points[i]) <= 0) --size;
+        hull[size++] = points[i];
+    }
+    hull.resize(size > 1 ? size - 1 : size);
+    return hull;
+}
+
+std::optional<Bounds> VisiblePart(const Viewpoint& camera, const Bounds& box) {
     Vec3 low(Infinity), high(-Infinity);
-    for (const float depth : {std::max(middle - reach, 0.0f), std::max(middle + reach, 0.0f)}) {
-        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-            low = glm::min(low, camera.PointAt(corner, depth));
-            high = glm::max(high, camera.PointAt(corner, depth));
-        }
+    for (const Vec3& corner : ViewCorners(camera, box)) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
     }
     low = glm::max(low, box.Min());
     high = glm::min(high, box.Max());
@@ -31,12 +59,43 @@ std::optional<Viewpoint> FitSunView(const Viewpoint& camera, const Lighting& lig
     if (!visible) return std::nullopt;
 
     // The map's columns follow the world's z axis, along which the box is long and cameras mostly look.
-    const Quat rotation = LookRotation(lighting.SunDirection(), Axis::Forward);
+    const Quat rotation = SunRotation(lighting);
     const Bounds lit = visible->Transformed(glm::mat4_cast(glm::conjugate(rotation)));
     const Vec2 half = glm::pow(Vec2(SizeStep), glm::ceil(glm::log(Vec2(lit.Extents()) * Margin) / std::log(SizeStep)));
     const Vec2 texel = 2.0f * half / Vec2(mapSize);
     const Vec3 eye(glm::round(Vec2(lit.center) / texel) * texel, lit.Min().z - CasterReach);
     return Viewpoint{rotation * eye, rotation, glm::ortho(-half.x, half.x, -half.y, half.y, 0.0f, lit.size.z * Margin + CasterReach)};
+}
+
+ShadowFootprint::ShadowFootprint(const Viewpoint& camera, const Lighting& lighting) : _fromSun(glm::conjugate(SunRotation(lighting))) {
+    std::vector<Vec2> points;
+    for (const Vec3& corner : ViewCorners(camera, Bounds::FromMinMax(lighting.shadowMin, lighting.shadowMax)))
+        points.emplace_back(_fromSun * corner);
+    _hull = ConvexHull(std::move(points));
+}
+
+bool ShadowFootprint::MayShade(const Bounds& caster) const {
+    if (_hull.size() < 3) return true;
+    std::array<Vec2, 8> outline;
+    Vec2 low(Infinity), high(-Infinity);
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner = caster.center + caster.Extents() * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        outline[i] = Vec2(_fromSun * corner);
+        low = glm::min(low, outline[i]);
+        high = glm::max(high, outline[i]);
+    }
+    // Apart when a line separates them: one of the caster's box's sides, or one of the hull's edges.
+    Vec2 hullLow(Infinity), hullHigh(-Infinity);
+    for (const Vec2& point : _hull) {
+        hullLow = glm::min(hullLow, point);
+        hullHigh = glm::max(hullHigh, point);
+    }
+    if (glm::any(glm::lessThan(high, hullLow)) || glm::any(glm::lessThan(hullHigh, low))) return false;
+    for (size_t i = 0; i < _hull.size(); ++i) {
+        const Vec2 from = _hull[i], to = _hull[(i + 1) % _hull.size()];
+        if (std::ranges::all_of(outline, [&](Vec2 point) { return Cross(from, to, point) < 0; })) return false;
+    }
+    return true;
 }
 
 }  // namespace Kestrane

@@ -34,13 +34,14 @@ void SetBatchUniforms(const Shader& shader, const DrawQueue::Batch& batch, const
 
 }  // namespace
 
-std::span<const DrawQueue::Batch> WorldPasses::Gather(const Viewpoint& viewpoint, LayerMask layers, DrawPurpose purpose) {
+std::span<const DrawQueue::Batch> WorldPasses::Gather(const Viewpoint& viewpoint, LayerMask layers, DrawPurpose purpose,
+                                                      const ShadowFootprint* footprint) {
     _queue.Begin(viewpoint, purpose);
     const Frustum frustum(viewpoint.ViewProjection());
     for (Renderer* renderer : EnabledList<Renderer>::All()) {
         if (!layers.Contains(renderer->Object().Layer()) || !renderer->DrawsFor(purpose)) continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.Touches(bounds)) continue;
+        if (!frustum.Touches(bounds) || (footprint && !footprint->MayShade(bounds))) continue;
         _queue.SetSource(renderer->properties, bounds);
         renderer->Submit(_queue);
     }
@@ -57,7 +58,8 @@ const Shader& WorldPasses::UseForShapes(const Shader& shader) const {
 
 void WorldPasses::PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting) {
     _sunView = lighting.shadows ? FitSunView(viewpoint, lighting, ShadowMapSize) : std::nullopt;
-    const auto casters = _sunView ? Gather(*_sunView, layers, DrawPurpose::Shadow) : std::span<const Batch>();
+    const std::optional<ShadowFootprint> footprint = _sunView ? std::optional(ShadowFootprint(viewpoint, lighting)) : std::nullopt;
+    const auto casters = _sunView ? Gather(*_sunView, layers, DrawPurpose::Shadow, &*footprint) : std::span<const Batch>();
     if (casters.empty()) return _sunView.reset();
 
     ShadowMap().Bind();
@@ -75,6 +77,7 @@ void WorldPasses::PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, c
 void WorldPasses::DrawPicture(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting, bool withSky) {
     const auto batches = Gather(viewpoint, layers, DrawPurpose::Picture);
     const auto firstBlended = std::ranges::find_if(batches, [](const Batch& batch) { return !batch.material->IsOpaque(); });
+
     if (_sunView) _shadowMap->Picture()->Bind(1);
     DrawSurfaces({batches.begin(), firstBlended}, lighting);
     if (withSky) DrawSky(lighting);

@@ -11,6 +11,8 @@
 
 namespace Kestrane {
 
+class ShadowFootprint;
+
 /// Draws the scene's renderers from a viewpoint into the bound target. Cameras use the application's one instance.
 class WorldPasses {
 public:
@@ -30,7 +32,9 @@ public:
 private:
     using Batch = DrawQueue::Batch;
 
-    std::span<const Batch> Gather(const Viewpoint& viewpoint, LayerMask layers, DrawPurpose purpose);
+    /// What the view sees, and with a footprint, only what may cast a shadow in it.
+    std::span<const Batch> Gather(const Viewpoint& viewpoint, LayerMask layers, DrawPurpose purpose,
+                                  const ShadowFootprint* footprint = nullptr);
     const Shader& UseForShapes(const Shader& shader) const;
     void DrawSurfaces(std::span<const Batch> batches, const Lighting& lighting);
     void DrawSky(const Lighting& lighting);

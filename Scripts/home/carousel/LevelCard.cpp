@@ -44,6 +44,8 @@ void LevelCard::SetLocked(bool locked) { _animator->SetBool("Locked", _locked = 
 
 void LevelCard::SetSelected(bool selected) { _animator->SetBool("Selected", selected); }
 
+void LevelCard::HideStartButton() { _animator->SetTrigger("HideStartButton"); }
+
 void LevelCard::SetSuggestionLayout(bool on) {
     RectTransform& picture = RectTransform::Of(_picture->Object());
     picture.SetAnchoredPosition({picture.AnchoredPosition().x, on ? _pictureRaise : 0});

@@ -36,6 +36,8 @@ public:
     void SetVictoryPathArena(int arenaIndex);
     /// Calls back with false when the show wants the screen to itself, and with true when it is over or cut short.
     void Unlock(std::function<void(bool)> hideUICallback);
+    /// Hides the Play button and lets it pop in again.
+    void HideStartButton();
 
 private:
     void OnDisable() override;

@@ -14,6 +14,7 @@
 #include "Scripts/match/rating/PrefsInt.h"
 #include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
 #include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionUI.h"
+#include "Scripts/progression/loadout/MenuButtons.h"
 
 namespace Kestrane {
 namespace {
@@ -25,6 +26,7 @@ constexpr float SnapBackShare = 0.25f;  // Of a card: a shorter drag changes not
 void LevelSelector::Describe(Fields& fields) {
     fields("cardTemplate", _cardTemplate)("_levelsHolder", _levelsHolder)("_spacing", _spacing)("_moveTime", _moveTime)("_ease", _ease);
     fields("_prevButton", _prevButton)("_nextButton", _nextButton)("_featureButtons", _featureButtons)("_rating", _rating);
+    fields("ammoInventoryButton", _ammoInventoryButton)("boosterMenuButton", _boosterMenuButton);
 }
 
 void LevelSelector::DescribeActions(Actions& actions) {
@@ -42,9 +44,19 @@ void LevelSelector::OnCreate() {
     _levelsManager->OnLevelDefinitionChanged.Subscribe(this, [this] { _ready = false; });
     _rating->OnUpdated.Subscribe(this, &LevelSelector::FollowTrophies);
     if (_victoryPath) _victoryPath->StateChanged.Subscribe(this, &LevelSelector::RefreshVictoryPathHints);
+    // Back from a match, the selected card brings its Play button in again once the wipe has opened.
+    _gameManager->OnStateChanged.Subscribe(this, [this](GameState state) {
+        const bool back = state == GameState::Menu && _lastGameState != GameState::None && _lastGameState != GameState::Menu;
+        _lastGameState = state;
+        if (back && !_levelsCards.empty()) _levelsCards[_currentIndex]->HideStartButton();
+    });
     RemoteConfigController::OnRemoteConfigApplied().Subscribe(this, [this] {
         if (!IsActiveAndEnabled()) return;
         _ready ? RefreshItemUpgradeSuggestion() : GenerateLevels();
+        // A feature switched on or off, or unlocked later, remotely.
+        for (const Ref<MenuButtonBase>& button : {_ammoInventoryButton, _boosterMenuButton}) {
+            if (button) button->Refresh();
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/ui/Pointer.h"
 #include "Scripts/foundation/menu_queue/MenuAction.h"
 #include "Scripts/foundation/ports/AnalyticsSources.h"
+#include "Scripts/foundation/types/GameState.h"
 #include "Scripts/progression/ports/IArenaCarousel.h"
 
 namespace Kestrane {
@@ -12,6 +13,7 @@ namespace Kestrane {
 class GameManager;
 class ItemUpgradeSuggestionController;
 class LevelCard;
+class MenuButtonBase;
 class VictoryPathManager;
 class LevelsManager;
 class MenuActionQueue;
@@ -69,6 +71,7 @@ private:
     Ease _ease = Ease::OutQuad;
     Ref<TweenWindow> _prevButton, _nextButton;
     Ref<TweenWindow> _featureButtons;  ///< Holds the buttons below the carousel.
+    Ref<MenuButtonBase> _ammoInventoryButton, _boosterMenuButton;
     Asset<PrefsInt> _rating;
 
     Ref<GameManager> _gameManager;
@@ -80,7 +83,8 @@ private:
     std::vector<Ref<LevelCard>> _levelsCards;
     Ref<VictoryPathManager> _victoryPath;
     int _currentIndex = 0, _pendingUnlockIndex = -1;
-    float _stride = 0;  ///< From one card to the next.
+    GameState _lastGameState = GameState::None;  ///< So that only a return from a match brings the Play button in anew.
+    float _stride = 0;                           ///< From one card to the next.
     bool _ready = false;
     Tween _moveTween;
     MenuActionDone _onUnlockFinished;

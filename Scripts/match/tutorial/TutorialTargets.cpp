@@ -1,6 +1,7 @@
 #include "Scripts/match/tutorial/TutorialTargets.h"
 
 #include "Engine/core/AppOwned.h"
+#include "Engine/core/Format.h"
 #include "Engine/core/Random.h"
 #include "Engine/render/ParticleSystem.h"
 #include "Scripts/foundation/audio/AudioClipExtended.h"
@@ -42,13 +43,18 @@ void TutorialShootTarget::Describe(Fields& fields) {
     fields("particleOnHit", particleOnHit)("movingItem", movingItem);
 }
 
+void TutorialShootTarget::OnCreate() {
+    if (!hitCollider) hitCollider = GetComponent<Collider>();
+    if (!hitCollider) Log::Error(Format("{0} has no collider", Object().Name()));
+}
+
 void TutorialShootTarget::PlayEffects() {
     PlaySound(audioOnHit);
     if (movingItem) movingItem->Stop();
     CombatTextManager::Show(textPosition->Position(), DrawHitText(), false);
     HapticFeedback::Light();
     particleOnHit->Play();
-    hitCollider->SetEnabled(false);
+    if (hitCollider) hitCollider->SetEnabled(false);
 }
 
 std::string TutorialShootTarget::DrawHitText() const {

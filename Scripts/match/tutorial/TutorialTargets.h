@@ -55,6 +55,8 @@ public:
     void Hit(Vec3, Vec3) override { Complete(); }
 
 private:
+    /// Without a `hitCollider`, its own collider is the one that a hit switches off.
+    void OnCreate() override;
     void PlayEffects() override;
     /// No text comes twice, on any target, before all have been shown.
     std::string DrawHitText() const;

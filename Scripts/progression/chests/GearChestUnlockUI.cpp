@@ -18,7 +18,7 @@
 namespace Kestrane {
 namespace {
 
-constexpr float ChargeSeconds = 1, PopSeconds = 0.5f;
+constexpr float ChargeSeconds = 1, ChargeSecondsWithoutMoney = 0.75f, PopSeconds = 0.5f;
 
 }  // namespace
 
@@ -128,7 +128,9 @@ Routine GearChestUnlockUI::Present(Opening opening) {
     _chestImage->SetSprite(opening.shut);
     HapticFeedback::Medium();
     PlaySound(_chargeSound);
-    const Tween rattle = Tween::PunchRotation(_chestImage, {0, 0, 10}, ChargeSeconds);
+    // A chest that holds money takes a little longer to burst open.
+    const float charge = opening.rewards.Money > 0 ? ChargeSeconds : ChargeSecondsWithoutMoney;
+    const Tween rattle = Tween::PunchRotation(_chestImage, {0, 0, 10}, charge);
     co_await rattle;
     _chestImage->SetSprite(opening.open);
     PlaySound(_openSound);

@@ -50,7 +50,13 @@ GearItem EquipmentManager::TryGetEquipment(GearSlot slot) const {
 
 std::vector<const GearConfig*> EquipmentManager::WornGear() const {
     std::vector<const GearConfig*> worn;
-    for (const auto& [slot, item] : _equipment) worn.push_back(item->Config.Get());
+    for (const auto& [slot, item] : _equipment) {
+        if (item->Config) {
+            worn.push_back(item->Config.Get());
+        } else {
+            Log::Error(Format("equip {0} {1} has no saved element", EnumName(slot), item->Id));
+        }
+    }
     return worn;
 }
 

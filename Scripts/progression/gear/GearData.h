@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/core/Event.h"
+#include "Scripts/foundation/toolkit/ValueExtensions.h"
 #include "Scripts/progression/skins/GearConfig.h"
 
 namespace Kestrane {
@@ -32,7 +33,7 @@ struct GearData {
         if (std::exchange(WasViewed, on) != on) OnDataUpdate();
     }
     void MergeUp() {
-        if (Rarity != GearRarity::Legendary) Rarity = GearRarity(int(Rarity) + 1);
+        if (Rarity != GearRarity::Legendary) Rarity = Extensions::Next(Rarity);
         OnDataUpdate();
     }
     void MergeDestroy() const { OnDestroyed(); }

@@ -48,7 +48,7 @@ void PriceButton::SetFree(bool iconOnly) {
 }
 
 void PriceButton::SetFreeIn(const std::string& time) {
-    Show(_freeInSprite, Color(Dark.r, Dark.g, Dark.b, 0.4f), "<sprite name=clock> <color=#e0fe55>Free in</color> " + time,
+    Show(_freeInSprite, Color(Dark.r, Dark.g, Dark.b, 0.4f), "<sprite name=timer> <color=#e0fe55>Free in</color> " + time,
          Color(0.85f, 0.85f, 0.85f, 1), FreeInSize);
 }
 

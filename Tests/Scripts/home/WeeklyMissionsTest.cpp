@@ -240,6 +240,35 @@ TEST_F(WeeklyMissionsTest, EndedWeekClaimsWhatWasDoneAndTheNextWeekFollows) {
     EXPECT_EQ(LocalStorage::GetInt(WeeklyMissions::WeeklyMissionIDSaveKey), 2);
 }
 
+TEST_F(WeeklyMissionsTest, TheLastMilestoneCompletesTheWeekOnceAndEarly) {
+    config.milestones.back().pointsThreshold = 400;
+    Relaunch();
+    Unlock();
+    EarnPoints();
+    WallClock::Advance(TimeSpan::FromDays(2));
+    missions->ReportLoginDay();
+    missions->ReportLoginDay();  // The same day again.
+    EXPECT_EQ(missions->ClaimMission("login"), 0);
+    WallClock::Advance(TimeSpan::FromDays(1));
+    missions->ReportLoginDay();
+    EXPECT_EQ(missions->ClaimMission("login"), 50);
+
+    missions->ClaimAllRemainingMilestones({});
+    for (int i = 0; i < 3; ++i) chests.CollectNext();
+    ASSERT_EQ(EventsNamed("weeklyMissionCompleted").size(), 1u);
+    const Json completed = EventsNamed("weeklyMissionCompleted").at(0);
+    EXPECT_EQ(completed["time_to_complete"].AsInteger(), 3 * 86400);
+    EXPECT_EQ(completed["milestones_total"].AsInteger(), 3);
+    EXPECT_EQ(completed["missions_claimed_count"].AsInteger(), 5);
+    EXPECT_EQ(completed["missions_total"].AsInteger(), 6);
+    EXPECT_EQ(completed["points_total"].AsInteger(), 420);
+    EXPECT_EQ(completed["points_milestone_max"].AsInteger(), 400);
+    EXPECT_TRUE(EventsNamed("weeklyMissionMilestone").at(2)["is_top_milestone"].AsBool());
+
+    EXPECT_TRUE(missions->HasTimeLeft());
+    EXPECT_TRUE(missions->HasFinishedWeekAwaitingClear());  // Every chest is out: the week may end now.
+}
+
 TEST_F(WeeklyMissionsTest, AOneOffWeekConcludesUntilTheConfigurationRepeats) {
     config.isRepeating = false;
     Unlock();

@@ -38,6 +38,11 @@ Json PlayBattle(Driver& driver, float skill) {
         {"merged", done.merged},
         {"claimed", done.claimed},
         {"comeback", comeback},
+        {"videos", done.videos},
+        {"bought", done.bought},
+        {"skins", done.skins},
+        {"boosters", done.boosters},
+        {"ammo", done.ammo},
     };
 }
 
@@ -56,8 +61,8 @@ Json Career(Driver& driver, const CommandArguments& arguments) {
 void AddCareerCommands(CommandTable& table) {
     table.Add("home", "finishes the match and closes pop-ups until Play can be pressed", Home)
         .Add("career BATTLES SKILL",
-             "plays that many battles, each in the highest unlocked arena, and between them opens chests, levels up, equips, merges and "
-             "claims",
+             "plays that many battles, each in the highest unlocked arena, and between them watches timed videos, opens chests, levels "
+             "up, equips, merges, claims, and buys chests, boosters, ammunition and skins with what play and videos earn",
              Career);
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "Engine/scene/Component.h"
+#include "Engine/scene/Tween.h"
 #include "Scripts/progression/gear/GearData.h"
 
 namespace Kestrane {
 
+class CanvasGroup;
 class Image;
 class Text;
 
-/// An item on the tile of its rarity. It follows the item's changes.
+/// An item on the tile of its rarity. It follows the item's changes. A card that comes or goes fades, so that an
+/// equipped or removed item is seen to change.
 class GearDisplay : public Component {
 public:
     Event<GearItem> OnClick;
@@ -26,7 +29,11 @@ private:
     void Click();
     void Draw();
 
+    void FadeCard(bool in);
+
     Ref<Image> _card, _icon;
+    Ref<CanvasGroup> _cardGroup;  ///< Fades the card; without one the card comes and goes at once.
+    Tween _fade;
     Ref<Text> _levelText;
     Ref<SceneObject> _fader, _equippedLabel, _badge;
     GearItem _item;

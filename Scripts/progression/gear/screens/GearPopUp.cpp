@@ -3,6 +3,7 @@
 #include "Engine/core/Format.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UITween.h"
 #include "Scripts/foundation/effects/TitleUIVFX.h"
 #include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
@@ -16,6 +17,8 @@ namespace Kestrane {
 namespace {
 
 constexpr float CountSeconds = 0.5f;  ///< Of the figures after a level-up.
+constexpr float FlashSeconds = 1;     ///< Of a refused figure's red.
+constexpr Color FlashColor{1, 0, 0, 1};
 
 }  // namespace
 
@@ -90,13 +93,28 @@ void GearPopUp::EquipClick() {
     PlaySound(_equipSound);
 }
 
+void GearPopUp::OnCreate() {
+    TweenWindow::OnCreate();
+    _restingPriceColor = _priceText->GetColor();
+    _restingLevelColor = _levelText->GetColor();
+}
+
+void GearPopUp::Refuse(Text& figure, Color resting) {
+    ShowRefusal(figure.Object());
+    _flash.Complete();
+    figure.SetColor(resting);
+    _flash = Tween::Sequence(this)
+                 .Append(UITween::Tint(figure, FlashColor, FlashSeconds / 2).SetEase(Ease::OutCubic))
+                 .Append(UITween::Tint(figure, resting, FlashSeconds / 2).SetEase(Ease::InCubic));
+}
+
 void GearPopUp::UpgradeClick() {
     const int price = _stats->GetLevelUpPrice(*_item);
     if (!_upgrades->ValidatePrice(*_item)) {
         const std::string placement = Format("upgrade_{0}", _item->Slot());
-        if (!_topUp || !_topUp->ShowTopUpOfferMoney(placement, price - _currencies->Money())) ShowRefusal(_priceText->Object());
+        if (!_topUp || !_topUp->ShowTopUpOfferMoney(placement, price - _currencies->Money())) Refuse(*_priceText, _restingPriceColor);
     } else if (!_upgrades->ValidateLevelCap(*_item)) {
-        ShowRefusal(_levelText->Object());
+        Refuse(*_levelText, _restingLevelColor);
     } else {
         LevelUp(price);
     }

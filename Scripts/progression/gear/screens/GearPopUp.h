@@ -30,6 +30,9 @@ private:
     void EquipClick();
     void UpgradeClick();
     void LevelUp(int price);
+    void OnCreate() override;
+    /// Says no to a tap: the negative sound and a shake, and the figure in question flashes red.
+    void Refuse(Text& figure, Color resting);
 
     Ref<GearDisplay> _display;
     Ref<Text> _nameText, _descriptionText, _levelText, _statText, _priceText, _equipText;
@@ -45,7 +48,8 @@ private:
     Ref<IWeeklyMissionProgress> _weeklyMissions;
     GearItem _item;
     int _shownPrice = 0, _shownStat = 0, _shownBonus = 0;
-    Tween _count;
+    Color _restingPriceColor, _restingLevelColor;
+    Tween _count, _flash;
 };
 
 }  // namespace Kestrane

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include "Engine/core/Format.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/Strings.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RawImage.h"
 #include "Engine/ui/ScrollView.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
+#include "Scripts/foundation/toolkit/ValueExtensions.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/progression/gear/EquipmentManager.h"
 #include "Scripts/progression/gear/GearStatManager.h"
@@ -35,6 +38,10 @@ void GearUI::DescribeActions(Actions& actions) {
 // The tab's badge must follow the gear before the page has ever been shown, so the subscriptions start here.
 void GearUI::Inject(Container& services) {
     services(_database)(_equipment)(_upgrades)(_player)(_currencies)(_previewCamera);
+    // An item whose look is no longer shipped stays in the save but gets no button.
+    for (const auto& [id, item] : _database->GearDictionary()) {
+        if (!item->Config) Log::Warning(Format("gear {0} {1} has no saved element", id, item->SkinElementId));
+    }
     const auto follow = [this](const GearItem& item) { item->OnDataUpdate.Subscribe(this, &GearUI::Invalidate); };
     std::ranges::for_each(OwnedItems(), follow);
     _database->OnGearAdded.Subscribe(this, follow);
@@ -49,6 +56,8 @@ void GearUI::OnCreate() {
     _previewImage->SetCamera(&_previewCamera->GetCamera());
     _mergeUI->OnInputsChanged.Subscribe(this, &GearUI::Invalidate);
     for (const SlotDisplay& slot : _slots) slot.display->OnClick.Subscribe(this, &GearUI::GearClick);
+    ShowPanel(_equipmentState, false);  // Until the page first shows, no panel is entered.
+    ShowPanel(_mergeState, false);
 }
 
 void GearUI::OnEnable() {
@@ -80,26 +89,34 @@ bool GearUI::HasNotifications(int& amount) {
 
 void GearUI::ShowMerge() {
     QVKAnalyticsHelper::Instance()->PopupShown("mergeUI", "Gear");
-    SetMerging(true);
+    SetState(_mergeState);
 }
 
-void GearUI::SetMerging(bool merging) {
-    _merging = merging;
-    _sortMode = merging ? GearSortMode::Merge : GearSortMode::Rarity;
-    _equipmentPanel->SetActive(!merging);
-    _mergeButton->SetActive(!merging);
-    _equipmentButton->SetActive(merging);
-    _mergeUI->Object().SetActive(merging);
-    _mergeUI->ClearGear();
+// Entering a panel again leaves and re-enters it, which starts its picks afresh.
+void GearUI::SetState(PanelState& state) {
+    _panels.SetState(&state);
+    _sortMode = state.DefaultSortMode();
+    _stale = true;
+}
+
+void GearUI::ShowPanel(const PanelState& panel, bool on) {
+    if (&panel == &_mergeState) {
+        _mergeUI->Object().SetActive(on);
+        _equipmentButton->SetActive(on);
+        _mergeUI->ClearGear();
+    } else {
+        _equipmentPanel->SetActive(on);
+        _mergeButton->SetActive(on);
+    }
 }
 
 void GearUI::NextSortMode() {
-    _sortMode = _sortMode == GearSortMode::Merge ? GearSortMode::Rarity : GearSortMode(int(_sortMode) + 1);
+    _sortMode = Extensions::Next(_sortMode);
     _stale = true;
 }
 
 void GearUI::GearClick(const GearItem& item) {
-    if (_merging) {
+    if (Merging()) {
         _mergeUI->TryAddGear(item);
     } else {
         _popUp->Show(item);
@@ -123,7 +140,7 @@ void GearUI::RefreshEquipment() {
 bool GearUI::RefreshList() {
     const std::vector<GearItem> items = GearSorter::Sort(_sortMode, OwnedItems()), chosen = _mergeUI->ChosenItems();
     const std::vector<GearItem> mergeable = GearSorter::AnalyseMergeableItems(items).valid;
-    _sortTitle->SetText(Format("Sort: {0}", _sortMode));
+    _sortTitle->SetText(Format("Sort: {0}", ToUpper(EnumName(_sortMode))));
     _mergeBadge->SetActive(!mergeable.empty());
     // A long shelf is made a few buttons a frame, so that opening the page never stalls a frame.
     for (size_t made = 0; _buttons.size() < items.size() && made < ButtonsPerFrame; ++made) {
@@ -134,7 +151,7 @@ bool GearUI::RefreshList() {
     bool complete = true;
     for (const GearItem& item : items) {
         const bool equipped = _equipment->TryGetEquipment(item->Slot()) == item;
-        if (_merging ? std::ranges::count(chosen, item) > 0 : equipped) continue;
+        if (Merging() ? std::ranges::count(chosen, item) > 0 : equipped) continue;
         if (shown == _buttons.size()) {
             complete = false;
             break;
@@ -144,10 +161,10 @@ bool GearUI::RefreshList() {
         button.Object().SetName(item->Config->Name());
         button.TurnBadge(!item->WasViewed);
         button.TurnEquipped(equipped);
-        button.TurnFade(_merging && !(chosen.empty() ? std::ranges::count(mergeable, item) > 0 : chosen.front()->CanMerge(*item)));
+        button.TurnFade(Merging() && !(chosen.empty() ? std::ranges::count(mergeable, item) > 0 : chosen.front()->CanMerge(*item)));
     }
     for (size_t i = 0; i < _buttons.size(); ++i) _buttons[i]->Object().SetActive(i < shown);
-    if (_emptyNote) _emptyNote->SetActive(shown == 0 && !_merging);
+    if (_emptyNote) _emptyNote->SetActive(shown == 0 && !Merging());
     return complete;
 }
 
@@ -159,7 +176,7 @@ GearDisplay* GearUI::FindButton(const GearItem& item) const {
     return nullptr;
 }
 
-std::vector<GearItem> GearUI::MergePicks() const { return _merging ? _mergeUI->ChosenItems() : std::vector<GearItem>{}; }
+std::vector<GearItem> GearUI::MergePicks() const { return Merging() ? _mergeUI->ChosenItems() : std::vector<GearItem>{}; }
 
 void GearUI::ScrollTo(GearDisplay& button) {
     ScrollView* scroll = _list->Parent() ? _list->Parent()->GetComponent<ScrollView>() : nullptr;

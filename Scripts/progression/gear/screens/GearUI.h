@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/scene/Template.h"
+#include "Scripts/foundation/toolkit/StateMachine.h"
 #include "Scripts/foundation/windows/Tab.h"
 #include "Scripts/progression/gear/GearSorter.h"
 #include "Scripts/progression/gear/screens/GearPopUp.h"
@@ -25,7 +26,7 @@ public:
     /// Affordable level-ups, possible merges and unseen items.
     bool HasNotifications(int& amount) override;
 
-    void ShowEquipment() { SetMerging(false); }
+    void ShowEquipment() { SetState(_equipmentState); }
 
     // For the tutorials that point at items.
     /// The list's button of the item, once the list shows it.
@@ -36,6 +37,19 @@ public:
     std::vector<GearItem> MergePicks() const;
 
 private:
+    /// One of the two panels over the shelf: the equipped items, or the merge slots.
+    class PanelState : public Tracked, public IState {
+    public:
+        PanelState(GearUI& page, GearSortMode sortMode) : _page(page), _sortMode(sortMode) {}
+        void Enter() override { _page.ShowPanel(*this, true); }
+        void Exit() override { _page.ShowPanel(*this, false); }
+        GearSortMode DefaultSortMode() const { return _sortMode; }
+
+    private:
+        GearUI& _page;
+        GearSortMode _sortMode;
+    };
+
     struct SlotDisplay {
         GearSlot slot = GearSlot::Weapon;
         Ref<GearDisplay> display;
@@ -49,7 +63,9 @@ private:
     void LateUpdate() override;
 
     void ShowMerge();
-    void SetMerging(bool merging);
+    void SetState(PanelState& state);
+    void ShowPanel(const PanelState& panel, bool on);
+    bool Merging() const { return _panels.CurrentState() == &_mergeState; }
     void NextSortMode();
     void GearClick(const GearItem& item);
     void Invalidate();
@@ -76,7 +92,9 @@ private:
     Ref<ShopPreviewCamera> _previewCamera;
     std::vector<Ref<GearDisplay>> _buttons;  ///< Reused as the list changes.
     GearSortMode _sortMode = GearSortMode::Rarity;
-    bool _tabOpen = false, _merging = false, _stale = true;
+    bool _tabOpen = false, _stale = true;
+    PanelState _equipmentState{*this, GearSortMode::Rarity}, _mergeState{*this, GearSortMode::Merge};
+    StateMachine<PanelState> _panels;
 };
 
 }  // namespace Kestrane

@@ -1,8 +1,14 @@
+#include "Engine/platform/Screen.h"
+#include "Engine/ui/RectTransform.h"
+#include "Scripts/foundation/behaviours/CameraBehaviours.h"
 #include "Scripts/foundation/text/LargeNumbersFormater.h"
 #include "Scripts/foundation/toolkit/ItemStack.h"
+#include "Scripts/foundation/toolkit/StateMachine.h"
 #include "Scripts/foundation/toolkit/ValueExtensions.h"
 #include "Scripts/foundation/types/GameState.h"
+#include "Scripts/foundation/widgets/LayoutWidgets.h"
 #include "Tests/support/EngineTest.h"
+#include "Tests/support/GameTest.h"
 
 namespace Kestrane {
 namespace {
@@ -24,6 +30,26 @@ TEST(Extensions, GiveTheirKnownFigures) {
     EXPECT_EQ(MathExtensions::ToRoman(4949), "MMMMCMXLIX");
 }
 
+struct LoggedState : Tracked, IState {
+    LoggedState(std::string name, std::string& log) : name(std::move(name)), log(log) {}
+    void Enter() override { log += "+" + name; }
+    void Exit() override { log += "-" + name; }
+    std::string name;
+    std::string& log;
+};
+
+TEST(StateMachine, LeavesTheCurrentStateEvenForItself) {
+    std::string log;
+    LoggedState a("a", log), b("b", log);
+    StateMachine<LoggedState> machine;
+    machine.SetState(&a);
+    machine.SetState(&a);
+    machine.SetState(&b);
+    machine.SetState(nullptr);
+    EXPECT_EQ(log, "+a-a+a-a+b-b");
+    EXPECT_EQ(machine.CurrentState(), nullptr);
+}
+
 using ItemStackTest = EngineTest;
 
 TEST_F(ItemStackTest, ItemsBeyondTheCapacityLandAndLoseTheirComponent) {
@@ -43,6 +69,33 @@ TEST_F(ItemStackTest, ItemsBeyondTheCapacityLandAndLoseTheirComponent) {
     EXPECT_EQ(&stack.RemoveLast(), items[1]);
     stack.RemoveAllItems();
     EXPECT_THROW(stack.RemoveLast(), std::out_of_range);
+}
+
+using ScreenFitTest = GameTest;
+
+TEST_F(ScreenFitTest, TheCameraTakesTheNearestShapeAndTheFirstOfATie) {
+    Screen::Resize(1080, 2400);
+    const auto cameraFor = [&](std::string_view states) {
+        SceneObject& rig = Spawn(fmt::format(R"({{"AspectRatioManager": {{"states": {}, "cameraHolder": "Camera"}}, "children": [
+            {{"name": "Camera"}}, {{"name": "Tall", "position": [0, 0, 1]}}, {{"name": "Taller", "position": [0, 0, 2]}}]}})",
+                                             states));
+        return rig.Child(0).Position().z;
+    };
+    const std::pair<const char*, float> cases[] = {
+        {R"([{"ScreenResolution": [1080, 1920], "Point": "Tall"}, {"ScreenResolution": [1080, 2340], "Point": "Taller"}])", 2},
+        {R"([{"ScreenResolution": [1080, 2340], "Point": "Taller"}, {"ScreenResolution": [1080, 1920], "Point": "Tall"}])", 2},
+        {R"([{"ScreenResolution": [1000, 2000], "Point": "Tall"}, {"ScreenResolution": [500, 1000], "Point": "Taller"}])", 1},
+        {R"([])", 0},
+    };
+    for (const auto& [states, z] : cases) EXPECT_EQ(cameraFor(states), z) << states;
+}
+
+TEST_F(ScreenFitTest, APanelKeepsClearOfTheNotchAndTheGestureBar) {
+    Screen::Resize(1000, 2000);
+    Screen::SetInsets({.left = 100, .bottom = 40, .top = 120});
+    auto& panel = Spawn<SafeAreaFitter>(R"({"RectTransform": {}, "SafeAreaFitter": {}})");
+    EXPECT_EQ(RectTransform::Of(panel.Object()).AnchorMin(), Vec2(0.1f, 0.02f));
+    EXPECT_EQ(RectTransform::Of(panel.Object()).AnchorMax(), Vec2(1, 0.94f));
 }
 
 }  // namespace

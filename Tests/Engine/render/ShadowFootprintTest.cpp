@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Engine/render/passes/SunView.h"
+
+namespace Kestrane {
+namespace {
+
+// A scope from head height down the length of the shadow box: at 30 metres it sees a strip under a metre wide.
+const Viewpoint Scope{{0, 1.5f, 0}, Quat(), glm::perspective(3.5f * DegToRad, 0.46f, 0.2f, 1500.0f)};
+
+TEST(ShadowFootprintTest, KeepsTheCastersWhoseShadowsTheCameraMaySee) {
+    for (const Vec2& sunAngles : {Vec2(90, 0), Vec2(40, 70)}) {
+        Lighting lighting;
+        lighting.sunAngles = sunAngles;
+        const ShadowFootprint footprint(Scope, lighting);
+        // Four metres towards the sun from a point on the ground.
+        const auto above = [&](Vec3 ground) { return Bounds{ground - lighting.SunDirection() * 4.0f, Vec3(0.5f)}; };
+        const std::pair<Bounds, bool> cases[] = {
+            {Bounds{{0, 0.5f, 30}, Vec3(1)}, true},  // in sight
+            {above({0, 0, 30}), true},               // out of sight, over what is seen
+            {above({0, 0, 55}), true},
+            {above({6, 0, 30}), false},  // over ground to the side
+            {above({-6, 0, 30}), false},
+            {above({0, 0, -6}), false},  // behind the camera
+        };
+        for (const auto& [caster, kept] : cases)
+            EXPECT_EQ(footprint.MayShade(caster), kept) << caster.center.x << ", " << caster.center.y << ", " << caster.center.z
+                                                        << " under a sun at " << sunAngles.x << ", " << sunAngles.y;
+    }
+}
+
+}  // namespace
+}  // namespace Kestrane

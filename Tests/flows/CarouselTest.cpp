@@ -1,0 +1,132 @@
+#include "Engine/scene/Scenes.h"
+#include "Scripts/foundation/remote/RemoteConfigController.h"
+#include "Scripts/home/carousel/LevelCard.h"
+#include "Scripts/home/carousel/LevelSelector.h"
+#include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/progression/ammo/SpecialAmmoController.h"
+#include "Tests/flows/FlowTest.h"
+
+namespace Kestrane {
+namespace {
+
+// The arenas open at 0, 400, 1000, 2000 and 3500 trophies.
+class CarouselTest : public FlowTest {
+protected:
+    void LaunchWithTrophies(int trophies) {
+        options.stored["trophies"] = trophies;
+        options.stored["_lvl"] = 30;
+        SkipLiveEventIntros();
+        Launch();
+        Do("home");
+        Do("events");
+    }
+
+    static LevelSelector& Carousel() { return *FindInScenes<LevelSelector>(); }
+    static void SetTrophies(int trophies) { FindInScenes<RatingHelper>()->Rating().SetValue(trophies); }
+    /// The cards that show a padlock, as "01100".
+    static std::string Locks() {
+        std::string locks;
+        for (const LevelCard* card : FindAllInScenes<LevelCard>(Inactive::Include)) locks += card->Locked() ? '1' : '0';
+        return locks;
+    }
+
+    /// The new events of these names, each as "name key=value ...", with only the keys asked for.
+    std::vector<std::string> Events(const std::vector<std::pair<std::string, std::vector<std::string>>>& wanted) {
+        std::vector<std::string> found;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"].Items()) {
+            for (const auto& [name, keys] : wanted) {
+                if (event["name"].AsString() != name) continue;
+                std::string line = name;
+                for (const std::string& key : keys) line += " " + key + "=" + event["params"][key].Dump();
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+    std::vector<std::string> Switches() {
+        return Events({{"arenaSwitch", {"previous_missionID", "current_missionID", "switch_type"}}, {"missionCompleted", {"missionID"}}});
+    }
+};
+
+TEST_F(CarouselTest, TheArrowsStopAtTheEndsAndReportOnlyRealSwitches) {
+    LaunchWithTrophies(5000);
+    EXPECT_EQ(Carousel().CurrentLevelIndex(), 4);
+    EXPECT_ANY_THROW(Do("until tappable Next 0.5"));  // Hidden on the last arena.
+    Carousel().MoveTo(5, false, "manual");
+    EXPECT_EQ(Carousel().CurrentLevelIndex(), 4);
+
+    Do("tap Previous");
+    Do("wait 0.5");
+    EXPECT_EQ(Carousel().CurrentLevelIndex(), 3);
+    EXPECT_EQ(Switches(), std::vector<std::string>{R"(arenaSwitch previous_missionID=5 current_missionID=4 switch_type="manual")"});
+    Do("until tappable Next 1");
+}
+
+TEST_F(CarouselTest, AShortDragSnapsBackAndALongOneMovesOneCard) {
+    LaunchWithTrophies(5000);
+    Do("drag 300 500 240 500 0.3");  // Well under a quarter of a card.
+    Do("wait 0.5");
+    EXPECT_EQ(Carousel().CurrentLevelIndex(), 4);
+    EXPECT_TRUE(Switches().empty());
+
+    Do("drag 500 500 -400 500 0.3");  // Past the edge, towards the first arena.
+    Do("wait 0.5");
+    EXPECT_EQ(Carousel().CurrentLevelIndex(), 4);
+    Do("drag 40 500 530 500 0.3");
+    Do("wait 0.5");
+    EXPECT_EQ(Carousel().CurrentLevelIndex(), 3);
+    EXPECT_EQ(Switches(), std::vector<std::string>{R"(arenaSwitch previous_missionID=5 current_missionID=4 switch_type="manual")"});
+}
+
+TEST_F(CarouselTest, TwoThresholdsAtOnceShowOnlyTheHigherUnlockAndAFallRelocks) {
+    LaunchWithTrophies(100);
+    EXPECT_EQ(Locks(), "01111");
+
+    SetTrophies(1000);  // A developer command in the menu.
+    EXPECT_EQ(Locks(), "00011");
+    EXPECT_EQ(Switches(), (std::vector<std::string>{"missionCompleted missionID=2",
+                                                    R"(arenaSwitch previous_missionID=1 current_missionID=3 switch_type="auto")"}));
+    EXPECT_EQ(Carousel().CurrentLevelIndex(), 2);
+    Do("wait 4");
+    EXPECT_FALSE(Carousel().IsActiveCardLocked());
+    Do("until tappable Play 1");
+
+    SetTrophies(300);
+    EXPECT_EQ(Locks(), "01111");
+    Do("wait 0.5");
+    EXPECT_EQ(Carousel().CurrentLevelIndex(), 0);
+    EXPECT_TRUE(Switches().empty());
+}
+
+TEST_F(CarouselTest, AnArenaReachedInAMatchUnlocksWhenTheHomeScreenIsBack) {
+    LaunchWithTrophies(395);
+    Do("tap Play");
+    Do("until state Aiming 30");
+    SetTrophies(420);  // As the result screen will.
+    EXPECT_EQ(Locks(), "01111");
+    Do("autoplay 1");
+    Do("home");
+    EXPECT_EQ(Locks(), "00111");
+    EXPECT_EQ(Carousel().CurrentLevelIndex(), 1);
+    EXPECT_EQ(Switches(), (std::vector<std::string>{"missionCompleted missionID=1",
+                                                    R"(arenaSwitch previous_missionID=1 current_missionID=2 switch_type="auto")"}));
+}
+
+TEST_F(CarouselTest, ARemoteSwitchTakesTheAmmunitionButtonAwayAndBack) {
+    LaunchWithTrophies(500);
+    Do("until tappable OpenAmmo 1");
+    SpecialAmmoController& ammo = *FindInScenes<SpecialAmmoController>();
+    const auto apply = [&](bool enabled) {
+        ammo.SetFeatureEnabled(enabled);
+        RemoteConfigController::OnRemoteConfigApplied()();
+        Do("wait 0.5");
+    };
+    apply(false);
+    EXPECT_ANY_THROW(Do("until tappable OpenAmmo 0.5"));
+    apply(true);
+    Do("until tappable OpenAmmo 1");
+}
+
+}  // namespace
+}  // namespace Kestrane
