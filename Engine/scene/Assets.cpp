@@ -147,10 +147,14 @@ int AssetCache::ReleaseUnused(std::initializer_list<std::type_index> types) {
         released += int(unused.size());
         more = !unused.empty();
     }
+    GiveBackFreedMemory();
+    return released;
+}
+
+void AssetCache::GiveBackFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    return released;
 }
 
 std::shared_ptr<DataAsset> AssetCache::LoadData(std::string_view path, DataFactory fallback) {

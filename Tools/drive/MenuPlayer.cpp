@@ -490,6 +490,8 @@ bool MenuPlayer::TapAny(std::span<const std::string_view> pathEnds) {
 void MenuPlayer::HeadForPlayButton() {
     const LevelSelector* carousel = FindInScenes<LevelSelector>();
     if (IsInMatch()) {
+        // A chest bought just before Play may still be opening over the match; it is seen through first, as a player would.
+        if (FindControl(ChestSkip)) return FinishChest();
         AutoPlayer(_driver, 1).PlayMatch();
     } else if (!_game->Object().Services().Get<IHomeTab>().IsHomeTabActive()) {
         TapAny(HomeTab);

@@ -57,10 +57,8 @@ void LevelsManager::SetLevel(const Arena& arena, int variant, Callback onLoaded)
 void LevelsManager::SetLevel(const Arena& arena, const ArenaVariant& variant, Callback onLoaded) {
     const bool otherArena = _currentArena.Data && _currentArena.Data != arena.Data;
     Clear();
-    if (otherArena) {
-        _release.Stop();
-        _release = StartRoutine(ReleaseLastArena());
-    }
+    _release.Stop();
+    _release = StartRoutine(ReleaseLastLevel(otherArena));
     _currentArena = arena;
     if (arena.Data && !arena.Data->Scene.empty()) _loadedScene = &Scenes::Load(arena.Data->Scene);
 
@@ -75,8 +73,9 @@ void LevelsManager::SetLevel(const Arena& arena, const ArenaVariant& variant, Ca
     if (onLoaded) onLoaded();
 }
 
-Routine LevelsManager::ReleaseLastArena() {
+Routine LevelsManager::ReleaseLastLevel(bool otherArena) {
     co_await NextFrame{};
+    if (!otherArena) co_return AssetCache::GiveBackFreedMemory();
     const int released = ReleaseUnusedArt() + AssetCache::ReleaseUnused({typeid(ChunkSet)});
     Log::Info(Format("[Arenas] let go of {0} templates, models and textures that the last arena used", released));
 }

@@ -51,8 +51,9 @@ protected:
     void OnCreate() override;
 
 private:
-    /// Once the level that was replaced has gone, lets go of the art that only it used: a player keeps to one arena at a time.
-    Routine ReleaseLastArena();
+    /// Once the level that was replaced has gone, gives back the memory that it took, and when it was of another arena lets go of the
+    /// art that only that arena used: a player keeps to one arena at a time.
+    Routine ReleaseLastLevel(bool otherArena);
 
     Asset<ArenaConfig> _arenaConfig;
     Asset<ArenaUnlockTrophiesConfig> _unlockTrophiesConfig;
