@@ -1,5 +1,6 @@
 // The home screen's small keepers: a pair of looks that stand for on and off, and labels that stay upright while their parents turn.
 
+#include "Scripts/foundation/triggers/InteractionTrigger.h"
 #include "Scripts/home/widgets/HomeWidgets.h"
 #include "Scripts/match/hud/Motions.h"
 #include "Tests/support/GameTest.h"
@@ -34,6 +35,26 @@ TEST_F(HomeKeepersTest, ARotationFixerKeepsItsTargetsAsTheyStartedWhileTheParent
     EXPECT_GT(Angle(wheel.Rotation(), Euler(0, 0, 20)), 45) << "the wheel itself turns";
     EXPECT_NEAR(Angle(wheel.Find("Label")->Rotation(), upright), 0, 0.01f);
     EXPECT_NEAR(Angle(wheel.Find("Icon")->Rotation(), upright), 0, 0.01f) << "every target takes the first one's rotation";
+}
+
+// A scene may wire a trigger volume straight to a control, here the toggle, for visitors of one tag.
+TEST_F(HomeKeepersTest, ATriggerRelayPassesOnlyVisitorsOfItsTag) {
+    SceneObject& room = Spawn(R"({"children": [
+        {"name": "Lamp", "ImageToggle": {"_objects": ["On", "Off"]}, "children": [{"name": "On"}, {"name": "Off"}]},
+        {"name": "Door", "BoxCollider": {"isTrigger": true, "size": [2, 2, 2]}, "OnTriggerTrigger": {"_tag": "Hero", "_onTrigger": "Lamp.Toggle"}}
+    ]})");
+    SceneObject& stranger = Spawn(R"({"tag": "Crowd", "position": [0, 9, 0], "SphereCollider": {}, "Rigidbody": {"isKinematic": true}})");
+    SceneObject& hero = Spawn(R"({"tag": "Hero", "position": [0, 9, 0], "SphereCollider": {}, "Rigidbody": {"isKinematic": true}})");
+    const SceneObject& lit = *room.Find("Lamp/On");
+    room.Find("Lamp")->GetComponent<ImageToggle>()->SetActive(false);
+    RunFrames(2);
+    const bool before = lit.IsActiveSelf();
+    stranger.SetPosition({0, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(lit.IsActiveSelf(), before) << "another tag passes unnoticed";
+    hero.SetPosition({0, 0, 0});
+    RunFrames(3);
+    EXPECT_NE(lit.IsActiveSelf(), before);
 }
 
 }  // namespace
