@@ -10,6 +10,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Scripts/foundation/behaviours/CameraBehaviours.h"
 #include "Scripts/foundation/behaviours/PhysicsBehaviours.h"
+#include "Scripts/foundation/motion/IdleAnimator.h"
 #include "Scripts/foundation/shock_waves/ShockWave.h"
 #include "Scripts/foundation/widgets/ImageWidgets.h"
 #include "Scripts/foundation/widgets/LayoutWidgets.h"
@@ -59,6 +60,26 @@ TEST_F(SceneBehavioursTest, SteadyMotionsAdvanceWithGameTime) {
     const Vec2 offset = water.GetComponent<Renderer>()->properties.textureOffset;
     EXPECT_NEAR(offset.y, now * 0.4f, 1e-4f);
     EXPECT_NEAR(offset.x, offset.y / 10, 1e-5f);
+}
+
+TEST_F(SceneBehavioursTest, AnIdleBreathSwingsBetweenTheModelsScaleAndItsAmplitudeUntilStopped) {
+    auto& breath = Spawn<IdleScaleAnimator>(R"({"IdleScaleAnimator": {"isAutonomous": true, "amplitude": 1.2, "frequency": 1}})");
+    const SceneObject& model = breath.Object();
+    float smallest = 2, largest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        smallest = std::min(smallest, model.LocalScale().x);
+        largest = std::max(largest, model.LocalScale().x);
+    }
+    EXPECT_NEAR(smallest, 1, 0.01f);
+    EXPECT_NEAR(largest, 1.2f, 0.01f);
+    breath.Stop();
+    const Vec3 stopped = model.LocalScale();
+    RunSeconds(0.5);
+    EXPECT_EQ(model.LocalScale(), stopped);
+    breath.Play();
+    RunSeconds(0.25);
+    EXPECT_NE(model.LocalScale(), stopped) << "it breathes again";
 }
 
 TEST_F(SceneBehavioursTest, APushOnCallGoesAlongTheObjectsOwnForwardAsOftenAsItsChance) {
