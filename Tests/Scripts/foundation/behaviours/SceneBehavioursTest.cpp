@@ -4,11 +4,13 @@
 
 #include "Engine/core/Time.h"
 #include "Engine/physics/Rigidbody.h"
+#include "Engine/platform/Input.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Scripts/foundation/behaviours/CameraBehaviours.h"
+#include "Scripts/foundation/behaviours/DeveloperTools.h"
 #include "Scripts/foundation/behaviours/PhysicsBehaviours.h"
 #include "Scripts/foundation/motion/IdleAnimator.h"
 #include "Scripts/foundation/shock_waves/ShockWave.h"
@@ -80,6 +82,25 @@ TEST_F(SceneBehavioursTest, AnIdleBreathSwingsBetweenTheModelsScaleAndItsAmplitu
     breath.Play();
     RunSeconds(0.25);
     EXPECT_NE(model.LocalScale(), stopped) << "it breathes again";
+}
+
+TEST_F(SceneBehavioursTest, TheFlyCameraFliesWhereItLooksFasterWithShift) {
+    SceneObject& camera = Spawn(R"({"rotation": [0, 90, 0], "CameraFreeflight": {"speedNormal": 10, "speedFast": 50}})");
+    const auto fly = [&](std::initializer_list<Key> keys, double seconds) {
+        const Vec3 start = camera.Position();
+        for (const Key key : keys) InputFeed::KeyDown(key);
+        InputFeed::BeginFrame();
+        RunSeconds(seconds);
+        InputFeed::ReleaseAll();
+        InputFeed::BeginFrame();
+        RunFrames(1);
+        return camera.Position() - start;
+    };
+    const Vec3 cruise = fly({Key::W}, 1), dash = fly({Key::W, Key::Shift}, 1);
+    EXPECT_NEAR(cruise.x, 10, 0.5f) << "forward, turned a quarter to the right";
+    EXPECT_NEAR(cruise.z, 0, 1e-3f);
+    EXPECT_NEAR(dash.x, 50, 2.5f);
+    EXPECT_NEAR(fly({Key::A}, 0.5).z, 5, 0.5f) << "left of a camera facing +x";
 }
 
 TEST_F(SceneBehavioursTest, APushOnCallGoesAlongTheObjectsOwnForwardAsOftenAsItsChance) {
