@@ -103,6 +103,34 @@ TEST_F(SceneBehavioursTest, TheFlyCameraFliesWhereItLooksFasterWithShift) {
     EXPECT_NEAR(fly({Key::A}, 0.5).z, 5, 0.5f) << "left of a camera facing +x";
 }
 
+TEST_F(SceneBehavioursTest, TheDeveloperWalkerFallsToTheFloorWalksAndJumps) {
+    Spawn(R"({"position": [0, -1, 0], "BoxCollider": {"size": [100, 2, 100]}})");
+    SceneObject& walker = Spawn(R"({"position": [0, 3, 0], "CharacterController": {}, "CharacterMovement": {}})");
+    RunSeconds(1.5);
+    const float standing = walker.Position().y;
+    EXPECT_NEAR(standing, 0, 0.1f) << "gravity brought it down to the floor, which held it";
+
+    InputFeed::KeyDown(Key::W);
+    InputFeed::BeginFrame();
+    RunSeconds(1);
+    InputFeed::ReleaseAll();
+    InputFeed::BeginFrame();
+    RunFrames(1);
+    EXPECT_NEAR(walker.Position().z, 7, 0.5f) << "at its speed of 7 m/s";
+
+    InputFeed::KeyDown(Key::Space);
+    InputFeed::BeginFrame();
+    RunFrames(1);
+    InputFeed::ReleaseAll();
+    InputFeed::BeginFrame();
+    float highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        highest = std::max(highest, walker.Position().y);
+    }
+    EXPECT_GT(highest, standing + 1) << "a jump";
+}
+
 TEST_F(SceneBehavioursTest, APushOnCallGoesAlongTheObjectsOwnForwardAsOftenAsItsChance) {
     auto& sure = Spawn<AddForceOnCall>(R"({"rotation": [0, 90, 0], "Rigidbody": {"mass": 2, "useGravity": false},
         "AddForceOnCall": {"m_chance": 100, "m_spread": 0, "m_strength": 10}})");
