@@ -12,6 +12,7 @@
 #include "Scripts/foundation/behaviours/CameraBehaviours.h"
 #include "Scripts/foundation/behaviours/DeveloperTools.h"
 #include "Scripts/foundation/behaviours/PhysicsBehaviours.h"
+#include "Scripts/foundation/motion/DynamicTest.h"
 #include "Scripts/foundation/motion/IdleAnimator.h"
 #include "Scripts/foundation/shock_waves/ShockWave.h"
 #include "Scripts/foundation/widgets/ImageWidgets.h"
@@ -129,6 +130,29 @@ TEST_F(SceneBehavioursTest, TheDeveloperWalkerFallsToTheFloorWalksAndJumps) {
         highest = std::max(highest, walker.Position().y);
     }
     EXPECT_GT(highest, standing + 1) << "a jump";
+}
+
+TEST_F(SceneBehavioursTest, TheMotionBenchBringsItsModelToEachNewTargetByTweenSpringOrDynamics) {
+    for (const char* mode : {"Tween", "Spring", "Dynamic"}) {
+        SceneObject& bench =
+            Spawn(std::string(R"({"DynamicTest": {"model": "Model", "target": "Target", "positionDistribution": 3, "mode": ")") + mode +
+                  R"("}, "children": [{"name": "Model"}, {"name": "Target"}]})");
+        const SceneObject &model = *bench.Find("Model"), &target = *bench.Find("Target");
+        RunFrames(1);
+        InputFeed::KeyDown(Key::Space);
+        InputFeed::BeginFrame();
+        RunFrames(1);
+        InputFeed::ReleaseAll();
+        InputFeed::BeginFrame();
+        ASSERT_GT(glm::distance(model.LocalPosition(), target.LocalPosition()) + glm::distance(model.LocalScale(), target.LocalScale()),
+                  0.01f)
+            << mode << ": the target moved away";
+        RunSeconds(5);
+        EXPECT_NEAR(glm::distance(model.LocalPosition(), target.LocalPosition()), 0, 0.02f) << mode;
+        EXPECT_NEAR(glm::distance(model.LocalScale(), target.LocalScale()), 0, 0.02f) << mode;
+        EXPECT_NEAR(Angle(model.Rotation(), target.Rotation()), 0, 1) << mode;
+        bench.Destroy();
+    }
 }
 
 TEST_F(SceneBehavioursTest, APushOnCallGoesAlongTheObjectsOwnForwardAsOftenAsItsChance) {
