@@ -22,7 +22,7 @@ protected:
         Do("home");
     }
     void TapCorner(int times) {
-        for (int i = 0; i < times; ++i) Do("tap 8 150");
+        for (int i = 0; i < times; ++i) Do("tap 30 230");
         Do("wait 0.4");
     }
     void Open() {
