@@ -51,6 +51,23 @@ TEST_F(HomeWidgetsTest, ASlidingPanelMovesOnceAndTurnsBackFromWhereItIs) {
     EXPECT_EQ(rect.AnchoredPosition().y, 0);
 }
 
+TEST_F(HomeWidgetsTest, TurnedTargetsKeepTheirFirstOrientationAndAnImagePairShowsOneAtATime) {
+    SceneObject& spinner = Spawn(R"({"rotation": [0, 0, 30], "children": [
+        {"name": "Label", "UIRotationFixer": {"_targets": ["Label", "Badge"]}}, {"name": "Badge", "rotation": [0, 0, 10]}]})");
+    const Quat upright = spinner.Child(0).Rotation();
+    spinner.SetRotation(Euler(0, 0, 120));
+    RunFrames();
+    EXPECT_LT(Angle(spinner.Child(0).Rotation(), upright), 0.01f);
+    EXPECT_LT(Angle(spinner.Child(1).Rotation(), upright), 0.01f);
+
+    auto& pair = Spawn<ImageToggle>(R"({"ImageToggle": {"_objects": ["On", "Off"]}, "children": [{"name": "On"}, {"name": "Off"}]})");
+    const SceneObject &on = pair.Object().Child(0), &off = pair.Object().Child(1);
+    pair.SetActive(true);
+    EXPECT_TRUE(on.IsActiveSelf() && !off.IsActiveSelf());
+    pair.Toggle();
+    EXPECT_TRUE(!on.IsActiveSelf() && off.IsActiveSelf());
+}
+
 TEST_F(HomeWidgetsTest, ATrophyLabelShowsItsFirstValueAtOnceAndCountsUpWhatChangedWhileHidden) {
     PrefsInt& trophies = *Asset<PrefsInt>::Load("Config/Economy/Trophies");
     trophies.SetValue(100);
