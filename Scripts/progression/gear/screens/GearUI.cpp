@@ -48,6 +48,8 @@ void GearUI::Inject(Container& services) {
     _database->OnGearAdded.Subscribe(this, follow);
     _database->OnGearAdded.Subscribe(this, &GearUI::Invalidate);
     _database->OnGearRemoved.Subscribe(this, &GearUI::Invalidate);
+    _equipment->OnGearEquipped.Subscribe(this, [this](const GearItem& item) { CheckSlotDisplay(item->Slot()); });
+    _equipment->OnGearUnEquipped.Subscribe(this, &GearUI::CheckSlotDisplay);
     _equipment->OnGearEquipped.Subscribe(this, &GearUI::Invalidate);
     _equipment->OnGearUnEquipped.Subscribe(this, &GearUI::Invalidate);
     _currencies->GetCurrency(CurrencyType::Money).OnValueChanged.Subscribe(this, &GearUI::Invalidate);
@@ -200,6 +202,12 @@ std::vector<GearItem> GearUI::OwnedItems() const {
         if (item->Config) items.push_back(item);
     }
     return items;
+}
+
+// A page whose template leaves out a slot still works; what is worn there just does not show.
+void GearUI::CheckSlotDisplay(GearSlot slot) const {
+    if (std::ranges::none_of(_slots, [slot](const SlotDisplay& display) { return display.slot == slot && display.display; }))
+        Log::Error(Format("{0} has no display", slot));
 }
 
 bool GearUI::CanLevelUp(const GearItem& item) const {

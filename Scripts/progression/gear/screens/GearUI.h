@@ -74,6 +74,7 @@ private:
     bool RefreshList();
     std::vector<GearItem> OwnedItems() const;
     bool CanLevelUp(const GearItem& item) const;
+    void CheckSlotDisplay(GearSlot slot) const;
 
     Prefab<GearDisplay> _buttonTemplate;
     std::vector<SlotDisplay> _slots;
