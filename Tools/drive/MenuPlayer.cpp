@@ -76,9 +76,11 @@ constexpr std::string_view Marked = "!";  // The badge of a slot or button that 
 constexpr int MaxChests = 40;    // A visit's chests, so that one that does not open cannot hold the career up.
 constexpr int MaxLevelUps = 30;  // A visit's level-ups of one kind.
 constexpr int MaxMerges = 10;
-constexpr int MaxClaims = 10;  // Weekly missions claimed in a visit.
-constexpr int MaxTrials = 24;  // Items tried on in a visit.
-constexpr int MaxScrolls = 6;  // Drags along a list to find something on it.
+constexpr int MaxClaims = 10;            // Weekly missions claimed in a visit.
+constexpr int MaxTrials = 24;            // Items tried on in a visit.
+constexpr int MaxScrolls = 6;            // Drags along a list to find something on it.
+constexpr int MaxShelfSteps = 24;        // Slow drags down the gear shelf, each less than its height: more than a full shelf has rows.
+constexpr double SlowDragSeconds = 1.0;  // Slow enough that a list does not coast on.
 
 std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
     const std::vector<UIElement> elements = InspectUI();
@@ -313,16 +315,34 @@ void MenuPlayer::PutBack(const OrderedMap<GearSlot, GearItem>& worn) {
         EquipFromShelf(*shown);
         return;
     }
-    // The shelf keeps its order, which may have put the item below the fold: look from the top down, and go back to the top.
+    // The shelf keeps its order, which may have put the item below the fold: look from the top down, slowly enough that the shelf
+    // stops where the finger leaves it and no row slips by unseen, and go back to the top.
     for (int scroll = 0; scroll < MaxScrolls; ++scroll) Scroll(0.6f, 0.9f);
-    for (int scroll = 0; scroll < MaxScrolls; ++scroll) {
-        Scroll(0.85f, 0.6f);
+    std::optional<Rect> last;
+    for (int step = 0; step < MaxShelfSteps; ++step) {
+        SettleShelf();
         if (const std::optional<UIElement> shown = find()) {
             EquipFromShelf(*shown);
             break;
         }
+        const std::vector<UIElement> shelf = ShelfControls();
+        if (shelf.empty() || (last && last->y == shelf.back().rect.y)) break;  // At the bottom.
+        last = shelf.back().rect;
+        Scroll(0.85f, 0.7f, SlowDragSeconds);
     }
     for (int scroll = 0; scroll < MaxScrolls; ++scroll) Scroll(0.6f, 0.9f);
+    SettleShelf();
+}
+
+void MenuPlayer::SettleShelf() {
+    std::optional<Rect> was;
+    for (int look = 0; look < Patience; ++look, _driver.Wait(Glance / 4)) {
+        const std::vector<UIElement> shelf = ShelfControls();
+        if (shelf.empty()) return;
+        const Rect now = shelf.front().rect;
+        if (was && was->x == now.x && was->y == now.y) return;
+        was = now;
+    }
 }
 
 void MenuPlayer::MergeTriples() {
@@ -382,9 +402,9 @@ void MenuPlayer::WatchTimedVideos() {
     }
 }
 
-void MenuPlayer::Scroll(float from, float to) {
+void MenuPlayer::Scroll(float from, float to, double seconds) {
     const float middle = float(Screen::Width()) / 2, height = float(Screen::Height());
-    _driver.Drag({middle, height * from}, {middle, height * to}, 12 * Driver::FrameSeconds);
+    _driver.Drag({middle, height * from}, {middle, height * to}, seconds);
     _driver.Wait(2 * Glance);
 }
 

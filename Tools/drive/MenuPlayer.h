@@ -80,7 +80,9 @@ private:
     void EquipAmmo();
     void BuySkin();
     /// Drags a list in the middle of the screen between two heights, given as shares of the screen's height from its top.
-    void Scroll(float from, float to);
+    void Scroll(float from, float to, double seconds = 12 * (1.0 / 60));
+    /// Waits for the gear shelf to stop moving.
+    void SettleShelf();
     int Gems() const;
     /// Taps through a chest that is opening until it is gone, or for a bounded time.
     void FinishChest();
