@@ -101,6 +101,21 @@ TEST_P(ShippedLevelTest, EachSideHasSafeAndMediumCover) {
     }
 }
 
+// The player hides close in front of the rifle's rest, and the bot within a few steps of its row of props.
+TEST_P(ShippedLevelTest, CoversLieWhereEachSideHides) {
+    float botZ = 0;
+    const Json bots = Assets::ReadJson("Templates/Match/Bots");
+    for (const Json& body : bots["children"].Items())
+        if (body["name"].AsString() == "EnemyHiding") botZ = body["position"].Items().at(2).AsFloat();
+    ASSERT_GT(botZ, 0);
+    ASSERT_FALSE(level.Covers.empty());
+    for (const auto& cover : level.Covers) {
+        EXPECT_GE(cover->Position().z, 4.5f) << cover->Name();
+        EXPECT_LE(cover->Position().z, 8.0f) << cover->Name();
+    }
+    for (const auto& cover : level.EnemyCovers) EXPECT_NEAR(cover->Position().z, botZ, 5.0f) << cover->Name();
+}
+
 TEST_P(ShippedLevelTest, PropsStandStillAsleepAndAwake) {
     RunSeconds(3);
     for (ChunkGraphManager* prop : All<ChunkGraphManager>()) {
