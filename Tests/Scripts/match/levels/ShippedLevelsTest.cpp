@@ -8,7 +8,10 @@
 #include "Scripts/match/levels/LevelController.h"
 #include "Scripts/match/levels/LevelSpecialItems.h"
 #include "Scripts/match/rails/MovingRail.h"
+#include "TestPaths.h"
 #include "Tests/support/GameTest.h"
+
+#include <filesystem>
 
 namespace Kestrane {
 namespace {
@@ -44,7 +47,7 @@ TEST_F(ShippedContentTest, EveryLevelBelongsToOneArenaWhoseFilesExist) {
     EXPECT_EQ(listed, Assets::List("Levels"));
 }
 
-class ShippedLevelTest : public GameTest, public testing::WithParamInterface<const char*> {
+class ShippedLevelTest : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
     ShippedLevelTest() { level.Init(); }
 
@@ -74,7 +77,7 @@ protected:
     }
 
     Window window{{.offscreen = true}};
-    LevelController& level = Prefab<LevelController>::Load(std::string("Levels/") + GetParam()).Instantiate();
+    LevelController& level = Prefab<LevelController>::Load("Levels/" + GetParam()).Instantiate();
 };
 
 TEST_P(ShippedLevelTest, AnnouncesItsSpecialItems) {
@@ -91,8 +94,8 @@ TEST_P(ShippedLevelTest, PickupsFindSpotsInCoverAndInTheOpen) {
 
 // Safe cover is about 1.9 m wide and reaches 1.1 m, medium cover 0.9 m wide: each side offers both, so that a hider chooses.
 TEST_P(ShippedLevelTest, EachSideHasSafeAndMediumCover) {
-    constexpr float NoPlayer = 1e6f;                             // leaves in the spots that the player would stand on
-    const bool range = std::string_view(GetParam()) == "Range";  // whose far side holds targets, not a hider
+    constexpr float NoPlayer = 1e6f;           // leaves in the spots that the player would stand on
+    const bool range = GetParam() == "Range";  // whose far side holds targets, not a hider
     for (const LevelSide* side : {&*level.PlayerSide, range ? nullptr : &*level.EnemySide}) {
         if (!side) continue;
         const std::vector<CollectibleSpot> spots = SpotsOnSide(side->Object(), NoPlayer);
@@ -130,10 +133,16 @@ TEST_P(ShippedLevelTest, PropsStandStillAsleepAndAwake) {
     for (const auto& [chunk, place] : places) EXPECT_LT(glm::distance(chunk->LocalPosition(), place), 0.08f) << chunk->Name();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest,
-                         testing::Values("Range", "Harbour1", "Harbour2", "Harbour3", "Canyon1", "Canyon2", "Canyon3", "Temple1", "Temple2",
-                                         "Temple3", "Outpost1", "Outpost2", "Outpost3", "Rooftops1", "Rooftops2", "Rooftops3"),
-                         [](const auto& level) { return level.param; });
+/// Every file in the levels folder, so that a new level is tested as soon as it is there.
+std::vector<std::string> ShippedLevels() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(KESTRANE_SOURCE_DIR "/Assets/Levels"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, testing::ValuesIn(ShippedLevels()), [](const auto& level) { return level.param; });
 
 }  // namespace
 }  // namespace Kestrane
