@@ -1,6 +1,5 @@
 #include "Engine/render/LineRenderer.h"
 
-#include "Engine/render/EnabledList.h"
 #include "Engine/render/RenderAssets.h"
 #include "Engine/render/passes/DrawQueue.h"
 
@@ -53,36 +52,6 @@ std::vector<Vec3> LineRenderer::WorldPoints() const {
     for (const Vec3& point : points) world.push_back(worldSpace ? point : Object().TransformPoint(point));
     if (loop && !world.empty()) world.push_back(world.front());
     return world;
-}
-
-void TrailRenderer::Describe(Fields& fields) {
-    RibbonRenderer::Describe(fields);
-    fields("time", time)("minVertexDistance", minVertexDistance)("emitting", emitting);
-}
-
-void TrailRenderer::OnEnable() {
-    RibbonRenderer::OnEnable();
-    EnabledList<TrailRenderer>::Add(this);
-    Clear();
-}
-
-void TrailRenderer::OnDisable() {
-    RibbonRenderer::OnDisable();
-    EnabledList<TrailRenderer>::Remove(this);
-}
-
-void TrailRenderer::Follow() {
-    std::erase_if(_path, [this](const Footprint& footprint) { return Time::Now() - footprint.time > time; });
-    const Vec3 position = Object().Position();
-    if (emitting && (_path.empty() || glm::distance(_path.back().position, position) >= minVertexDistance))
-        _path.push_back({position, Time::Now()});
-}
-
-std::vector<Vec3> TrailRenderer::WorldPoints() const {
-    std::vector<Vec3> points;
-    if (emitting && !_path.empty() && _path.back().position != Object().Position()) points.push_back(Object().Position());
-    for (auto footprint = _path.rbegin(); footprint != _path.rend(); ++footprint) points.push_back(footprint->position);
-    return points;
 }
 
 }  // namespace Kestrane

@@ -41,32 +41,4 @@ protected:
     std::vector<Vec3> WorldPoints() const override;
 };
 
-/// The path that its object has lately travelled; its first point is the object itself.
-class TrailRenderer : public RibbonRenderer {
-public:
-    float time = 0.3f;               ///< Scaled seconds for which a point stays.
-    float minVertexDistance = 0.1f;  ///< Metres.
-    bool emitting = true;
-
-    void Describe(Fields& fields) override;
-
-    /// Forgets the path, as is needed after a teleport. Enabling does it too.
-    void Clear() { _path.clear(); }
-    /// Called once a frame, after everything has moved.
-    void Follow();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    std::vector<Vec3> WorldPoints() const override;
-
-private:
-    struct Footprint {
-        Vec3 position;
-        float time;
-    };
-
-    std::vector<Footprint> _path;  ///< Oldest first.
-};
-
 }  // namespace Kestrane

@@ -7,8 +7,10 @@
 namespace Kestrane {
 namespace {
 
-constexpr float SameHue = 0.9993f;  ///< Least cosine between two colours that are shades of one another.
-constexpr float ShadeRange = 1.5f;  ///< Largest ratio of their brightnesses.
+constexpr float SameHue = 0.9993f;      ///< Least cosine between two colours that are shades of one another.
+constexpr float ShadeRange = 1.5f;      ///< Largest ratio of their brightnesses.
+constexpr int ChunkedTriangles = 1024;  ///< A sub-mesh with more is split into chunks.
+constexpr int ChunkGrid = 8;            ///< Cells across the mesh's width and as many along its depth.
 
 void AddFace(Mesh& mesh, Vec3 centre, Vec3 right, Vec3 up) {
     const auto first = uint32_t(mesh.vertices.size());
@@ -96,7 +98,39 @@ void Mesh::Finish() {
         high = glm::max(high, vertex.position);
     }
     _bounds = Bounds::FromMinMax(low, high);
+    SplitIntoChunks();
     _onGpu.reset();
+}
+
+void Mesh::SplitIntoChunks() {
+    _chunks.assign(subMeshes.size(), {});
+    if (!weights.empty()) return;  // A skinned mesh moves away from its rest pose.
+    const Vec2 low(_bounds.Min().x, _bounds.Min().z), size = glm::max(Vec2(_bounds.size.x, _bounds.size.z), Vec2(1e-3f));
+    for (size_t sub = 0; sub < subMeshes.size(); ++sub) {
+        const int first = subMeshes[sub].firstIndex, triangles = subMeshes[sub].indexCount / 3;
+        if (triangles < ChunkedTriangles) continue;
+        const auto corner = [&](int triangle, int k) -> const Vec3& { return vertices[indices[first + triangle * 3 + k]].position; };
+        std::vector<std::pair<int, int>> cells;  // cell, triangle
+        for (int triangle = 0; triangle < triangles; ++triangle) {
+            const Vec3 centre = (corner(triangle, 0) + corner(triangle, 1) + corner(triangle, 2)) / 3.0f;
+            const glm::ivec2 cell = glm::clamp(glm::ivec2((Vec2(centre.x, centre.z) - low) / size * float(ChunkGrid)), 0, ChunkGrid - 1);
+            cells.emplace_back(cell.x * ChunkGrid + cell.y, triangle);  // runs along z, down which the cameras look
+        }
+        std::ranges::stable_sort(cells, {}, &std::pair<int, int>::first);
+
+        std::vector<uint32_t> sorted;
+        sorted.reserve(size_t(triangles) * 3);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (i == 0 || cells[i].first != cells[i - 1].first)
+                _chunks[sub].push_back({.firstIndex = first + int(sorted.size()), .bounds = Bounds{corner(cells[i].second, 0), Vec3(0)}});
+            for (int k = 0; k < 3; ++k) {
+                sorted.push_back(indices[first + cells[i].second * 3 + k]);
+                _chunks[sub].back().bounds.Encapsulate(corner(cells[i].second, k));
+            }
+            _chunks[sub].back().indexCount += 3;
+        }
+        std::ranges::copy(sorted, indices.begin() + first);
+    }
 }
 
 void Mesh::RecalculateNormals() {

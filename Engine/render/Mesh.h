@@ -34,6 +34,13 @@ struct SubMesh {
     std::string material = "Lit";  ///< Names `Materials/<material>.json`, for renderers that set none of their own.
 };
 
+/// Triangles of a sub-mesh that lie together, which a pass leaves out when it sees none of them.
+struct MeshChunk {
+    int firstIndex = 0;
+    int indexCount = 0;
+    Bounds bounds;  ///< In the mesh's space.
+};
+
 /// The bones that carry one vertex; the weights add up to 1, heaviest first.
 struct BoneWeights {
     std::array<uint8_t, 4> bones{};
@@ -73,7 +80,8 @@ public:
 
     /// Appends triangles over the existing vertices as a new sub-mesh.
     void AddSubMesh(std::span<const uint32_t> triangles, std::string material = "Lit");
-    /// Call after every edit. A mesh without sub-meshes gets one over all its indices.
+    /// Call after every edit. A mesh without sub-meshes gets one over all its indices. A large sub-mesh that is not skinned has its
+    /// triangles reordered into chunks, each from a cell of a grid across the mesh.
     void Finish();
     void RecalculateNormals();
 
@@ -83,11 +91,18 @@ public:
     std::shared_ptr<Mesh> Recolored(std::span<const PaletteSwap> palette) const;
 
     const Bounds& LocalBounds() const { return _bounds; }
+    /// In order; empty for a sub-mesh too small to be split.
+    std::span<const MeshChunk> Chunks(size_t subMesh) const {
+        return subMesh < _chunks.size() ? _chunks[subMesh] : std::span<const MeshChunk>();
+    }
     /// Uploaded on first use.
     const VertexArray& OnGpu() const;
 
 private:
+    void SplitIntoChunks();
+
     Bounds _bounds;
+    std::vector<std::vector<MeshChunk>> _chunks;
     mutable std::shared_ptr<VertexArray> _onGpu;
 };
 

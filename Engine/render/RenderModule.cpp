@@ -3,7 +3,6 @@
 #include "Engine/platform/Screen.h"
 #include "Engine/platform/Window.h"
 #include "Engine/render/Camera.h"
-#include "Engine/render/EnabledList.h"
 #include "Engine/render/Environment.h"
 #include "Engine/render/FrameRenderer.h"
 #include "Engine/render/LineRenderer.h"
@@ -16,13 +15,10 @@
 namespace Kestrane {
 
 void RegisterRender(Registry& registry) {
-    registry.Components<Camera, Environment, MeshRenderer, SkinnedMeshRenderer, LineRenderer, TrailRenderer, ParticleSystem>();
+    registry.Components<Camera, Environment, MeshRenderer, SkinnedMeshRenderer, LineRenderer, ParticleSystem>();
     registry.Import(".glb", Model::ToTemplate);
     registry.On(Phase::Begin, Readback::Deliver);
-    registry.On(Phase::Effects, [] {
-        ParticleSystem::AdvanceAll();
-        for (TrailRenderer* trail : EnabledList<TrailRenderer>::All()) trail->Follow();
-    });
+    registry.On(Phase::Effects, [] { ParticleSystem::AdvanceAll(); });
     registry.On(Phase::Draw, [] {
         if (Window::IsOpen() && Screen::IsShown()) FrameRenderer::Draw();
     });

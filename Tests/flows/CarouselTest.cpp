@@ -1,7 +1,10 @@
 #include "Engine/scene/Scenes.h"
+#include "Engine/ui/Text.h"
 #include "Scripts/foundation/remote/RemoteConfigController.h"
 #include "Scripts/home/carousel/LevelCard.h"
 #include "Scripts/home/carousel/LevelSelector.h"
+#include "Scripts/home/victory_path/VictoryPathManager.h"
+#include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Tests/flows/FlowTest.h"
@@ -12,9 +15,9 @@ namespace {
 // The arenas open at 0, 400, 1000, 2000 and 3500 trophies.
 class CarouselTest : public FlowTest {
 protected:
-    void LaunchWithTrophies(int trophies) {
+    void LaunchWithTrophies(int trophies, int battles = 30) {
         options.stored["trophies"] = trophies;
-        options.stored["_lvl"] = 30;
+        options.stored["_lvl"] = battles;
         SkipLiveEventIntros();
         Launch();
         Do("home");
@@ -24,6 +27,15 @@ protected:
     static LevelSelector& Carousel() { return *FindInScenes<LevelSelector>(); }
     static void SetTrophies(int trophies) { FindInScenes<RatingHelper>()->Rating().SetValue(trophies); }
     /// The cards that show a padlock, as "01100".
+    /// What each card's Victory Path hint says, "-" where it shows none.
+    static std::vector<std::string> Hints() {
+        std::vector<std::string> hints;
+        for (const LevelCard* card : FindAllInScenes<LevelCard>(Inactive::Include)) {
+            const SceneObject* hint = card->Object().Find("VictoryPathHint");
+            hints.push_back(hint && hint->IsActiveSelf() ? hint->GetComponentInChildren<Text>()->GetText() : "-");
+        }
+        return hints;
+    }
     static std::string Locks() {
         std::string locks;
         for (const LevelCard* card : FindAllInScenes<LevelCard>(Inactive::Include)) locks += card->Locked() ? '1' : '0';
@@ -111,6 +123,22 @@ TEST_F(CarouselTest, AnArenaReachedInAMatchUnlocksWhenTheHomeScreenIsBack) {
     EXPECT_EQ(Carousel().CurrentLevelIndex(), 1);
     EXPECT_EQ(Switches(), (std::vector<std::string>{"missionCompleted missionID=1",
                                                     R"(arenaSwitch previous_missionID=1 current_missionID=2 switch_type="auto")"}));
+}
+
+TEST_F(CarouselTest, DuringAVictoryPathRunTheLowerCardsNameTheArenaThatCounts) {
+    LaunchWithTrophies(2500, 40);  // The fourth arena is the highest.
+    VictoryPathManager& path = FindInScenes<GameManager>()->Object().Services().Get<VictoryPathManager>();
+    ASSERT_EQ(path.Phase(), VictoryPathPhase::Active);
+    const std::string counts = std::string(
+        "<font=\"Tektur-Bold SDF\">PLAY <mark=#1E0C61B2><color=#dcfe4b> AREA 4 </color></mark> FOR "
+        "VICTORY PATH");
+    EXPECT_EQ(Hints(), (std::vector<std::string>{counts, counts, counts, "-", "-"}));
+
+    SetTrophies(3600);  // The last arena opens, and now it counts.
+    Do("wait 4");
+    EXPECT_EQ(Hints()[3], std::string("<font=\"Tektur-Bold SDF\">PLAY <mark=#1E0C61B2><color=#dcfe4b> AREA 5 </color></mark> FOR "
+                                      "VICTORY PATH"));
+    EXPECT_EQ(Hints()[4], "-");
 }
 
 TEST_F(CarouselTest, ARemoteSwitchTakesTheAmmunitionButtonAwayAndBack) {

@@ -22,7 +22,7 @@ protected:
         Do("home");
     }
     void TapCorner(int times) {
-        for (int i = 0; i < times; ++i) Do("tap 40 125");
+        for (int i = 0; i < times; ++i) Do("tap 30 230");
         Do("wait 0.4");
     }
     void Open() {
@@ -52,6 +52,12 @@ TEST_F(ConsoleFlow, WithoutACodeTheCornerTakesNoTouches) {
     TapCorner(12);
     EXPECT_FALSE(Visible("Developers only"));
     EXPECT_FALSE(Console().IsShown());
+}
+
+TEST_F(ConsoleFlow, TheHiddenStripLeavesTheButtonsBesideItTheirTouches) {
+    options.stored["trophies"] = 101;  // Enough for the gem video in the top left corner.
+    LaunchHome();
+    EXPECT_NO_THROW(Do("until tappable GemRvButton/Free 5"));
 }
 
 TEST_F(ConsoleFlow, TenTapsAndTheCodeOpenItAndThenEveryTapTogglesIt) {

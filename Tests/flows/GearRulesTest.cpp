@@ -1,6 +1,7 @@
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/CanvasGroup.h"
+#include "Engine/ui/Text.h"
 #include "Scripts/foundation/remote/RemoteEntry.h"
 #include "Scripts/foundation/remote/RemoteFile.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
@@ -121,6 +122,22 @@ TEST_F(GearRulesTest, TheFirstTrackChestShowsItsMoneyAndThenItsItemCardByCard) {
     ASSERT_TRUE(helmet);
     EXPECT_GE(Do("state")["money"].AsInteger(), Service<GearStatManager>().GetLevelUpPrice(*helmet));
     EXPECT_EQ(Service<EquipmentManager>().TryGetEquipment(GearSlot::Hat), nullptr);
+}
+
+TEST_F(GearRulesTest, ATapOnTheTrackBeforeItsChestIsReadyReddensTheCountAndShrinksTheChestAWhile) {
+    LaunchHome();
+    GearChestController& track = *FindInScenes<GearChestController>();
+    ASSERT_FALSE(track.IsChestAvailable());
+    SceneObject& chest = *track.Object().Find("Preview");
+    const Text& count = *track.Object().Find("Bar/Label")->GetComponent<Text>();
+    const Color resting = count.GetColor();
+    Do("tap ChestTrack");
+    Do("wait 0.25");
+    EXPECT_LT(chest.LocalScale().x, 0.85f);
+    EXPECT_GT(count.GetColor().r - count.GetColor().g, resting.r - resting.g) << "redder";
+    Do("wait 0.5");
+    EXPECT_EQ(chest.LocalScale(), Vec3(1));
+    EXPECT_EQ(count.GetColor(), resting);
 }
 
 TEST_F(GearRulesTest, AMergeIsConfirmedOnce) {
@@ -250,6 +267,18 @@ TEST_F(GearRulesTest, AnItemFadesIntoItsSlotWhenEquippedAndOutWhenTakenOff) {
     EXPECT_LT(group.Alpha(), 1);
     Do("wait 0.5");
     EXPECT_FALSE(card->IsActiveSelf());
+}
+
+TEST_F(GearRulesTest, TheMergeBadgeCountsTheMergesTheShelfAllows) {
+    LaunchHome();
+    for (const char* element : {"SteelPot", "SteelPot", "SteelPot", "SteelPot", "Whisper", "Whisper", "Whisper"}) Own(element);
+    Do("tap GearTab");
+    Do("wait 1");
+    std::string count;
+    const Json ui = Do("ui");
+    for (const Json& element : ui["elements"].Items())
+        if (element["path"].AsString().ends_with("MergeBadge/Count")) count = element["text"].AsString();
+    EXPECT_EQ(count, "2") << "four helmets and three rifles make one merge each";
 }
 
 TEST_F(GearRulesTest, TheSortButtonStepsThroughTheOrdersAndBackToTheFirst) {

@@ -1,7 +1,9 @@
 #include "Engine/core/Format.h"
 #include "Engine/scene/Scenes.h"
+#include "Engine/ui/Text.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/home/headshot_league/HeadshotLeagueManager.h"
+#include "Scripts/home/headshot_league/HeadshotLeagueTable.h"
 #include "Scripts/home/weekly_missions/WeeklyMissions.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/flow/MatchInfo.h"
@@ -261,6 +263,24 @@ TEST_F(LiveEventsFlow, InfoWaitsUntilTheClimbHasSettled) {
     Do("until tappable Close 5");
     EXPECT_EQ(League().PlayerRank(), 1);
     EXPECT_EQ(LocalStorage::GetInt(HeadshotLeagueManager::LastSeenLeagueRankPrefKey), 1);
+}
+
+TEST_F(LiveEventsFlow, TheLeagueTableGroupsItsRowsByPrize) {
+    LaunchIntroduced();
+    Tap("LeagueButton/Face");
+    Do("wait 2");
+    std::vector<std::string> headers;  // In list order, each with the number of rows under it.
+    for (const ScrollTextHeader* header : FindAllInScenes<ScrollTextHeader>()) {
+        const SceneObject& list = *header->Object().Parent();
+        int rows = 0;
+        for (int next = header->Object().SiblingIndex() + 1; next < list.ChildCount(); ++next, ++rows) {
+            if (list.Child(next).GetComponent<ScrollTextHeader>()) break;
+        }
+        headers.push_back(header->Object().GetComponentInChildren<Text>()->GetText() + " " + std::to_string(rows));
+    }
+    ASSERT_EQ(headers.size(), 3u);
+    headers.back().resize(headers.back().rfind(' '));  // However large the field.
+    EXPECT_EQ(headers, (std::vector<std::string>{"Chest rewards 3", "Money rewards 7", "No rewards"}));
 }
 
 TEST_F(LiveEventsFlow, TheLeagueClimbsPaysItsPrizeOnceAndStartsAgain) {

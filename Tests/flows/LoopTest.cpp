@@ -1,6 +1,10 @@
 // The road that every player takes, by touches: first match, home, search, duel, result and home again.
+#include <algorithm>
+
 #include "Engine/scene/Scenes.h"
 #include "Scripts/match/result/VictoryUI.h"
+#include "Scripts/progression/gear/EquipmentManager.h"
+#include "Scripts/progression/gear/UpgradeManager.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -138,6 +142,44 @@ TEST_F(LoopTest, ACareerWatchesTheFreeVideosAndSpendsGemsAndLeftoverMoneyBetween
     EXPECT_EQ(battle["bought"], Json(1)) << "the cheapest chest in the shop";
     EXPECT_EQ(battle["skins"], Json(1));
     EXPECT_LT(Do("state")["gems"].AsInteger(), 60) << "the chest was paid in gems";
+}
+
+TEST_F(LoopTest, ACareerPutsBackTheVeryItemThatAWeakerTrialTookOff) {
+    // Worn: an old weapon at level 8, Epic gloves at level 10 (too dear to level up after one battle), and an Epic hat and vest. On
+    // the shelf: a weaker weapon; the same gloves at Rare and level 10, which look just like the worn ones; and twelve Great hats
+    // and vests, which leave the old weapon below the fold once it comes off.
+    std::string items, ids;
+    const auto add = [&](int element, GearRarity rarity, int level) {
+        const std::string id = std::to_string(std::ranges::count(items, '{'));
+        items += (items.empty() ? "" : ",") + std::string(R"({"Id":)") + id + R"(,"SkinElementId":)" + std::to_string(element) +
+                 R"(,"Rarity":)" + std::to_string(int(rarity)) + R"(,"CurrentLevel":)" + std::to_string(level) + R"(,"WasViewed":true})";
+        ids += (ids.empty() ? "" : ",") + id;
+    };
+    add(100, GearRarity::Common, 7);  // Worn: old weapon, gloves, hat and vest.
+    add(400, GearRarity::Epic, 9);
+    add(201, GearRarity::Epic, 0);
+    add(303, GearRarity::Epic, 0);
+    add(103, GearRarity::Great, 0);
+    add(400, GearRarity::Rare, 9);
+    for (const int element : {200, 202, 203, 300, 301, 302}) {
+        add(element, GearRarity::Great, 0);
+        add(element, GearRarity::Great, 0);
+    }
+    options.stored["gearDatabaseSaveKey"] = R"({"keys":[)" + ids + R"(],"values":[)" + items + "]}";
+    options.stored["equipmentSaveKey"] = R"({"keys":[13,14,6,11],"values":[0,1,2,3]})";
+    options.stored["_lvl"] = 8;
+    SkipLiveEventIntros();
+    Launch();
+    Do("home");
+    const int power = FindInScenes<UpgradeManager>()->PlayerPower();
+
+    const Json battle = Do("career 1 1")["battles"].Items().at(0);
+    EXPECT_EQ(battle["equipped"], Json(0));
+    EXPECT_GE(battle["power"].AsInteger(), power);
+    const auto& equipment = FindInScenes<UpgradeManager>()->Object().Services().Get<EquipmentManager>();
+    EXPECT_EQ(equipment.TryGetEquipment(GearSlot::Weapon)->Id, 0);
+    EXPECT_EQ(equipment.TryGetEquipment(GearSlot::Hands)->Id, 1);
+    EXPECT_EQ(equipment.EquipmentDictionary().size(), 4u);
 }
 
 TEST_F(LoopTest, ACareerSaysWhenALostBattleOfferedTheComebackPack) {

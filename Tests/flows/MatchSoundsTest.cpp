@@ -5,6 +5,9 @@
 #include "Scripts/foundation/audio/AudioManager.h"
 #include "Scripts/match/weapons/Bullet.h"
 #include "Tests/flows/DuelStage.h"
+#include "Tests/flows/FlowTest.h"
+
+#include <set>
 
 namespace Kestrane {
 namespace {
@@ -65,6 +68,69 @@ TEST_F(MatchSoundsTest, ABulletWhizzesPastTheEarsButNotOutOfTheShootersOwnRifle)
     EXPECT_EQ(fire(ears + Vec3{1.2f, 0, 40}, ears + Vec3{1.2f, 0.5f, 0}), 1);
     EXPECT_EQ(fire(ears + Vec3{8, 0, 40}, ears + Vec3{8, 0, 0}), 0) << "a wide miss";
     EXPECT_EQ(fire(ears + Vec3{0, 0, 0.5f}, ears + Vec3{0, 0, 40}), 0) << "the player's own shot";
+}
+
+/// Notes every clip that starts, effect or tune, for as long as it lives.
+class Ears : public Component {
+public:
+    bool Heard(std::string_view sound) const {
+        return std::ranges::any_of(_heard, [&](const std::string& clip) { return clip.find(sound) != std::string::npos; });
+    }
+    void Forget() { _heard.clear(); }
+
+private:
+    void Update() override {
+        for (const Ref<AudioSource>& source : AudioManager::Sounds().Playing())
+            if (source->IsPlaying() && source->clip) _heard.insert(source->clip->Name());
+        const Ref<AudioSource> tune = AudioManager::Music().Source();
+        if (tune && tune->IsPlaying() && tune->clip) _heard.insert(tune->clip->Name());
+    }
+
+    std::set<std::string> _heard;
+};
+
+class AMatchIsHeardTest : public FlowTest {};
+
+// Only what every match has: pickups, breaks, blasts and near misses come by chance.
+TEST_F(AMatchIsHeardTest, FromTheSearchToTheRewardsEveryMomentHasItsSound) {
+    Launch();
+    Do("home");
+    Ears& ears = SceneObject::Create("Ears").AddComponent<Ears>();
+    Do("tap Play");
+    const bool won = Do("autoplay 1")["won"].AsBool();
+    Do("until tappable Continue 10");
+    Do("wait 2");
+    const std::pair<const char*, const char*> moments[] = {
+        {"the Play button", "UI/Play"},
+        {"the search", "Match/RadarPing"},
+        {"the opponent found", "Match/MatchFound"},
+        {"the arena", "Ambience/Harbour"},
+        {"the countdown", "Match/CountdownStart"},
+        {"its seconds", "Match/Tick"},
+        {"the player's turn", "Match/ShootSignal"},
+        {"the bot's turn", "Match/EnemyTurn"},
+        {"the magazine of a lead-in", "Weapons/Clip"},
+        {"its bolt", "Weapons/Bolt"},
+        {"the scope", "Weapons/ScopeIn"},
+        {"a shot", "Weapons/Shot"},
+        {"its shell", "Weapons/Shell"},
+        {"the bullet camera", "Weapons/SlowMotion"},
+        {"a body hit", "Impacts/Body"},
+        {"the hit banner", "Match/Hit"},
+        {"pain", "Voices/Pain"},
+        {"a walk", "Body/Footstep"},
+        {"the result", won ? "Music/Victory" : "Music/Defeat"},
+        {"a reward row", "Rewards/Show"},
+        {"its count", "Rewards/Counter"},
+    };
+    for (const auto& [moment, sound] : moments) EXPECT_TRUE(ears.Heard(sound)) << moment << ": " << sound;
+
+    ears.Forget();
+    Do("tap Continue");
+    Do("until tappable Play 15");
+    EXPECT_TRUE(ears.Heard("Rewards/Coin")) << "the money flying home";
+    EXPECT_TRUE(ears.Heard("Music/Menu")) << "the menu theme again";
+    TakeErrorsOfPlay();
 }
 
 }  // namespace

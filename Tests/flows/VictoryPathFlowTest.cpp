@@ -95,6 +95,22 @@ TEST_F(VictoryPathFlowTest, AMatchOnTheResultScreenFliesIntoTheLadderOrBreaksAHe
     EXPECT_TRUE(RunShows(won ? "step 1, hearts 2/3" : "step 0, hearts 1/3"));
 }
 
+TEST_F(VictoryPathFlowTest, AMatchInALowerArenaNamesTheArenaThatCountsAndLeavesTheRun) {
+    options.stored["trophies"] = 1100;  // The third arena is the highest.
+    for (const char* item : {"MovingWall", "ArmorPlates"}) options.stored[std::string("SpecialItemIntroSeen_") + item] = 1;
+    FirstVisit();
+    Do("tap Previous");
+    Do("wait 0.5");
+    Do("tap Play");
+    Do("autoplay 1");
+    Do("until text 'FOR VICTORY PATH' 5");
+    EXPECT_TRUE(Shows(" AREA 3 "));
+    EXPECT_FALSE(Shows("+1 WIN"));
+    EXPECT_FALSE(Shows("LOSS"));
+    Do("home");
+    EXPECT_TRUE(RunShows("step 0, hearts 2/3"));
+}
+
 TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
     options.stored["gems"] = 60;
     FirstVisit();

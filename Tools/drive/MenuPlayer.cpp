@@ -15,6 +15,8 @@
 #include "Scripts/home/tutorials/TutorialHighlightController.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/rating/RatingHelper.h"
+#include "Scripts/progression/gear/EquipmentManager.h"
+#include "Scripts/progression/gear/screens/GearUI.h"
 #include "Tools/drive/AutoPlayer.h"
 #include "Tools/drive/Driver.h"
 
@@ -74,9 +76,11 @@ constexpr std::string_view Marked = "!";  // The badge of a slot or button that 
 constexpr int MaxChests = 40;    // A visit's chests, so that one that does not open cannot hold the career up.
 constexpr int MaxLevelUps = 30;  // A visit's level-ups of one kind.
 constexpr int MaxMerges = 10;
-constexpr int MaxClaims = 10;  // Weekly missions claimed in a visit.
-constexpr int MaxTrials = 24;  // Items tried on in a visit.
-constexpr int MaxScrolls = 6;  // Drags along a list to find something on it.
+constexpr int MaxClaims = 10;            // Weekly missions claimed in a visit.
+constexpr int MaxTrials = 24;            // Items tried on in a visit.
+constexpr int MaxScrolls = 6;            // Drags along a list to find something on it.
+constexpr int MaxShelfSteps = 24;        // Slow drags down the gear shelf, each less than its height: more than a full shelf has rows.
+constexpr double SlowDragSeconds = 1.0;  // Slow enough that a list does not coast on.
 
 std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
     const std::vector<UIElement> elements = InspectUI();
@@ -100,8 +104,6 @@ std::optional<UIElement> FindControlElement(std::span<const std::string_view> pa
     if (found == elements.rend()) return std::nullopt;
     return *found;
 }
-
-bool SameItem(const UIElement& one, const UIElement& other) { return one.path == other.path && one.text == other.text; }
 
 /// The shelf's items, in the order in which they are shown.
 std::vector<UIElement> ShelfControls() {
@@ -274,24 +276,73 @@ void MenuPlayer::TendGear() {
         const std::vector<UIElement> shelf = ShelfControls();
         if (item >= int(shelf.size())) break;
         const int before = Power();
+        const OrderedMap<GearSlot, GearItem> worn = WornGear();
         if (!EquipFromShelf(shelf[size_t(item)])) continue;
         if (Power() > before) {
             ++_done.equipped;
             item = -1;  // The shelf has changed: look at it again from the start.
             continue;
         }
-        if (Power() == before) continue;
-        // Put back what was there: the one item on the shelf now that was not on it before.
-        const std::vector<UIElement> after = ShelfControls();
-        const auto replaced = std::ranges::find_if(after, [&](const UIElement& now) {
-            return std::ranges::count_if(after, [&](const UIElement& other) { return SameItem(other, now); }) >
-                   std::ranges::count_if(shelf, [&](const UIElement& other) { return SameItem(other, now); });
-        });
-        if (replaced != after.end()) EquipFromShelf(*replaced);
+        if (Power() < before) PutBack(worn);
     }
     MergeTriples();
     TapAny(HomeTab);
     _driver.Wait(2 * Glance);
+}
+
+OrderedMap<GearSlot, GearItem> MenuPlayer::WornGear() const {
+    const auto equipment = _game->Object().Services().Find<EquipmentManager>();
+    return equipment ? equipment->EquipmentDictionary() : OrderedMap<GearSlot, GearItem>{};
+}
+
+void MenuPlayer::PutBack(const OrderedMap<GearSlot, GearItem>& worn) {
+    // What came off is that very item, not one that looks like it: another rarity of an item can show the same name and level.
+    GearItem taken;
+    const OrderedMap<GearSlot, GearItem> now = WornGear();
+    for (const auto& [slot, item] : worn) {
+        if (const GearItem* there = now.Find(slot); !there || *there != item) taken = item;
+    }
+    const GearUI* page = FindInScenes<GearUI>();
+    if (!taken || !page) return;
+    const auto find = [&]() -> std::optional<UIElement> {
+        const GearDisplay* button = page->FindButton(taken);
+        for (UIElement& element : ShelfControls()) {
+            if (button && element.object.Get() == &button->Object()) return std::move(element);
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<UIElement> shown = find()) {
+        EquipFromShelf(*shown);
+        return;
+    }
+    // The shelf keeps its order, which may have put the item below the fold: look from the top down, slowly enough that the shelf
+    // stops where the finger leaves it and no row slips by unseen, and go back to the top.
+    for (int scroll = 0; scroll < MaxScrolls; ++scroll) Scroll(0.6f, 0.9f);
+    std::optional<Rect> last;
+    for (int step = 0; step < MaxShelfSteps; ++step) {
+        SettleShelf();
+        if (const std::optional<UIElement> shown = find()) {
+            EquipFromShelf(*shown);
+            break;
+        }
+        const std::vector<UIElement> shelf = ShelfControls();
+        if (shelf.empty() || (last && last->y == shelf.back().rect.y)) break;  // At the bottom.
+        last = shelf.back().rect;
+        Scroll(0.85f, 0.7f, SlowDragSeconds);
+    }
+    for (int scroll = 0; scroll < MaxScrolls; ++scroll) Scroll(0.6f, 0.9f);
+    SettleShelf();
+}
+
+void MenuPlayer::SettleShelf() {
+    std::optional<Rect> was;
+    for (int look = 0; look < Patience; ++look, _driver.Wait(Glance / 4)) {
+        const std::vector<UIElement> shelf = ShelfControls();
+        if (shelf.empty()) return;
+        const Rect now = shelf.front().rect;
+        if (was && was->x == now.x && was->y == now.y) return;
+        was = now;
+    }
 }
 
 void MenuPlayer::MergeTriples() {
@@ -351,9 +402,9 @@ void MenuPlayer::WatchTimedVideos() {
     }
 }
 
-void MenuPlayer::Scroll(float from, float to) {
+void MenuPlayer::Scroll(float from, float to, double seconds) {
     const float middle = float(Screen::Width()) / 2, height = float(Screen::Height());
-    _driver.Drag({middle, height * from}, {middle, height * to}, 12 * Driver::FrameSeconds);
+    _driver.Drag({middle, height * from}, {middle, height * to}, seconds);
     _driver.Wait(2 * Glance);
 }
 

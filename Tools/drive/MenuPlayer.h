@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "Engine/core/Math.h"
+#include "Engine/core/OrderedMap.h"
 #include "Engine/core/Ref.h"
+#include "Scripts/progression/gear/GearData.h"
 
 namespace Kestrane {
 
@@ -62,6 +64,9 @@ private:
     int Power() const;
     /// Taps an item on the gear page's shelf and equips it; false when it cannot be equipped.
     bool EquipFromShelf(const UIElement& item);
+    OrderedMap<GearSlot, GearItem> WornGear() const;
+    /// On the gear page, after an item was tried on: equips again what that took off, from wherever the shelf shows it.
+    void PutBack(const OrderedMap<GearSlot, GearItem>& worn);
     void OpenChests();
     void LevelUpSuggested();
     void ClaimWeeklyRewards();
@@ -75,7 +80,9 @@ private:
     void EquipAmmo();
     void BuySkin();
     /// Drags a list in the middle of the screen between two heights, given as shares of the screen's height from its top.
-    void Scroll(float from, float to);
+    void Scroll(float from, float to, double seconds = 12 * (1.0 / 60));
+    /// Waits for the gear shelf to stop moving.
+    void SettleShelf();
     int Gems() const;
     /// Taps through a chest that is opening until it is gone, or for a bounded time.
     void FinishChest();

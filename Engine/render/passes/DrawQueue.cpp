@@ -32,9 +32,10 @@ void SortOpaque(std::vector<DrawQueue::Batch>& items) {
 DrawQueue::DrawQueue() : _streamOnGpu(Vertex::CreateArray()) {}
 DrawQueue::~DrawQueue() = default;
 
-void DrawQueue::Begin(const Viewpoint& viewpoint, DrawPurpose purpose) {
+void DrawQueue::Begin(const Viewpoint& viewpoint, DrawPurpose purpose, std::function<bool(const Bounds&)> sees) {
     _viewpoint = viewpoint;
     _purpose = purpose;
+    _sees = std::move(sees);
     _stream.vertices.clear();
     _stream.indices.clear();
     _opaque.clear();
@@ -52,8 +53,13 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& model, Materials materials
     const float determinant = glm::determinant(glm::mat3(model));
     if (determinant == 0 || !WantsAny(materials)) return;
     if (mesh.vertices.size() > MaxStreamedVertices || determinant < 0) {
-        for (size_t i = 0; i < materials.size(); ++i)
-            if (Wants(*materials[i])) Add(*materials[i], &mesh, model, mesh.subMeshes[i].firstIndex, mesh.subMeshes[i].indexCount);
+        for (size_t i = 0; i < materials.size(); ++i) {
+            if (!Wants(*materials[i])) continue;
+            const std::span<const MeshChunk> chunks = mesh.Chunks(i);
+            if (chunks.empty()) Add(*materials[i], &mesh, model, mesh.subMeshes[i].firstIndex, mesh.subMeshes[i].indexCount);
+            for (const MeshChunk& chunk : chunks)
+                if (!_sees || _sees(chunk.bounds.Transformed(model))) Add(*materials[i], &mesh, model, chunk.firstIndex, chunk.indexCount);
+        }
         return;
     }
 
@@ -102,6 +108,7 @@ void DrawQueue::Add(const Material& material, const Mesh* mesh, const Mat4& mode
 }
 
 std::span<const DrawQueue::Batch> DrawQueue::Finish() {
+    _sees = nullptr;
     SortOpaque(_opaque);
     std::ranges::stable_sort(_blended, {}, [](const Batch& item) { return std::pair(item.material->order, -item.distance); });
     _batches.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -36,7 +37,8 @@ public:
     DrawQueue();
     ~DrawQueue();
 
-    void Begin(const Viewpoint& viewpoint, DrawPurpose purpose);
+    /// `sees` tells whether the pass may see a box in the world, for leaving out the chunks of large meshes; until `Finish`.
+    void Begin(const Viewpoint& viewpoint, DrawPurpose purpose, std::function<bool(const Bounds&)> sees = {});
     const Viewpoint& From() const { return _viewpoint; }
     DrawPurpose Purpose() const { return _purpose; }
 
@@ -69,6 +71,7 @@ private:
 
     Viewpoint _viewpoint;
     DrawPurpose _purpose = DrawPurpose::Picture;
+    std::function<bool(const Bounds&)> _sees;
     RenderProperties _properties;
     float _distance = 0;
     float _radius = 0;

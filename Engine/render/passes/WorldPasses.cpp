@@ -36,12 +36,13 @@ void SetBatchUniforms(const Shader& shader, const DrawQueue::Batch& batch, const
 
 std::span<const DrawQueue::Batch> WorldPasses::Gather(const Viewpoint& viewpoint, LayerMask layers, DrawPurpose purpose,
                                                       const ShadowFootprint* footprint) {
-    _queue.Begin(viewpoint, purpose);
     const Frustum frustum(viewpoint.ViewProjection());
+    const auto sees = [&](const Bounds& bounds) { return frustum.Touches(bounds) && (!footprint || footprint->MayShade(bounds)); };
+    _queue.Begin(viewpoint, purpose, sees);
     for (Renderer* renderer : EnabledList<Renderer>::All()) {
         if (!layers.Contains(renderer->Object().Layer()) || !renderer->DrawsFor(purpose)) continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.Touches(bounds) || (footprint && !footprint->MayShade(bounds))) continue;
+        if (!sees(bounds)) continue;
         _queue.SetSource(renderer->properties, bounds);
         renderer->Submit(_queue);
     }

@@ -98,6 +98,14 @@ void GearChestController::LightSegments(float progress, bool ready) {
 void GearChestController::RefuseCollect() {
     ShowRefusal(_chestPreview->Object());
     HapticFeedback::Medium();
+    // The count reddens and the chest shrinks a moment, so that the player sees what is still missing.
+    _refusal.Complete();
+    if (!_restingProgressColor) _restingProgressColor = _progressText->GetColor();
+    _refusal = Tween::Sequence(this)
+                   .Append(UITween::Tint(*_progressText, _negativeColor, 0.25f))
+                   .Join(Tween::Scale(_chestPreview->Object(), 1, 0.75f, 0.25f))
+                   .Append(UITween::Tint(*_progressText, *_restingProgressColor, 0.25f))
+                   .Join(Tween::Scale(_chestPreview->Object(), 0.75f, 1, 0.25f));
     for (float delay = 0; size_t i : std::views::iota(size_t{0}, _progressBars.size())) {
         if (i < _lit.size() && _lit[i]) continue;
         Image& segment = *_progressBars[i];

@@ -92,7 +92,8 @@ private:
     Ref<SceneObject> _countBadge;
     float _punchScale = 0.1f, _punchRotation = 15;  ///< Of the ready chest's nudge: a share, and degrees.
     float _punchDuration = 1, _punchInterval = 2;   ///< Seconds.
-    Tween _idle;
+    Tween _idle, _refusal;
+    std::optional<Color> _restingProgressColor;  ///< Of the progress text, taken before its first refusal.
 
     Ref<ChestConfigProvider> _provider;
     Ref<RatingHelper> _rating;

@@ -63,6 +63,86 @@ TEST_F(VictoryPathTest, CalendarNamesEveryBadEvent) {
     EXPECT_EQ(payload->front()->Start(), DateTime(2025, 3, 1, 13));
 }
 
+TEST_F(VictoryPathTest, CalendarTimesReadOnlyInTheirExactFormsAndZones) {
+    const auto read = [](std::string start, std::string zone) {
+        CalendarEvent event;
+        event.EventTitle = "Cup";
+        event.EventStart = std::move(start);
+        event.EventEnd = "2030-01-01";
+        event.EventTimezone = std::move(zone);
+        std::string error;
+        return event.Validate(error) ? event.Start().ToString() : error;
+    };
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"2025-05-01", "UTC", "2025-05-01 00:00:00"},
+        {"2025-05-01 10:30:05", "", "2025-05-01 10:30:05"},
+        {"2025-05-01 10:00:00", "uTc", "2025-05-01 10:00:00"},
+        {"2025-05-01 10:00:00", "-03:00", "2025-05-01 13:00:00"},
+        {"2025-05-01 10:00:00", "+02:30", "2025-05-01 07:30:00"},
+        {"2025-05-01", "CET", "unknown timezone 'CET'"},
+        {"2025-05-01", "03:00", "unknown timezone '03:00'"},
+        {"2025-05-01", "+3:00", "unknown timezone '+3:00'"},
+        {"2025-5-01", "UTC", "can't read the start '2025-5-01'"},
+        {"2025-05-1", "UTC", "can't read the start '2025-05-1'"},
+        {" 2025-05-01", "UTC", "can't read the start ' 2025-05-01'"},
+        {"2025-05-01 ", "UTC", "can't read the start '2025-05-01 '"},
+        {"2025-05-01 10:00", "UTC", "can't read the start '2025-05-01 10:00'"},
+        {"2025-05-01 24:00:00", "UTC", "can't read the start '2025-05-01 24:00:00'"},
+    };
+    for (const auto& [start, zone, expected] : cases) EXPECT_EQ(read(start, zone), expected) << start << " " << zone;
+}
+
+TEST_F(VictoryPathTest, CalendarWindowsEndBeforeTheirLastInstantAndTheNextIsTheEarliestToCome) {
+    const DateTime may1(2025, 5, 1);
+    CalendarEvent running;
+    running.EventTitle = " Cup";
+    running.EventStart = "2025-05-01";
+    running.EventEnd = "2025-05-03";
+    EXPECT_TRUE(running.Contains(may1));
+    EXPECT_TRUE(running.Contains(DateTime(2025, 5, 2, 23, 59, 59)));
+    EXPECT_FALSE(running.Contains(DateTime(2025, 5, 3)));
+
+    calendar.SetEvents({running,
+                        {"Cup", may1.AddHours(72), may1.AddHours(96)},
+                        {"Cup 1.4", may1.AddHours(72), may1.AddHours(80)},
+                        {"Cup 1.4", may1.AddHours(60), may1.AddHours(70)}});
+    EXPECT_EQ(calendar.TryGetCurrent("Cup", may1)->Start(), may1);
+    EXPECT_EQ(calendar.TryGetNext("Cup", may1)->Start(), may1.AddHours(60));             // From the versioned group, which starts first.
+    EXPECT_EQ(calendar.TryGetNext("Cup", may1.AddHours(61))->End(), may1.AddHours(96));  // A tie goes to the group listed first.
+    EXPECT_FALSE(calendar.TryGetNext("Cup", may1.AddHours(72)));
+    EXPECT_FALSE(calendar.TryGetCurrent("Cup", may1.AddHours(71)));
+}
+
+TEST_F(VictoryPathTest, ADownloadWithHeartsOutOfOrderIsRejectedWithEveryReason) {
+    const std::string atLeastOne = "Heart values must be at least 1";
+    const std::string order = "Heart values must satisfy checkpointResetHearts <= rvReviveHearts <= maxHearts";
+    const std::string ceiling = "startHearts and checkpointRefillHearts must not exceed maxHearts";
+    const auto hearts = [](int max, int start, int reset, int refill, int revive) {
+        return VictoryPathTuning{.maxHearts = max,
+                                 .startHearts = start,
+                                 .checkpointResetHearts = reset,
+                                 .checkpointRefillHearts = refill,
+                                 .rvReviveHearts = revive};
+    };
+    const std::pair<VictoryPathTuning, std::vector<std::string>> cases[] = {
+        {hearts(3, 2, 1, 2, 2), {}},
+        {hearts(3, 3, 2, 3, 2), {}},
+        {VictoryPathTuning{.isEnabled = true}, {atLeastOne}},
+        {hearts(3, 2, 1, 2, 4), {order}},
+        {hearts(3, 2, 3, 2, 2), {order}},
+        {hearts(3, 4, 1, 2, 2), {ceiling}},
+        {hearts(3, 0, 1, 4, 4), {atLeastOne, order, ceiling}},
+    };
+    for (const auto& [tuning, expected] : cases) {
+        std::vector<std::string> problems;
+        EXPECT_EQ(config.Validate(tuning, problems), expected.empty());
+        EXPECT_EQ(problems, expected) << tuning.maxHearts << tuning.startHearts << tuning.rvReviveHearts;
+    }
+    std::vector<std::string> problems;
+    EXPECT_FALSE(config.Validate(std::nullopt, problems));
+    EXPECT_EQ(config.maxHearts, 3);  // Validating applies nothing.
+}
+
 TEST_F(VictoryPathTest, CalendarTitlesMayNameAVersion) {
     const std::pair<const char*, bool> cases[] = {{" Cup ", true},        {"Cup 1.4", true}, {"Cup 1.40", false},
                                                   {"Cup 1.4.2.0", false}, {"Cups", false},   {"cup", false}};

@@ -115,8 +115,13 @@ def shrine():
     tiers = join(tier(23 - n * 4.6, 20 - n * 4, 3).at(0, n * 2, n * 3) for n in range(4))
     steps = join(step(n).at(0, n / 3 - 1.6, n * 0.5) for n in range(24))
     ramps = hull(
-        [(x, y, z) for x in (1.7, 2.3) for y, z in ((-2.6, 0), (-2.6, 0.6), (5.6, 12.5), (7, 12.5), (7, 0))], shade(STONE, 0.85)
-    ).mirrored()
+        [(x, y, z) for x in (1.7, 2.3) for y, z in ((-2.6, 0), (-2.6, 0.6), (5.6, 12.5), (7, 12.5), (7, 0))], shade(DARK_STONE, 1.1)
+    ).graded(0.6, 1.05)
+    # Capped in stepped blocks, a pair of stairs to a block, so that the sun catches an edge at every step.
+    coping = join(
+        block(0.76, 0.8, 0.62, vary(STONE if n % 4 else PALE_STONE, 0.06), 0.05).at(2, n / 3 - 1.45, n * 0.5 + 0.22) for n in range(0, 24, 2)
+    )
+    ramps = (ramps + coping).mirrored()
     sanctum = (
         tier(6, 5, 3.6)
         + panel(1.9, 2.5, "#FFD45E").material("Emissive").at(y=-0.36)

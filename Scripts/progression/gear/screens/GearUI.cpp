@@ -27,6 +27,7 @@ void GearUI::Describe(Fields& fields) {
     fields("buttonTemplate", _buttonTemplate)("slotsDisplays", _slots)("list", _list)("equipmentPanel", _equipmentPanel);
     fields("mergeButton", _mergeButton)("equipmentButton", _equipmentButton)("mergeBadge", _mergeBadge)("mergeUI", _mergeUI);
     fields("popUp", _popUp)("sortTitle", _sortTitle)("previewImage", _previewImage)("emptyNote", _emptyNote);
+    fields("mergeCount", _mergeCount);
 }
 
 void GearUI::DescribeActions(Actions& actions) {
@@ -47,6 +48,8 @@ void GearUI::Inject(Container& services) {
     _database->OnGearAdded.Subscribe(this, follow);
     _database->OnGearAdded.Subscribe(this, &GearUI::Invalidate);
     _database->OnGearRemoved.Subscribe(this, &GearUI::Invalidate);
+    _equipment->OnGearEquipped.Subscribe(this, [this](const GearItem& item) { CheckSlotDisplay(item->Slot()); });
+    _equipment->OnGearUnEquipped.Subscribe(this, &GearUI::CheckSlotDisplay);
     _equipment->OnGearEquipped.Subscribe(this, &GearUI::Invalidate);
     _equipment->OnGearUnEquipped.Subscribe(this, &GearUI::Invalidate);
     _currencies->GetCurrency(CurrencyType::Money).OnValueChanged.Subscribe(this, &GearUI::Invalidate);
@@ -139,9 +142,11 @@ void GearUI::RefreshEquipment() {
 
 bool GearUI::RefreshList() {
     const std::vector<GearItem> items = GearSorter::Sort(_sortMode, OwnedItems()), chosen = _mergeUI->ChosenItems();
-    const std::vector<GearItem> mergeable = GearSorter::AnalyseMergeableItems(items).valid;
+    const GearSorter::MergeAnalysis merges = GearSorter::AnalyseMergeableItems(items);
+    const std::vector<GearItem>& mergeable = merges.valid;
     _sortTitle->SetText(Format("Sort: {0}", ToUpper(EnumName(_sortMode))));
-    _mergeBadge->SetActive(!mergeable.empty());
+    _mergeBadge->SetActive(merges.mergesAmount > 0);
+    if (_mergeCount) _mergeCount->SetText(ToString(merges.mergesAmount));
     // A long shelf is made a few buttons a frame, so that opening the page never stalls a frame.
     for (size_t made = 0; _buttons.size() < items.size() && made < ButtonsPerFrame; ++made) {
         _buttons.emplace_back(&_buttonTemplate.Instantiate(_list.Get()));
@@ -197,6 +202,12 @@ std::vector<GearItem> GearUI::OwnedItems() const {
         if (item->Config) items.push_back(item);
     }
     return items;
+}
+
+// A page whose template leaves out a slot still works; what is worn there just does not show.
+void GearUI::CheckSlotDisplay(GearSlot slot) const {
+    if (std::ranges::none_of(_slots, [slot](const SlotDisplay& display) { return display.slot == slot && display.display; }))
+        Log::Error(Format("{0} has no display", slot));
 }
 
 bool GearUI::CanLevelUp(const GearItem& item) const {

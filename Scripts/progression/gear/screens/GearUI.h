@@ -74,6 +74,7 @@ private:
     bool RefreshList();
     std::vector<GearItem> OwnedItems() const;
     bool CanLevelUp(const GearItem& item) const;
+    void CheckSlotDisplay(GearSlot slot) const;
 
     Prefab<GearDisplay> _buttonTemplate;
     std::vector<SlotDisplay> _slots;
@@ -82,6 +83,7 @@ private:
     Ref<MergeUI> _mergeUI;
     Ref<GearPopUp> _popUp;
     Ref<Text> _sortTitle;
+    Ref<Text> _mergeCount;  ///< On the merge button's badge: how many merges the shelf allows.
     Ref<RawImage> _previewImage;
 
     Ref<GearDatabase> _database;

@@ -61,12 +61,14 @@ void ShopTabUI::KeepRowsWhole() {
     if (!_gridPadding) _gridPadding = grid->Padding();
     grid->SetPadding(*_gridPadding);
     _scrollView->Viewport().RebuildLayout();
-    // A card's row starts a whole number of rows down, so a scroll range of whole rows puts a whole row at the top at either end.
+    // The selection's row is scrolled to the scroll margin below the top, and the grid's first row sits its top padding down; a range
+    // that leaves the last scroll in step with both puts a whole row at the top at either end, and none of the row above.
     const float pitch = grid->CellSize().y + grid->Spacing().y;
     const float range = _scrollView->Content().Height() - _scrollView->Viewport().Height();
     if (pitch <= 0 || range <= 0) return;
-    const float over = std::fmod(range, pitch);
-    if (over < 0.5f) return;
+    const float step = std::fmod(std::fmod(_gridPadding->top - _scrollMargin, pitch) + pitch, pitch);
+    const float over = std::fmod(std::fmod(range - step, pitch) + pitch, pitch);
+    if (over < 0.5f || over > pitch - 0.5f) return;
     Insets padding = *_gridPadding;
     padding.bottom += pitch - over;
     grid->SetPadding(padding);

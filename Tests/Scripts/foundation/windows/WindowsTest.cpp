@@ -4,6 +4,7 @@
 #include "Engine/ui/ScrollView.h"
 #include "Scripts/foundation/ports/ITutorialLevel.h"
 #include "Scripts/foundation/windows/BasicUI.h"
+#include "Scripts/foundation/windows/InfoPopup.h"
 #include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/foundation/windows/WindowsManager.h"
 #include "Tests/support/GameTest.h"
@@ -80,6 +81,26 @@ TEST_F(WindowsTest, TheBackKeyClosesTheLatestWindowThatIsStillOpen) {
     RunFrames();
     EXPECT_FALSE(windows[1]->IsShowed());
     EXPECT_TRUE(windows[0]->IsShowed());
+}
+
+TEST_F(WindowsTest, AnIntroPlaysOnceForEveryListenerAndThenIsGone) {
+    auto& silent = Spawn<InfoPopup>(R"({"InfoPopup": {}})", &canvas);
+    Ref<SceneObject> silentObject = &silent.Object();
+    silent.OnClickPlayButton();
+    RunFrames();
+    EXPECT_FALSE(silentObject);
+
+    auto& intro = Spawn<InfoPopup>(R"({"InfoPopup": {}})", &canvas);
+    Ref<SceneObject> introObject = &intro.Object();
+    int first = 0, second = 0;
+    intro.OnPlay.Subscribe(canvas, [&] { ++first; });
+    intro.OnPlay.Subscribe(canvas, [&] { ++second; });
+    intro.OnClickPlayButton();
+    intro.OnClickPlayButton();  // A second finger in the same frame.
+    RunFrames();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(introObject);
 }
 
 TEST_F(WindowsTest, PanelsEndUpWhereTheySayTheyAre) {

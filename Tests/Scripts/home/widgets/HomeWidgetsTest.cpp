@@ -1,5 +1,8 @@
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "Scripts/home/widgets/HomeWidgets.h"
+#include "Scripts/match/rating/PrefsInt.h"
+#include "Scripts/progression/currencies/BalanceLabels.h"
 #include "Tests/support/GameTest.h"
 
 namespace Kestrane {
@@ -46,6 +49,52 @@ TEST_F(HomeWidgetsTest, ASlidingPanelMovesOnceAndTurnsBackFromWhereItIs) {
     EXPECT_GT(rect.AnchoredPosition().y, 200);
     RunSeconds(1);
     EXPECT_EQ(rect.AnchoredPosition().y, 0);
+}
+
+TEST_F(HomeWidgetsTest, TurnedTargetsKeepTheirFirstOrientationAndAnImagePairShowsOneAtATime) {
+    SceneObject& spinner = Spawn(R"({"rotation": [0, 0, 30], "children": [
+        {"name": "Label", "UIRotationFixer": {"_targets": ["Label", "Badge"]}}, {"name": "Badge", "rotation": [0, 0, 10]}]})");
+    const Quat upright = spinner.Child(0).Rotation();
+    spinner.SetRotation(Euler(0, 0, 120));
+    RunFrames();
+    EXPECT_LT(Angle(spinner.Child(0).Rotation(), upright), 0.01f);
+    EXPECT_LT(Angle(spinner.Child(1).Rotation(), upright), 0.01f);
+
+    auto& pair = Spawn<ImageToggle>(R"({"ImageToggle": {"_objects": ["On", "Off"]}, "children": [{"name": "On"}, {"name": "Off"}]})");
+    const SceneObject &on = pair.Object().Child(0), &off = pair.Object().Child(1);
+    pair.SetActive(true);
+    EXPECT_TRUE(on.IsActiveSelf() && !off.IsActiveSelf());
+    pair.Toggle();
+    EXPECT_TRUE(!on.IsActiveSelf() && off.IsActiveSelf());
+}
+
+TEST_F(HomeWidgetsTest, ATrophyLabelShowsItsFirstValueAtOnceAndCountsUpWhatChangedWhileHidden) {
+    PrefsInt& trophies = *Asset<PrefsInt>::Load("Config/Economy/Trophies");
+    trophies.SetValue(100);
+    auto& label = Spawn<PrefsIntLabel>(R"({
+        "PrefsIntLabel": {"text": "Value", "icon": "Icon", "_prefsInt": "Config/Economy/Trophies"},
+        "children": [{"name": "Value", "Text": {}}, {"name": "Icon", "RectTransform": {}}]})",
+                                       &canvas);
+    const Text& text = *label.Object().Child(0).GetComponent<Text>();
+    const SceneObject& icon = label.Object().Child(1);
+    RunFrames();
+    EXPECT_EQ(text.GetText(), "100");
+    EXPECT_EQ(icon.LocalScale(), Vec3(1));
+
+    label.Object().SetActive(false);
+    trophies.SetValue(200);
+    label.Object().SetActive(true);
+    RunSeconds(0.1);
+    EXPECT_GT(std::stoi(text.GetText()), 100);
+    EXPECT_LT(std::stoi(text.GetText()), 200);
+    EXPECT_NE(icon.LocalScale(), Vec3(1));
+    RunSeconds(1);
+    EXPECT_EQ(text.GetText(), "200");
+    EXPECT_EQ(icon.LocalScale(), Vec3(1));
+
+    trophies.ReleaseDisplay(0);  // The same value announced again: no count and no bounce.
+    RunFrames();
+    EXPECT_EQ(icon.LocalScale(), Vec3(1));
 }
 
 }  // namespace

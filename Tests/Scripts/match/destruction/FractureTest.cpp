@@ -111,6 +111,14 @@ TEST_F(Fracture, AReleasedChunkTakesTheStateThatItsJointsGiveIt) {
     }
 }
 
+TEST_F(Fracture, AGroundAnchorHoldsTheChunksWithinItsReachAndNoOthers) {
+    const auto chunks = ChunksOf(Cubes("", {{{0, 0, 0}, Vec3(1)}, {{4, 0, 0}, Vec3(1)}}));
+    Spawn(R"({"position": [0, 19.2, 0], "BoxCollider": {"size": [2, 0.5, 2]}, "GroundAnchor": {"reach": 0.1}})");
+    RunFrames(2);
+    EXPECT_EQ(chunks[0]->State(), ChunkState::Anchored);
+    EXPECT_NE(chunks[1]->State(), ChunkState::Anchored);
+}
+
 TEST_F(Fracture, EveryHitLightensAChunkDownToAFloorAndOnlyTheFirstIsReported) {
     ChunkNode& chunk = *ChunksOf(Cubes("", {{{0, 0, 0}, Vec3(1)}}))[0];
     int reported = 0;

@@ -1,3 +1,4 @@
+#include "Engine/core/Format.h"
 #include "Engine/platform/Window.h"
 #include "Engine/render/Readback.h"
 #include "Scripts/match/armor/Armor.h"
@@ -57,6 +58,21 @@ protected:
         return special && std::ranges::count(special->Items(), type) > 0;
     }
 
+    /// The pickup spots behind one side's row of props, seen from just behind that row as the game sees the player's.
+    std::vector<CollectibleSpot> SpotsOnSide(const SceneObject& side, float playerX = 0) {
+        const float behind = side.Position().z + 2.3f;
+        auto& vision = Spawn<LevelVision>(Format(R"({{"rotation": [0, 180, 0], "LevelVision": {{"visionCamera": ".", "levelOffsetZ": {0}}},
+            "Camera": {{"output": "OnDemand", "orthographic": true, "layers": "Props", "farClip": 6}}}})",
+                                                 behind));
+        RunFrames(2);
+        std::vector<CollectibleSpot> spots;
+        vision.AnalyzeLevel(level.MoveBound, 0.5f, 1,
+                            [&](const BarrierData& data) { spots = data.GetAllCollectibleSpawnPositions(playerX); });
+        RunFrames(Readback::Latency);
+        vision.Object().Destroy();
+        return spots;
+    }
+
     Window window{{.offscreen = true}};
     LevelController& level = Prefab<LevelController>::Load(std::string("Levels/") + GetParam()).Instantiate();
 };
@@ -67,16 +83,37 @@ TEST_P(ShippedLevelTest, AnnouncesItsSpecialItems) {
 }
 
 TEST_P(ShippedLevelTest, PickupsFindSpotsInCoverAndInTheOpen) {
-    auto& vision = Spawn<LevelVision>(R"({"rotation": [0, 180, 0], "LevelVision": {"visionCamera": "."},
-        "Camera": {"output": "OnDemand", "orthographic": true, "layers": "Props"}})");
-    RunFrames(2);
-    std::vector<CollectibleSpot> spots;
-    vision.AnalyzeLevel(level.MoveBound, 0.5f, 1, [&](const BarrierData& data) { spots = data.GetAllCollectibleSpawnPositions(0); });
-    RunFrames(Readback::Latency);
-
+    const std::vector<CollectibleSpot> spots = SpotsOnSide(level.PlayerSide->Object());
     const auto open = std::ranges::count(spots, DangerLevel::Uncovered, &CollectibleSpot::danger);
     EXPECT_GE(open, 2);
     EXPECT_GE(std::ssize(spots) - open, 4);
+}
+
+// Safe cover is about 1.9 m wide and reaches 1.1 m, medium cover 0.9 m wide: each side offers both, so that a hider chooses.
+TEST_P(ShippedLevelTest, EachSideHasSafeAndMediumCover) {
+    constexpr float NoPlayer = 1e6f;                             // leaves in the spots that the player would stand on
+    const bool range = std::string_view(GetParam()) == "Range";  // whose far side holds targets, not a hider
+    for (const LevelSide* side : {&*level.PlayerSide, range ? nullptr : &*level.EnemySide}) {
+        if (!side) continue;
+        const std::vector<CollectibleSpot> spots = SpotsOnSide(side->Object(), NoPlayer);
+        EXPECT_GE(std::ranges::count(spots, DangerLevel::Safe, &CollectibleSpot::danger), 1) << side->Object().Name();
+        EXPECT_GE(std::ranges::count(spots, DangerLevel::Medium, &CollectibleSpot::danger), 1) << side->Object().Name();
+    }
+}
+
+// The player hides close in front of the rifle's rest, and the bot within a few steps of its row of props.
+TEST_P(ShippedLevelTest, CoversLieWhereEachSideHides) {
+    float botZ = 0;
+    const Json bots = Assets::ReadJson("Templates/Match/Bots");
+    for (const Json& body : bots["children"].Items())
+        if (body["name"].AsString() == "EnemyHiding") botZ = body["position"].Items().at(2).AsFloat();
+    ASSERT_GT(botZ, 0);
+    ASSERT_FALSE(level.Covers.empty());
+    for (const auto& cover : level.Covers) {
+        EXPECT_GE(cover->Position().z, 4.5f) << cover->Name();
+        EXPECT_LE(cover->Position().z, 8.0f) << cover->Name();
+    }
+    for (const auto& cover : level.EnemyCovers) EXPECT_NEAR(cover->Position().z, botZ, 5.0f) << cover->Name();
 }
 
 TEST_P(ShippedLevelTest, PropsStandStillAsleepAndAwake) {

@@ -1,6 +1,7 @@
 #include "Scripts/progression/currencies/Currency.h"
 
 #include "Engine/ui/Text.h"
+#include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/foundation/text/FormatHelper.h"
 #include "Scripts/progression/currencies/BalanceLabels.h"
@@ -14,6 +15,28 @@ struct CurrencyTest : GameTest {
         R"({"Canvas": {}, "PoolInstaller": {}, "QVKAnalyticsHelper": {}, "Currency": {"saveKey": "money", "uiAnimator": "."},
         "ResourceUIAnimator": {"poolConfig": "Config/Pools/FlyingMoney", "holder": ".", "target": "."}})");
 };
+
+/// Records what the weekly missions are told.
+struct SpendReportTest : GameTest, Tracked, IWeeklyMissionProgress {
+    SpendReportTest() { app.Services().Bind<IWeeklyMissionProgress>(*this); }
+    void ReportProgress(WeeklyMissionGoalType goalType, int amount) override { reports.emplace_back(goalType, amount); }
+    Currency& Make(std::string_view type) {
+        return Spawn<Currency>(
+            fmt::format(R"({{"QVKAnalyticsHelper": {{}}, "Currency": {{"saveKey": "{0}", "currencyType": "{0}"}}}})", type));
+    }
+    std::vector<std::pair<WeeklyMissionGoalType, int>> reports;
+};
+
+TEST_F(SpendReportTest, OnlyMoneySpentCountsForTheMissionsAndAsAPositiveAmount) {
+    Currency& money = Make("Money");
+    Currency& gems = Make("Gem");
+    money.Add(500, "test");
+    gems.Add(50, "test");
+    money.Add(-120, "test");
+    gems.Add(-30, "test");
+    money.SetValue(10, false);  // A developer command sets; it does not spend.
+    EXPECT_EQ(reports, (std::vector<std::pair<WeeklyMissionGoalType, int>>{{WeeklyMissionGoalType::SpendCash, 120}}));
+}
 
 TEST_F(CurrencyTest, AHeldRewardIsStoredAtOnceAndShownOnceWhetherItsIconsLandOrNot) {
     money.AddForRewardAnimation(300, "test");
