@@ -15,7 +15,7 @@ enum class Phase {
     Animation,
     LateUpdate,  ///< After the components' `LateUpdate`.
     Cameras,
-    Effects,  ///< Particles, trails and sound follow the frame's final poses.
+    Effects,  ///< Particles and sound follow the frame's final poses.
     Layout,
     Draw,
     Commit,  ///< After end-of-frame routines and destruction: the frame's saves become durable.
