@@ -145,9 +145,10 @@ TEST_F(LoopTest, ACareerWatchesTheFreeVideosAndSpendsGemsAndLeftoverMoneyBetween
 }
 
 TEST_F(LoopTest, ACareerPutsBackTheVeryItemThatAWeakerTrialTookOff) {
-    // Worn: an old weapon at level 8, Epic gloves at level 10 (too dear to level up after one battle), and an Epic hat and vest. On
-    // the shelf: a weaker weapon; the same gloves at Rare and level 10, which look just like the worn ones; and twelve Great hats
-    // and vests, which leave the old weapon below the fold once it comes off.
+    // Worn: an old weapon at level 8, Epic gloves at level 10 (too dear to level up after one battle), and an Epic hat, vest, pair of
+    // trousers and boots. On the shelf: a weaker weapon; the same gloves at Rare and level 10, which look just like the worn ones;
+    // twelve Great hats and vests; and two dozen Common pieces, so that the old weapon comes back in the fourth row of ten, which a
+    // quick flick down the shelf coasts past.
     std::string items, ids;
     const auto add = [&](int element, GearRarity rarity, int level) {
         const std::string id = std::to_string(std::ranges::count(items, '{'));
@@ -159,14 +160,20 @@ TEST_F(LoopTest, ACareerPutsBackTheVeryItemThatAWeakerTrialTookOff) {
     add(400, GearRarity::Epic, 9);
     add(201, GearRarity::Epic, 0);
     add(303, GearRarity::Epic, 0);
+    add(500, GearRarity::Epic, 0);
+    add(600, GearRarity::Epic, 0);
     add(103, GearRarity::Great, 0);
     add(400, GearRarity::Rare, 9);
     for (const int element : {200, 202, 203, 300, 301, 302}) {
         add(element, GearRarity::Great, 0);
         add(element, GearRarity::Great, 0);
     }
+    for (const int element : {200, 202, 203, 300, 301, 302, 500, 501, 502, 600, 601, 602}) {
+        add(element, GearRarity::Common, 0);
+        add(element, GearRarity::Common, 0);
+    }
     options.stored["gearDatabaseSaveKey"] = R"({"keys":[)" + ids + R"(],"values":[)" + items + "]}";
-    options.stored["equipmentSaveKey"] = R"({"keys":[13,14,6,11],"values":[0,1,2,3]})";
+    options.stored["equipmentSaveKey"] = R"({"keys":[13,14,6,11,9,10],"values":[0,1,2,3,4,5]})";
     options.stored["_lvl"] = 8;
     SkipLiveEventIntros();
     Launch();
@@ -179,7 +186,7 @@ TEST_F(LoopTest, ACareerPutsBackTheVeryItemThatAWeakerTrialTookOff) {
     const auto& equipment = FindInScenes<UpgradeManager>()->Object().Services().Get<EquipmentManager>();
     EXPECT_EQ(equipment.TryGetEquipment(GearSlot::Weapon)->Id, 0);
     EXPECT_EQ(equipment.TryGetEquipment(GearSlot::Hands)->Id, 1);
-    EXPECT_EQ(equipment.EquipmentDictionary().size(), 4u);
+    EXPECT_EQ(equipment.EquipmentDictionary().size(), 6u);
 }
 
 TEST_F(LoopTest, ACareerSaysWhenALostBattleOfferedTheComebackPack) {
