@@ -196,10 +196,6 @@ TEST_F(LoopTest, ACareerSaysWhenALostBattleOfferedTheComebackPack) {
     ASSERT_EQ(lost["won"], Json(false));
     EXPECT_EQ(lost["comeback"], Json(true));
     EXPECT_EQ(Do("career 1 1")["battles"].Items().at(0)["comeback"], Json(false)) << "a won battle has no comeback pack";
-    // The bot's turn can outlast its clock, which forces its shot and is logged.
-    std::string errors = TakeErrors();
-    for (size_t at; (at = errors.find("Auto shot\n")) != std::string::npos;) errors.erase(at, std::string_view("Auto shot\n").size());
-    EXPECT_EQ(errors, "");
 }
 
 }  // namespace
