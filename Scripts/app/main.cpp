@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     commandLine.set_version_flag("--version", "Kestrane " + options.build.version);
     commandLine.add_option("--data", options.dataFolder, "The folder for saves and the log")->type_name("DIR")->capture_default_str();
     commandLine.add_option("--remote-config", options.remoteConfigFolder, "Serve DIR/<feature>/<file> as downloaded tuning")
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
     commandLine.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
     CLI11_PARSE(commandLine, argc, argv);
     Log::SetConsoleLevel(verbose ? LogLevel::Info : LogLevel::Warning);
