@@ -18,7 +18,7 @@ struct State {
     Event<bool&> onPrepareOverlay;
     Event<> onOverlay;
     bool lensWarmed = false;
-    std::optional<std::vector<std::pair<std::string, bool>>> unwarmed;  ///< Materials, and whether in shadow, from the last.
+    std::optional<std::vector<std::pair<std::string, bool>>> unwarmed;  ///< Materials still to prepare, and whether in shadow.
 };
 
 RenderTarget& WorldTarget() {
@@ -46,7 +46,7 @@ void WarmLens(State& state, RenderTarget& world) {
 /// level's first frame does not wait for the driver to build what it draws with.
 void WarmSome(State& state) {
     if (!state.unwarmed) {
-        // Out of the sun's shadow first, as those are drawn only where a level has none, such as a preview's stage.
+        // Taken from the back: in the sun's shadow first, as levels draw with those, and then out of it, as a preview's stage does.
         state.unwarmed.emplace();
         std::vector<std::pair<std::string, bool>> shadowed;
         for (const std::string& path : Assets::List("Materials")) {
