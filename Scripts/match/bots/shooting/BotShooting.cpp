@@ -127,7 +127,7 @@ Routine BotShooting::AutoShot() {
     _shotRoutine.Stop();
     _autoShotTimer = {};
     Fire();
-    Log::Error("Auto shot");
+    Log::Info("[BotShooting] Auto shot: the aim did not settle in time");
     Resume();
 }
 
