@@ -3,23 +3,41 @@
 #include "Scripts/match/bots/vision/BotHidingVision.h"
 #include "Scripts/match/levels/LevelController.h"
 #include "Scripts/match/levels/LevelsManager.h"
+#include "TestPaths.h"
 #include "Tests/flows/DuelStage.h"
+
+#include <filesystem>
 
 namespace Kestrane {
 namespace {
 
-/// The parameter is an arena's index and the index of one of its levels.
-class LevelsTest : public DuelStage, public testing::WithParamInterface<std::tuple<int, int>> {
+/// The parameter is a level's name.
+class LevelsTest : public DuelStage, public testing::WithParamInterface<std::string> {
 protected:
     LevelsTest() {
-        const auto [index, variant] = GetParam();
-        const Arena& arena = levels.GetArena(index);
-        levels.CheatSetVariant(arena, arena.Variants.at(size_t(variant)));
-        BeginMatch(index);
+        for (int index = 0; index < std::ssize(levels.Arenas()); ++index) {
+            const Arena& arena = levels.GetArena(index);
+            for (const ArenaVariant& variant : arena.Variants) {
+                if (variant.prefab != GetParam()) continue;
+                levels.CheatSetVariant(arena, variant);
+                BeginMatch(index);
+                return;
+            }
+        }
+        ADD_FAILURE() << GetParam() << " is in none of the arenas that are played";
     }
 
     LevelsManager& levels = *FindInScenes<LevelsManager>();
 };
+
+/// Every level file but the training range's, so that a new level is played as soon as it is there.
+std::vector<std::string> ArenaLevels() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(KESTRANE_SOURCE_DIR "/Assets/Levels"))
+        if (entry.path().extension() == ".json" && entry.path().stem() != "Range") names.push_back(entry.path().stem().string());
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST_P(LevelsTest, TheBotFindsCoverAndEveryMovingWallHidesItStanding) {
     Player().WaitUntil([&] { return game->HidingEnemy().CurrentHidingState() == BotHidingState::InCover; }, "the bot in cover", 12);
@@ -35,7 +53,7 @@ TEST_P(LevelsTest, AMatchIsPlayedToItsEnd) {
     EXPECT_TRUE(game->IsGameOver());
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, LevelsTest, testing::Combine(testing::Range(0, 5), testing::Range(0, 3)));
+INSTANTIATE_TEST_SUITE_P(Arenas, LevelsTest, testing::ValuesIn(ArenaLevels()), [](const auto& level) { return level.param; });
 
 class ArenaChangeTest : public DuelStage {};
 
