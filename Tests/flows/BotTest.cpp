@@ -152,9 +152,9 @@ TEST_F(BotTest, ALaserThatNeverArrivesStillEndsTheTurn) {
     Preset().AimSpeedOnTargetSeen = Preset().AimSpeedOnTargetNotSeen = 0;
     for (const float x : {5.0f, -5.0f}) {
         WatchTurn(BeginBotTurn(x));
-        EXPECT_TRUE(Contains(TakeBotLines(), "Auto shot")) << x;
+        EXPECT_TRUE(Contains(TakeErrorsOfPlay(), "Auto shot\n")) << x;
         Player().Wait(12);
-        EXPECT_FALSE(Contains(TakeBotLines(), "Auto shot")) << "no timer outlives the turn";
+        EXPECT_FALSE(Contains(TakeErrorsOfPlay(), "Auto shot")) << "no timer outlives the turn";
         game->SetState(Menu);
     }
 }
@@ -171,7 +171,7 @@ TEST_F(BotTest, APlayerWhoKeepsSteppingInAndOutOfSightStillEndsTheTurn) {
         Player().Wait(0.7);
     }
     EXPECT_NE(game->State(), Hiding);
-    EXPECT_TRUE(Contains(TakeBotLines(), "Auto shot"));
+    EXPECT_TRUE(Contains(TakeErrorsOfPlay(), "Auto shot\n"));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@ namespace Kestrane {
 
 FlowTest::FlowTest()
     : _listener([this](LogLevel level, std::string_view text) {
-          if (level == LogLevel::Error) _errors.append(text).append("\n");
-          if (text.starts_with("[CoverSearch]") || text.starts_with("[BotShooting]")) _botLines.append(text).append("\n");
+          // A bot whose every cover has been holed reports it and panics, and one that cannot find its target in time fires anyway
+          // and says so: both are part of play, and not faults of the game.
+          if (level != LogLevel::Error) return;
+          const bool ofPlay = text == "CoverSearch.ByMasks - No results!" || text == "Auto shot";
+          (ofPlay ? _errorsOfPlay : _errors).append(text).append("\n");
       }) {
     Log::SetConsoleLevel(LogLevel::Error);
     options.dataFolder = _saveFolder.Path();

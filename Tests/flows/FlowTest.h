@@ -37,15 +37,15 @@ protected:
 
     /// The errors logged since the last call, one a line.
     std::string TakeErrors() { return std::exchange(_errors, {}); }
-    /// What the bots have logged since the last call, one a line, such as a cover search that found nothing or a forced shot.
-    std::string TakeBotLines() { return std::exchange(_botLines, {}); }
+    /// The errors that any long enough match may log, since the last call: a bot's worn-out cover search and its forced shot.
+    std::string TakeErrorsOfPlay() { return std::exchange(_errorsOfPlay, {}); }
 
     GameOptions options;
 
 private:
     TemporaryFolder _saveFolder;
     std::string _errors;
-    std::string _botLines;
+    std::string _errorsOfPlay;
     Log::Listener _listener;
     std::optional<Driver> _driver;
 };

@@ -130,6 +130,7 @@ TEST_F(AMatchIsHeardTest, FromTheSearchToTheRewardsEveryMomentHasItsSound) {
     Do("until tappable Play 15");
     EXPECT_TRUE(ears.Heard("Rewards/Coin")) << "the money flying home";
     EXPECT_TRUE(ears.Heard("Music/Menu")) << "the menu theme again";
+    TakeErrorsOfPlay();
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent.parent
 NOW = "2027-01-04T12:00:00Z"
 
+# Errors that a healthy game logs. A bot whose every cover has been holed says so and panics, which is part of any long match; a bot
+# whose aim never settles, as when the player keeps stepping in and out of sight, is made to shoot and says so.
+EXPECTED_ERRORS = ("CoverSearch.ByMasks - No results!", "Auto shot")
 # What the sanitizers print when they find something.
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer")
 BALANCES = ("money", "gems")
@@ -95,10 +98,10 @@ class Game:
         return json.loads(line)
 
     def take_log(self):
-        """Reads the new log lines, and keeps the errors."""
+        """Reads the new log lines, and keeps the errors that a healthy game does not log."""
         lines = self.send("log")["lines"]
         self.lines += lines
-        self.errors += [line["text"] for line in lines if line["level"] == "error"]
+        self.errors += [line["text"] for line in lines if line["level"] == "error" and line["text"] not in EXPECTED_ERRORS]
         return lines
 
     def check(self, where):

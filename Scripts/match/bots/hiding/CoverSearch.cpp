@@ -76,7 +76,7 @@ std::vector<CoverSearch::Candidate> CoverSearch::ListCandidates(std::span<const 
 
 CoverSearch::Result CoverSearch::TakeOneOf(std::vector<Candidate> candidates, bool isTurnStart) {
     if (candidates.empty()) {
-        Log::Info("[CoverSearch] No cover is left that hides the bot, so it runs in the open");
+        Log::Error("CoverSearch.ByMasks - No results!");
         return std::nullopt;
     }
     const float nearDistance = DrawNearDistance(isTurnStart);

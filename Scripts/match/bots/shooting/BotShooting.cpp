@@ -127,7 +127,7 @@ Routine BotShooting::AutoShot() {
     _shotRoutine.Stop();
     _autoShotTimer = {};
     Fire();
-    Log::Info("[BotShooting] Auto shot: the aim did not settle in time");
+    Log::Error("Auto shot");
     Resume();
 }
 
