@@ -36,6 +36,14 @@ protected:
         Launch();
         Do("until tappable Play");
     }
+    void OpenTheWeaponWithMoneyToLevelIt() {
+        options.stored["money"] = 5000;
+        LaunchHome();
+        Do("tap GearTab");
+        Do("wait 1");
+        Do("tap WeaponSlot");
+        Do("until tappable Upgrade");
+    }
 };
 
 TEST_F(GearRulesTest, StatsFollowEquipsLevelsAndMergesAndSurviveARelaunch) {
@@ -292,12 +300,7 @@ TEST_F(GearRulesTest, TheSortButtonStepsThroughTheOrdersAndBackToTheFirst) {
 }
 
 TEST_F(GearRulesTest, ALevelUpCountsTheTotalUpAndShowsTheGainAWhile) {
-    options.stored["money"] = 5000;
-    LaunchHome();
-    Do("tap GearTab");
-    Do("wait 1");
-    Do("tap WeaponSlot");
-    Do("until tappable Upgrade");
+    OpenTheWeaponWithMoneyToLevelIt();
     Do("tap Upgrade");
     Do("tap Close");
     Do("until text +3 1");
@@ -312,12 +315,7 @@ TEST_F(GearRulesTest, ALevelUpCountsTheTotalUpAndShowsTheGainAWhile) {
 }
 
 TEST_F(GearRulesTest, ALevelUpPopsATitleOverTheItemThatFadesAgain) {
-    options.stored["money"] = 5000;
-    LaunchHome();
-    Do("tap GearTab");
-    Do("wait 1");
-    Do("tap WeaponSlot");
-    Do("until tappable Upgrade");
+    OpenTheWeaponWithMoneyToLevelIt();
     EXPECT_ANY_THROW(Do("until text 'Lvl UP' 0.1"));
     Do("tap Upgrade");
     Do("until text 'Lvl UP' 0.1");

@@ -22,6 +22,15 @@ protected:
         Launch();
     }
     /// Two taps in a row on the same spot, as an impatient thumb gives them.
+    /// Plays the fifth battle and loses it, which brings the comeback pack to the result screen.
+    void LoseTheFifthBattle() {
+        options.stored["_lvl"] = 4;
+        Launch();
+        Do("home");
+        Do("tap Play");
+        Do("until state Aiming 60");
+        Do("autoplay 0");
+    }
     void DoubleTap(const std::string& what) {
         Do("until tappable " + what + " 20");
         Do("wait 0.5");
@@ -169,12 +178,7 @@ TEST_F(OfferPopupsFlow, OfferButtonsTakeTheirColumnAndPriorityAndMayBuyAtOnce) {
 }
 
 TEST_F(OfferPopupsFlow, TheComebackPackPaysOnceLeavesTheResultAndShowsItsRewardsAtHome) {
-    options.stored["_lvl"] = 4;
-    Launch();
-    Do("home");
-    Do("tap Play");
-    Do("until state Aiming 60");
-    Do("autoplay 0");
+    LoseTheFifthBattle();
     Do("events");
     DoubleTap("ComebackPack/Buy");
     EXPECT_EQ(Earnings("defeat_screen_offer1"), std::vector<std::string>{"Money " + MoneyFor(5)});
@@ -183,12 +187,7 @@ TEST_F(OfferPopupsFlow, TheComebackPackPaysOnceLeavesTheResultAndShowsItsRewards
 }
 
 TEST_F(OfferPopupsFlow, TheComebackPackSellsNothingOnceTheResultScreenGoesOn) {
-    options.stored["_lvl"] = 4;
-    Launch();
-    Do("home");
-    Do("tap Play");
-    Do("until state Aiming 60");
-    Do("autoplay 0");
+    LoseTheFifthBattle();
     Do("until tappable ComebackPack/Buy 20");
     Do("wait 0.5");
     std::string buy;

@@ -95,37 +95,30 @@ void TimedRvButton::FillCooldown() {
     UpdateState();
 }
 
-void MoneyRvButton::UpdateReward() {
-    _rewardAmount = _timedRvController->GetRewardAmount(*_timedRvConfig);
-    _amountText->SetText(std::to_string(_rewardAmount));
-}
-
-void MoneyRvButton::GiveReward() {
-    const VideoReward reward{.currency = CurrencyType::Money,
-                             .amount = _rewardAmount,
-                             .reason = "timed_rv_money",
+void TimedRvButton::PayCurrency(CurrencyType currency, int amount, std::string reason) const {
+    const VideoReward reward{.currency = currency,
+                             .amount = amount,
+                             .reason = std::move(reason),
                              .placement = GetRvPlacement(),
                              .source = "timed_rv",
                              .location = "main_menu",
                              .details = GetRvPlacement()};
     reward.Pay(ScreenPosition());
 }
+
+void MoneyRvButton::UpdateReward() {
+    _rewardAmount = _timedRvController->GetRewardAmount(*_timedRvConfig);
+    _amountText->SetText(std::to_string(_rewardAmount));
+}
+
+void MoneyRvButton::GiveReward() { PayCurrency(CurrencyType::Money, _rewardAmount, "timed_rv_money"); }
 
 void GemRvButton::UpdateReward() {
     _rewardAmount = _iap->IsIAPInitialized() ? _iap->GetTimedRvRewardAmount(CurrencyType::Gem) : 0;
     _amountText->SetText(std::to_string(_rewardAmount));
 }
 
-void GemRvButton::GiveReward() {
-    const VideoReward reward{.currency = CurrencyType::Gem,
-                             .amount = _rewardAmount,
-                             .reason = "timed_rv_gem",
-                             .placement = GetRvPlacement(),
-                             .source = "timed_rv",
-                             .location = "main_menu",
-                             .details = GetRvPlacement()};
-    reward.Pay(ScreenPosition());
-}
+void GemRvButton::GiveReward() { PayCurrency(CurrencyType::Gem, _rewardAmount, "timed_rv_gem"); }
 
 void ChestRvButton::Describe(Fields& fields) {
     TimedRvButton::Describe(fields);

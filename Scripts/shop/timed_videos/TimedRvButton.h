@@ -31,6 +31,8 @@ protected:
     void OnFirstFrame() override;
     /// Where the reward's icons start.
     Vec2 ScreenPosition() const;
+    /// Pays a money or gem reward from the home screen, flying from the button, under this button's placement.
+    void PayCurrency(CurrencyType currency, int amount, std::string reason) const;
 
     Asset<TimedRvConfig> _timedRvConfig;
     Ref<Text> _amountText;
