@@ -1,6 +1,7 @@
 #include "Engine/animation/Animator.h"
 #include "Engine/core/Format.h"
 #include "Engine/scene/Scenes.h"
+#include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/chests/GearChestController.h"
@@ -141,6 +142,31 @@ TEST_F(PurchaseFlow, ARewardBoughtDuringAMatchIsShownOnTheReturnHome) {
     Do("wait 3");
     EXPECT_EQ(opened, 1) << "The return home shows the chest.";
     EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), Balance(CurrencyType::Gem));
+}
+
+TEST_F(PurchaseFlow, PlayWaitsForTheChestsThatABuyIsAboutToOpen) {
+    LaunchAtHome(100);
+    const GearChestUnlockUI& unlock = *FindInScenes<GearChestUnlockUI>(Inactive::Include);
+    EXPECT_EQ(Buy(MakeOffer("elite_chest", "gem", 60, {{"chest_elite", 1}, {"gem", 5}}), &HomeView()), true);
+    Do("tap Play");  // While the gems fly, before the chest opens.
+    Do("wait 3");
+    EXPECT_TRUE(unlock.IsBusy());
+    EXPECT_TRUE(MatchInfo::Current().BattleUuid.empty()) << "No match was started under the chest.";
+
+    Do("until tappable Collect 30");
+    Do("tap Collect");
+    Do("wait 1");
+    Do("tap Play");
+    Do("until state Aiming 60");
+    EXPECT_FALSE(unlock.IsBusy());
+}
+
+TEST_F(PurchaseFlow, PlayIsNotHeldBackByCurrenciesAlone) {
+    LaunchAtHome(100);
+    EXPECT_EQ(Buy(MakeOffer("gems", "gem", 10, {{"gem", 50}}), &HomeView()), true);
+    Do("tap Play");
+    Do("wait 0.5");
+    EXPECT_FALSE(MatchInfo::Current().BattleUuid.empty());
 }
 
 TEST_F(PurchaseFlow, AKillRightAfterABuyKeepsBothThePriceAndTheGoods) {

@@ -10,6 +10,7 @@
 #include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
+#include "Scripts/shop/purchases/IAPHelper.h"
 
 namespace Kestrane {
 namespace {
@@ -31,6 +32,8 @@ void Menu::OnDisable() { _matchFoundUI->Hide(true); }
 
 void Menu::OnClickPlay(int index) {
     if (_victoryPath && _victoryPath->TryBlockMatchStart()) return;
+    // Bought chests open once their currencies' icons have flown, and would open over the search.
+    if (_iap && _iap->HasChestsDue()) return;
     _levelIndex = index;
     MatchInfo::Current().BeginBattleContext();
     _specialItemIntroManager->TryShowIntro(index, [this] { StartLevelTransition(); });

@@ -6,6 +6,7 @@
 namespace Kestrane {
 
 class GearChestController;
+class IAPHelper;
 class ItemUpgradeSuggestionController;
 class LevelSelector;
 class MatchFoundUI;
@@ -24,7 +25,7 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override {
         services(_menuActionQueue)(_levelSelector)(_specialItemIntroManager).Optional(_chests).Optional(_upgradeSuggestion);
-        services.Optional(_victoryPath);
+        services.Optional(_victoryPath).Optional(_iap);
     }
 
     void OnClickPlay(int index);
@@ -48,6 +49,7 @@ private:
     Ref<GearChestController> _chests;
     Ref<ItemUpgradeSuggestionController> _upgradeSuggestion;
     Ref<VictoryPathUIController> _victoryPath;  ///< Holds Play back while its choice is open.
+    Ref<IAPHelper> _iap;                        ///< Holds Play back while bought chests are about to open.
 
     int _levelIndex = 0;
     RoutineHandle _search;

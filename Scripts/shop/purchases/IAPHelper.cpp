@@ -34,14 +34,18 @@ std::vector<Offer> SortedByPrice(std::vector<Offer> offers) {
     return offers;
 }
 
+}  // namespace
+
 /// Runs the chest pairs, then the crate pairs, each after the one before has fully closed.
-struct Presentation : std::enable_shared_from_this<Presentation> {
+struct IAPHelper::Presentation : std::enable_shared_from_this<Presentation> {
     Ref<GearChestController> chests;
     GrantedRewards granted;
     std::function<void()> onComplete;
     size_t next = 0;
+    bool due = false;  ///< The first chest or crate waits for the currencies' icons.
 
     void ShowChests() {
+        due = false;
         if (next < granted.Chests.size()) {
             const auto& [kind, contents] = granted.Chests[next++];
             chests->ShowChests(kind, contents, [self = shared_from_this()] { self->ShowChests(); });
@@ -59,8 +63,6 @@ struct Presentation : std::enable_shared_from_this<Presentation> {
         if (onComplete) std::exchange(onComplete, nullptr)();
     }
 };
-
-}  // namespace
 
 void IAPOfferIdsConfig::Describe(Fields& fields) {
     fields("defeatScreenOfferId", defeatScreenOfferId)("totemOfferStep1Id", totemOfferStep1Id)("totemOfferStep2Id", totemOfferStep2Id);
@@ -257,7 +259,17 @@ void IAPHelper::PresentRewards(GrantedRewards granted, Vec3 worldPosition, std::
         presentation->ShowCrates();
         return;
     }
+    presentation->due = !presentation->granted.Chests.empty() || !presentation->granted.AmmoCrates.empty();
+    std::erase_if(_presentations, [](const std::weak_ptr<Presentation>& running) { return running.expired(); });
+    _presentations.push_back(presentation);
     Tween::Delay(this, flew ? DelayAfterCurrencies : 0, [presentation] { presentation->ShowChests(); }).SetUnscaled();
+}
+
+bool IAPHelper::HasChestsDue() const {
+    return std::ranges::any_of(_presentations, [](const std::weak_ptr<Presentation>& running) {
+        const std::shared_ptr<Presentation> presentation = running.lock();
+        return presentation && presentation->due;
+    });
 }
 
 void IAPHelper::SkipPresentation(const GrantedRewards& granted) {

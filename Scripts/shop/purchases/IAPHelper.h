@@ -81,6 +81,9 @@ public:
     void PresentRewards(GrantedRewards granted, Vec3 worldPosition, std::function<void()> onComplete);
     /// Lets the balance labels catch up without showing anything.
     void SkipPresentation(const GrantedRewards& granted);
+    /// A presentation's chests or crates are about to open, once its currencies' icons have flown. Nothing covers the home screen
+    /// until they do, so a match started now would have them open over it.
+    bool HasChestsDue() const;
 
     // What views ask of an offer.
     PurchaseType GetPurchaseType(const Offer& item) const;
@@ -114,6 +117,8 @@ public:
     const TimedRvConfig* GetTimedRvConfigForCurrency(CurrencyType currency) const;
 
 private:
+    struct Presentation;
+
     void OnCreate() override;
 
     Asset<IAPOfferIdsConfig> _offerIdsConfig;
@@ -127,6 +132,7 @@ private:
     Ref<TotemOfferController> _totem;
     Ref<Container> _services;
     bool _isInitialized = false;
+    std::vector<std::weak_ptr<Presentation>> _presentations;  ///< Owned by their delays and chest callbacks.
 
     PendingOfferRewardMenuAction& PendingRewards();
 };
