@@ -44,14 +44,14 @@ Game::Game(const GameOptions& options) : _stepsWallClock(options.now.has_value()
     OpenDataFolder(options);
     if (Window::IsOnDesktop()) OpenAudio();
 
-    // The whole launch is one commit, as a frame is: a kill part way cannot count a launch that never began.
+    // The launch and its first frame are one commit. The launch is counted here, but the publisher's session starts only at the end
+    // of that frame: a kill in between must lose both, or the next launch would find a launch without its session.
     Preferences::BeginFrame();
     Registry& registry = _application.GetRegistry();
     RegisterEngine(registry);
     RegisterFeatures(registry, options);
     registry.On(Phase::Commit, Preferences::EndFrame).On(Phase::Present, [this] { _window->Present(); });
     _application.Start(options.firstScene);
-    Preferences::EndFrame();
 }
 
 Game::~Game() {

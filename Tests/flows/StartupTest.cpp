@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "Engine/core/Strings.h"
+#include "Engine/platform/PreferenceFile.h"
 #include "Engine/scene/Scenes.h"
 #include "Scripts/foundation/ads/AdHelper.h"
 #include "Scripts/foundation/ads/AdsConfig.h"
@@ -12,6 +13,8 @@
 #include "Scripts/foundation/pools/PoolSystem.h"
 #include "Scripts/foundation/remote/RemoteConfigController.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
+#include "Scripts/foundation/sdk/local/LocalPlayerInfo.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/foundation/windows/TabsManager.h"
 #include "Scripts/home/calendar/LiveOpsCalendar.h"
 #include "Scripts/home/carousel/LevelSelector.h"
@@ -50,6 +53,7 @@
 
 namespace Kestrane {
 namespace {
+namespace fs = std::filesystem;
 
 class StartupTest : public FlowTest {
 protected:
@@ -161,6 +165,32 @@ TEST_F(StartupTest, APlayerClosesAdsAndDialogsByHand) {
     Do("events");
     Do("tap Star4");
     EXPECT_TRUE(Contains(Do("events").Dump(), R"({"name":"rateUsPopup","params":{"response":"4"}})"));
+}
+
+// What a kill leaves is what the last commit wrote, which a copy of the save taken between two commits shows. The launch is counted
+// and its session started in the same commit, so that the next launch never finds the one without the other.
+TEST_F(StartupTest, AKillBeforeTheFirstFrameCountsNeitherTheLaunchNorItsSession) {
+    TemporaryFolder kills;
+    const auto copySave = [&](const std::string& name) {
+        fs::create_directory(kills.Path() / name);
+        for (const fs::directory_entry& file : fs::directory_iterator(options.dataFolder)) {
+            if (file.path().filename().string().starts_with(PreferenceFile::FileName))
+                fs::copy_file(file.path(), kills.Path() / name / file.path().filename());
+        }
+    };
+    options.window.offscreen = true;
+    {
+        Game game(options);
+        copySave("before the first frame");
+        game.RunFrame(Driver::FrameSeconds);
+        copySave("after it");
+    }
+    for (const auto& [name, launched] : {std::pair{"before the first frame", 0}, {"after it", 1}}) {
+        Preferences::Open(kills.Path() / name);
+        EXPECT_EQ(LocalStorage::AppLaunchCount(), launched) << name;
+        EXPECT_EQ(LocalPlayerInfo().GetSessionNumber(), launched) << name;
+    }
+    Preferences::Close();
 }
 
 }  // namespace
