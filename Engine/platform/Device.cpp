@@ -4,6 +4,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 #include "Engine/core/AppOwned.h"
 #include "Engine/core/Log.h"
 #include "Engine/platform/Input.h"
@@ -16,6 +20,7 @@ struct DeviceState {
     bool focused = true;
     bool paused = false;
     bool quitting = false;
+    std::string language = "en-US";
     Event<bool> onFocusChanged;
     Event<bool> onPauseChanged;
     Event<HapticEffect> onVibrate;
@@ -35,6 +40,22 @@ bool Device::IsPaused() { return State().paused; }
 void Device::Quit() { State().quitting = true; }
 bool Device::IsQuitting() { return State().quitting; }
 void Device::Vibrate(HapticEffect effect) { State().onVibrate(effect); }
+
+const std::string& Device::Language() { return State().language; }
+void Device::SetLanguage(std::string tag) { State().language = std::move(tag); }
+
+std::string Device::SystemLanguage() {
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        // "de_DE.UTF-8@euro" is written "de-DE"; the C locale names no language.
+        std::string tag(value, std::strcspn(value, ".@"));
+        if (tag.empty() || tag == "C" || tag == "POSIX") break;
+        std::ranges::replace(tag, '_', '-');
+        return tag;
+    }
+    return "en-US";
+}
 
 bool Device::IsOnline() {
     ifaddrs* first = nullptr;

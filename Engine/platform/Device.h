@@ -26,6 +26,13 @@ public:
     /// Whether the device is on a network, which says nothing of what can be reached through it.
     static bool IsOnline();
 
+    /// The language and region in which the device writes numbers, as a tag such as "en-US", "de-DE" or "pt-BR". It is "en-US" until
+    /// the launch sets it, which keeps a test or a driven run the same on every machine.
+    static const std::string& Language();
+    static void SetLanguage(std::string tag);
+    /// What the system's settings name (LC_ALL, LC_NUMERIC, then LANG), as such a tag; "en-US" when they name none.
+    static std::string SystemLanguage();
+
     static void Vibrate(HapticEffect effect);
     /// Shows a web page in the system's browser. Anything but an http or https address is refused with a warning.
     static void OpenUrl(const std::string& url);

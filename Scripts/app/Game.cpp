@@ -39,6 +39,7 @@ Game::Game(const GameOptions& options) : _stepsWallClock(options.now.has_value()
     BuildSettings::Current() = options.build;
     if (options.seed) Random::Seed(*options.seed);
     if (options.now) WallClock::Set(*options.now);
+    Device::SetLanguage(options.language);
     FindAssets();
     OpenWindow(options.window);
     OpenDataFolder(options);

@@ -18,6 +18,7 @@ struct GameOptions {
     std::filesystem::path remoteConfigFolder;  ///< <feature>/<file> below it are served as that feature's downloaded files.
     WindowOptions window{.offscreen = true};
     BuildSettings build = BuildSettings::Offline();
+    std::string language = "en-US";  ///< The device's, which sets how numbers are written (`Device::Language`).
     AdPlayback ads = AdPlayback::ByPlayer;
     std::string firstScene = "Splash";
 

@@ -1,13 +1,17 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "Engine/platform/Device.h"
 #include "Engine/platform/Files.h"
 #include "Scripts/app/Game.h"
 
 int main(int argc, char** argv) {
     using namespace Kestrane;
 
-    GameOptions options{.dataFolder = Files::UserDataFolder("kestrane"), .window = {}, .build = BuildSettings::Configured()};
+    GameOptions options{.dataFolder = Files::UserDataFolder("kestrane"),
+                        .window = {},
+                        .build = BuildSettings::Configured(),
+                        .language = Device::SystemLanguage()};
     bool verbose = false;
 
     CLI::App commandLine("Kestrane, a turn-based sniper duel. The mouse is your finger, and Escape is the back key.", "kestrane");

@@ -71,6 +71,8 @@ void DeclareOptions(CLI::App& commandLine, GameOptions& options) {
     add("--set", "KEY=JSON", "Writes to the store before launch; may be repeated", ReadStored);
     commandLine.add_option("--remote-config", options.remoteConfigFolder, "Serves DIR/<feature>/<file> as downloads")->option_text("DIR");
     add("--ads", "watch|decline|none", "How simulated ads end without a tap (watch)", ReadAds);
+    commandLine.add_option("--language", options.language, "The device's language, which sets how numbers are written (en-US)")
+        ->option_text("TAG");
     add("--geo-ip", "URL,URL", "The two country services; without them no request is made", ReadGeoIp);
     commandLine.add_option("--scene", options.firstScene, "Starts with this scene; Empty suits the show command")->option_text("NAME");
 }

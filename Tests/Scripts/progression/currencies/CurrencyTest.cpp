@@ -1,5 +1,7 @@
 #include "Scripts/progression/currencies/Currency.h"
 
+#include "Engine/core/AppOwned.h"
+#include "Engine/platform/Device.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
@@ -71,10 +73,33 @@ TEST_F(CurrencyTest, ALabelCountsToANewValueAndShowsItsBalanceWhenItComesBack) {
     EXPECT_EQ(shown(), 10) << "the count that was under way must not outlive the hiding";
 }
 
-TEST(FormatHelper, ShortensToSignificantDigits) {
-    const std::pair<int64_t, const char*> cases[] = {{999, "999"},   {1000, "1.0k"},    {-1500, "-1.5k"},
-                                                     {12345, "12k"}, {999999, "1000k"}, {1'000'000'000, "1.0B"}};
-    for (const auto& [value, text] : cases) EXPECT_EQ(FormatHelper::FormatNumber(value, 2), text);
+TEST(FormatHelper, ShortensToSignificantDigitsInTheDevicesLanguage) {
+    struct Case {
+        const char* language;
+        int64_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en-US", 999, "999"},
+        {"en-US", 1000, "1.0k"},
+        {"en-US", -1500, "-1.5k"},
+        {"en-US", 12345, "12k"},
+        {"en-US", 999999, "1000k"},
+        {"en-US", 2'500'000, "2.5M"},
+        {"en-GB", 1'000'000'000, "1.0B"},
+        {"de-DE", 1'000'000'000, "1,0G"},
+        {"de-DE", -1500, "-1,5k"},
+        {"ru-RU", 1'500'000'000, "1,5B"},
+        {"pt-BR", 1'000'000'000, "1,0B"},
+        {"pt-PT", 1'000'000'000, "1,0G"},
+        {"ja-JP", 1'000'000'000, "1.0G"},
+        {"en-US", 3'000'000'000'000, "3.0T"},
+    };
+    const AppScope scope;
+    for (const Case& c : cases) {
+        Device::SetLanguage(c.language);
+        EXPECT_EQ(FormatHelper::FormatNumber(c.value, 2), c.text) << c.language;
+    }
     EXPECT_EQ(FormatHelper::Grouped(1234567), "1 234 567");
 }
 
