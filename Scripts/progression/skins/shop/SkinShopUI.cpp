@@ -210,10 +210,12 @@ void SkinShopUI::RaiseNotifications() {
 
 void SkinShopUI::ResetNotifications() {
     for (const Ref<ShopItemUI>& card : _tab->Items()) card->Data().ResetNotification();
+    UpdateCards();
 }
 
 void SkinShopUI::ResetPurchases() {
     for (const Ref<ShopItemUI>& card : _tab->Items()) card->Data().ResetPurchase();
+    UpdateCards();
 }
 
 }  // namespace Kestrane

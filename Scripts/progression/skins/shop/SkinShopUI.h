@@ -34,7 +34,7 @@ public:
     void Preview(ShopItemUI& card, bool sound = true);
     bool HasNotifications(int& total) override;
 
-    // For the developer console.
+    // For the developer console. The cards, the buttons and the badges show the change at once.
     void ResetNotifications();
     void ResetPurchases();
 

@@ -158,6 +158,25 @@ TEST_F(SkinShopTest, BadgesComeWithTrophiesAndGoWithALook) {
     EXPECT_EQ(reported, int(SkinsDatabase::Data().size()) - 2) << "all but the worn one and Ranger";
 }
 
+TEST_F(SkinShopTest, ResettingTheShopShowsEverySkinUnboughtAndUnseenAtOnce) {
+    shopper.money = Card(Ranger).Data().price;
+    Pick(Scout);
+    Pick(Ranger);
+    Press("Buy");
+    const int seen = Badges();
+    int reported = -1;
+    shop->OnNotificationAvailable.Subscribe(shopper, [&](int total) { reported = total; });
+
+    shop->ResetPurchases();
+    shop->ResetNotifications();
+    RunSeconds(0.6);
+    EXPECT_FALSE(Card(Ranger).Data().IsPurchased());
+    EXPECT_TRUE(Card(Ranger).Object().Find("Price")->IsActiveSelf()) << "the card is for sale again";
+    EXPECT_TRUE(Shows("Buy") && !Shows("Selected")) << "the previewed Ranger is for sale again";
+    EXPECT_TRUE(Card(Scout).Data().IsPurchased()) << "a free skin stays owned";
+    EXPECT_EQ(reported, seen + 3) << "the first worn skin, Scout and Ranger have their badges back";
+}
+
 TEST_F(SkinShopTest, OnlyTheCardsInViewAreUnfolded) {
     EXPECT_TRUE(Card(SkinData::DefaultId).IsVisible());
     EXPECT_FALSE(Card(Scout).IsVisible());
@@ -168,6 +187,14 @@ TEST_F(SkinShopTest, OnlyTheCardsInViewAreUnfolded) {
 }
 
 using SkinsDatabaseTest = GameTest;
+
+TEST_F(SkinsDatabaseTest, TheShippedSkinsAreNumberedByTheirPlaceAndHoldTheFallbackAndTheFirstWorn) {
+    // The shop finds the worn skin's card by taking its ID for the card's place.
+    int place = 0;
+    for (const auto& [id, skin] : SkinsDatabase::Data()) EXPECT_EQ(id, place++) << skin->Path();
+    EXPECT_TRUE(SkinsDatabase::Data().Contains(0));
+    EXPECT_TRUE(SkinsDatabase::Data().Contains(SkinData::DefaultId));
+}
 
 TEST_F(SkinsDatabaseTest, AnUnknownSelectionFallsBackToTheFirstSkin) {
     EXPECT_EQ(SkinsDatabase::GetCurrent()->Name(), "Rookie");
