@@ -11,6 +11,12 @@
 #include "Scripts/foundation/helpers/DeviceClock.h"
 #include "Scripts/foundation/menu_queue/MenuActionQueue.h"
 #include "Scripts/foundation/pools/PoolSystem.h"
+#include "Scripts/foundation/ports/AnalyticsSources.h"
+#include "Scripts/foundation/ports/HomePages.h"
+#include "Scripts/foundation/ports/IHomeTab.h"
+#include "Scripts/foundation/ports/IOfferEngine.h"
+#include "Scripts/foundation/ports/ITutorialLevel.h"
+#include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
 #include "Scripts/foundation/remote/RemoteConfigController.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/foundation/sdk/local/LocalPlayerInfo.h"
@@ -32,6 +38,11 @@
 #include "Scripts/match/opponents/BotRatingProvider.h"
 #include "Scripts/match/opponents/BotsData.h"
 #include "Scripts/match/opponents/EnemyBehaviourProvider.h"
+#include "Scripts/match/ports/IBoosters.h"
+#include "Scripts/match/ports/ICharacterSkin.h"
+#include "Scripts/match/ports/IPlayerEquipment.h"
+#include "Scripts/match/ports/ISpecialAmmo.h"
+#include "Scripts/match/ports/MetaGame.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/match/tutorial/TutorialManager.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
@@ -42,6 +53,9 @@
 #include "Scripts/progression/gear/GearDatabase.h"
 #include "Scripts/progression/gear/UpgradeManager.h"
 #include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
+#include "Scripts/progression/ports/IArenaCarousel.h"
+#include "Scripts/progression/ports/ILoadoutTutorials.h"
+#include "Scripts/progression/ports/ITopUp.h"
 #include "Scripts/progression/profile/PlayerProfileManager.h"
 #include "Scripts/progression/skins/SkinManager.h"
 #include "Scripts/shop/purchases/IAPHelper.h"
@@ -85,6 +99,27 @@ std::vector<const void*> GameSceneServices() {
                      IVictoryPathStore, IVictoryPathSchedule, IVictoryPathRewards, IVictoryPathGems, VictoryPathManager, VictoryPathCheats,
                      InterstitialMenuAction, PendingOfferRewardMenuAction, GearDatabase, EquipmentManager, MenuTutorialRunner,
                      TutorialHighlightController, PoolSystem>(services);
+}
+
+/// The names of those that nothing is bound to.
+template <class... Port>
+std::vector<std::string> Unbound(Container& services) {
+    std::vector<std::string> names;
+    ((services.Find<Port>() ? void() : names.push_back(TypeName(typeid(Port)))), ...);
+    return names;
+}
+
+// A feature takes most of what a higher layer gives it as optional, and goes without when nothing is bound; in the game all of it is.
+TEST_F(StartupTest, EveryPortThatAFeatureReachesUpwardIsBound) {
+    LaunchIntoTheGame();
+    Do("home");
+    Container& services = FindInScenes<GameManager>()->Object().Services();
+    EXPECT_EQ((Unbound<IArenaCarousel, IBalances, IBattleRecord, IBoosters, IBotStrength, IChestTrack, IHomeScreen, IHomeTab,
+                       ILeagueStanding, ILoadedLevel, ILoadoutTutorials, IMatchPrizes, IMoney, IOpponentName, IOpponentSkins,
+                       IPlayerEquipment, IPlayerProfile, IPlayerSkin, IPlayerStrength, ISelectedArena, ISpecialAmmo, ITopUp,
+                       ITrophyProgress, ITutorialLevel, IUpgradeSuggestion, IWeeklyMissionProgress, IWinStreak>(services)),
+              std::vector<std::string>{});
+    EXPECT_TRUE(IOfferEngine::Find());
 }
 
 // Each is one instance for the whole scene, found or made once, whatever is played.
