@@ -53,6 +53,16 @@ TEST_F(CurrencyTest, AHeldRewardIsStoredAtOnceAndShownOnceWhetherItsIconsLandOrN
     EXPECT_EQ(money.DisplayValue(), 350);
 }
 
+TEST_F(CurrencyTest, ASpendWhileARewardIsHeldNeverShowsLessThanNothing) {
+    money.SetValue(100, false);
+    money.AddForRewardAnimation(300, "test");
+    money.Add(-350, "test");
+    EXPECT_EQ(money.Value(), 50);
+    EXPECT_EQ(money.DisplayValue(), 0);
+    money.ReleaseDisplay(1000, false);
+    EXPECT_EQ(money.DisplayValue(), 50) << "releasing more than is held holds nothing back";
+}
+
 TEST_F(CurrencyTest, ABalanceSaturates) {
     for (int i = 0; i < 2; ++i) money.Add(2'000'000'000, "test");
     EXPECT_EQ(money.Value(), std::numeric_limits<int>::max());
