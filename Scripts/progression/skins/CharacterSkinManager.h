@@ -25,6 +25,8 @@ public:
     void Apply(const SkinConfig& skin);
     /// `withVFX` flashes what it dressed.
     void Apply(const GearConfig& gear, bool withVFX);
+    /// Puts on an equipped item's element, with the flash.
+    void EquipGear(const GearConfig& gear) { Apply(gear, true); }
     /// Puts the skin back wherever that slot's gear was.
     void UnEquipGear(GearSlot slot);
 

@@ -33,7 +33,7 @@ void SkinManager::ApplyAllGear() {
 }
 
 void SkinManager::ApplyGear(const GearConfig& gear) {
-    for (const auto& model : _models) model->Apply(gear, true);
+    for (const auto& model : _models) model->EquipGear(gear);
 }
 
 void SkinManager::ClearGear(GearSlot slot) {
