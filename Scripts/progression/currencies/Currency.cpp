@@ -1,5 +1,8 @@
 #include "Scripts/progression/currencies/Currency.h"
 
+#include "Engine/core/Format.h"
+#include "Engine/core/Log.h"
+
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
 #include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
@@ -11,7 +14,15 @@ void Currency::Describe(Fields& fields) {
     fields("uiAnimator", _uiAnimator)("saveKey", _saveKey)("currencyType", _currencyType)("arenaRewardScale", _arenaRewardScale);
 }
 
-void Currency::OnCreate() { SetValue(LocalStorage::GetInt(_saveKey), false); }
+void Currency::OnCreate() {
+    int stored = LocalStorage::GetInt(_saveKey);
+    if (stored < 0) {
+        // Nothing spends more than there is, so only a damaged save holds less than nothing.
+        Log::Warning(Format("[Currency] '{0}' held {1}, which no play leaves, and starts again from 0.", _saveKey, stored));
+        stored = 0;
+    }
+    SetValue(stored, false);
+}
 
 void Currency::SetValue(int value, bool animated) {
     const int shown = DisplayValue();

@@ -63,6 +63,20 @@ TEST_F(CurrencyTest, ASpendWhileARewardIsHeldNeverShowsLessThanNothing) {
     EXPECT_EQ(money.DisplayValue(), 50) << "releasing more than is held holds nothing back";
 }
 
+TEST_F(CurrencyTest, ABalanceStartsFromWhatIsStoredAndFromNothingWhenThatIsBelowNothing) {
+    const auto load = [&](std::optional<int> stored) {
+        if (stored) LocalStorage::SetInt("gems", *stored);
+        return Spawn<Currency>(R"({"QVKAnalyticsHelper": {}, "Currency": {"saveKey": "gems", "currencyType": "Gem"}})").Value();
+    };
+    EXPECT_EQ(load(std::nullopt), 0);
+    EXPECT_EQ(LocalStorage::GetInt("gems", -1), 0) << "what was read is stored";
+    EXPECT_EQ(load(120), 120);
+    EXPECT_FALSE(Logged("gems"));
+    EXPECT_EQ(load(-40), 0);
+    EXPECT_EQ(LocalStorage::GetInt("gems"), 0);
+    EXPECT_TRUE(Logged("'gems' held -40"));
+}
+
 TEST_F(CurrencyTest, ABalanceSaturates) {
     for (int i = 0; i < 2; ++i) money.Add(2'000'000'000, "test");
     EXPECT_EQ(money.Value(), std::numeric_limits<int>::max());
