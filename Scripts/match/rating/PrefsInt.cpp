@@ -1,11 +1,18 @@
 #include "Scripts/match/rating/PrefsInt.h"
 
+#include "Engine/core/Format.h"
+#include "Engine/core/Log.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 
 namespace Kestrane {
 
 void PrefsInt::OnLoaded() {
     _value = _actualValue = LocalStorage::GetInt(_id, _default);
+    if (_value < 0 && _default >= 0) {
+        // What is counted here never falls below nothing in play, and a trophy count below it would lock even the first arena.
+        Log::Warning(Format("[PrefsInt] '{0}' held {1}, which no play leaves, and reads as {2}.", _id, _value, _default));
+        _value = _actualValue = _default;
+    }
     LocalStorage::OnClear().Subscribe(this, &PrefsInt::OnClear);
 }
 

@@ -38,6 +38,17 @@ TEST_F(RatingTest, OnlyANewPlayersWinsUseUpTheScriptedRewards) {
     EXPECT_EQ(Start().GetReward(0, 0, true).winner, 100);
 }
 
+TEST_F(RatingTest, ATrophyCountBelowNothingReadsAsNoneAndLeavesTheFirstArenaOpen) {
+    LocalStorage::SetInt("trophies", -1);
+    RatingHelper& rating = Start();
+    EXPECT_EQ(rating.PlayerRating(), 0);
+    EXPECT_EQ(rating.Rating().DisplayValue(), 0);
+    EXPECT_EQ(app.Services().Get<LevelsManager>().MaxUnlockedArena(rating.PlayerRating()), 0);
+    EXPECT_TRUE(Logged("'trophies' held -1"));
+    rating.AddRating(20, "test");
+    EXPECT_EQ(LocalStorage::GetInt("trophies"), 20);
+}
+
 TEST_F(RatingTest, EachTenthOfAnArenaIsReportedOnce) {
     RatingHelper& rating = Start();
     const auto eventsOf = [&](int amount) {
