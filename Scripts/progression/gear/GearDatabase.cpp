@@ -30,6 +30,14 @@ void GearDatabase::Load() {
     const auto elements = LoadElements();
     for (const auto& [id, record] : *stored) {
         const auto item = std::make_shared<GearData>(record);
+        if (!IsDefined(item->Rarity) || item->CurrentLevel < 0) {
+            // Only a damaged save holds these. The nearest rarity and level that can be keep the item, and every view can show it.
+            const GearRarity rarity = GearRarity(Clamp(int(item->Rarity), 0, int(GearRarity::Legendary)));
+            Log::Warning(Format("Gear {0} held rarity {1} and level {2}, which no play leaves, and is kept as {3} at level {4}", id,
+                                int(item->Rarity), item->CurrentLevel, EnumName(rarity), std::max(item->CurrentLevel, 0)));
+            item->Rarity = rarity;
+            item->CurrentLevel = std::max(item->CurrentLevel, 0);
+        }
         _items.TryAdd(id, item);
         if (const auto* element = elements.Find(item->SkinElementId)) {
             item->Config = *element;
