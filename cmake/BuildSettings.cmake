@@ -11,6 +11,7 @@ if(NOT KESTRANE_CONSOLE_CODE MATCHES "^([0-9][0-9][0-9][0-9])?$")
     message(FATAL_ERROR "KESTRANE_CONSOLE_CODE must be four digits, or empty.")
 endif()
 
-set(KESTRANE_INSTALLED_ASSETS ${CMAKE_INSTALL_DATADIR}/kestrane)
-file(RELATIVE_PATH KESTRANE_ASSETS_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/kestrane)
+# The game's own files go where a system keeps games' data. Not share/kestrane: installed to ~/.local, that is the save folder.
+set(KESTRANE_INSTALLED_ASSETS ${CMAKE_INSTALL_DATADIR}/games/kestrane)
+file(RELATIVE_PATH KESTRANE_ASSETS_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/games/kestrane)
 configure_file(cmake/BuildConfig.h.in generated/BuildConfig.h @ONLY ESCAPE_QUOTES)

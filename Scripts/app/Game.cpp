@@ -22,9 +22,11 @@ void FindAssets() {
     const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path() / KESTRANE_ASSETS_FROM_PROGRAM;
     if (fs::is_directory(installed, error)) {
         Assets::AddFolder(installed.lexically_normal());
+        Log::Info(fmt::format("[Assets] Installed, in {}", installed.lexically_normal().string()));
     } else {
         Assets::AddFolder(KESTRANE_BUILT_ASSETS);
         Assets::AddFolder(KESTRANE_SOURCE_ASSETS);
+        Log::Info("[Assets] The build tree's, in " KESTRANE_SOURCE_ASSETS);
     }
 }
 
