@@ -6,8 +6,18 @@
 
 namespace Kestrane {
 
+namespace {
+int liveEntries = 0;
+}
+
 struct EventBase::Subscribers {
     struct Entry {
+        Entry(Owner owner, Subscription id, Handler handler) : owner(std::move(owner)), id(id), handler(std::move(handler)) {
+            ++liveEntries;
+        }
+        Entry(const Entry&) = delete;
+        ~Entry() { --liveEntries; }
+
         Owner owner;
         Subscription id;
         Handler handler;
@@ -49,6 +59,8 @@ void EventBase::Unsubscribe(Subscription subscription) {
 void EventBase::Clear() {
     if (_subscribers) _subscribers->EndIf([](const auto&) { return true; });
 }
+
+int EventBase::CountAll() { return liveEntries; }
 
 bool EventBase::HasSubscribers() const {
     return _subscribers && std::ranges::any_of(_subscribers->entries, [](const auto& entry) { return entry->owner.IsAlive(); });

@@ -25,6 +25,8 @@ public:
     void Unsubscribe(Subscription subscription);
     void Clear();
     bool HasSubscribers() const;
+    /// Subscriptions held by every event, those whose owner has gone and that wait to be swept included.
+    static int CountAll();
 
 protected:
     using Handler = std::function<void(void* arguments)>;

@@ -1,5 +1,7 @@
 #include "Engine/scene/Assets.h"
 
+#include <cxxabi.h>
+
 #include <fstream>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -7,6 +9,7 @@
 
 #include "Engine/core/AppOwned.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Strings.h"
 #include "Engine/scene/Registry.h"
 #include "Engine/scene/Styles.h"
 
@@ -71,6 +74,11 @@ std::shared_ptr<DataAsset> MakeTyped(Json& json, AssetCache::DataFactory fallbac
     }
     if (auto asset = fallback()) return asset;
     throw JsonError(fmt::format("unknown asset type {}", type.Dump()));
+}
+
+std::string ReadableName(std::type_index type) {
+    const std::unique_ptr<char, void (*)(void*)> name{abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free};
+    return ReplaceAll(name ? name.get() : type.name(), "Kestrane::", "");
 }
 
 }  // namespace
@@ -149,6 +157,14 @@ int AssetCache::ReleaseUnused(std::initializer_list<std::type_index> types) {
     }
     GiveBackFreedMemory();
     return released;
+}
+
+std::vector<std::pair<std::string, int>> AssetCache::CountByType() {
+    std::map<std::string, int> counts;
+    for (const auto& [key, asset] : AppOwned<LoadedAssets>().slots) {
+        if (asset) ++counts[ReadableName(key.first)];
+    }
+    return {counts.begin(), counts.end()};
 }
 
 void AssetCache::GiveBackFreedMemory() {

@@ -124,6 +124,8 @@ void Detail::ResumeRoutines(RoutinePass pass) {
     std::erase_if(runs, [](const auto& run) { return !run->root; });
 }
 
+int Detail::RoutineCount() { return int(AppOwned<Scheduler>().runs.size()); }
+
 void Detail::StopEveryRoutine() {
     const auto& runs = AppOwned<Scheduler>().runs;
     for (size_t i = 0; i < runs.size(); ++i) runs[i]->Stop();

@@ -122,6 +122,7 @@ namespace Detail {
 enum class RoutinePass { Update, PhysicsStep, EndOfFrame };
 void ResumeRoutines(RoutinePass pass);
 void StopEveryRoutine();
+int RoutineCount();  ///< Started and not yet swept away.
 }  // namespace Detail
 
 }  // namespace Kestrane

@@ -71,6 +71,7 @@ public:
 
     void Add(std::shared_ptr<TweenStep> step) { _steps.push_back(std::move(step)); }
     std::vector<std::shared_ptr<TweenStep>> OwnedBy(const Owner& owner) const;
+    int Count() const { return int(_steps.size()); }  ///< Playing or waiting to be swept.
 
 private:
     void Update();

@@ -118,17 +118,27 @@ float GridLayout::PreferredWidth() {
 }
 
 float GridLayout::PreferredHeight(float width) {
-    return Extent(Cells(width - Padding().Total().x, int(Items().size()))).y + Padding().Total().y;
+    const int count = _windowCells >= 0 ? _windowCells : int(Items().size());
+    return Extent(Cells(width - Padding().Total().x, count)).y + Padding().Total().y;
+}
+
+void GridLayout::SetWindow(int first, int cells) {
+    if (first == _windowStart && cells == _windowCells) return;
+    _windowStart = cells >= 0 ? std::max(first, 0) : 0;
+    _windowCells = cells;
+    Rectangle().RebuildLayout();
 }
 
 void GridLayout::Arrange() {
     const std::vector<RectTransform*> items = Items();
-    const int count = int(items.size());
+    const bool windowed = _windowCells >= 0 && _rows <= 0;
+    const int count = windowed ? _windowCells : int(items.size()), first = windowed ? _windowStart : 0;
     const Vec2 cells = Cells(InnerRect().width, count);
     const Rect block = Aligned(InnerRect(), Extent(cells), AlignPoint());
     const Vec2 step = _cell + _spacing;
     const int columns = int(cells.x);
-    for (int i = 0; i < count; ++i) {
+    for (int child = 0; child < int(items.size()); ++child) {
+        const int i = first + child;
         int column = i % columns, row = i / columns;
         float shift = 0;
         if (_rows > 0) {
@@ -138,7 +148,7 @@ void GridLayout::Arrange() {
             shift = float(std::max((row + 1) * columns - count, 0)) * AlignPoint().x;
         }
         const float x = block.x + (float(column) + shift) * step.x;
-        items[i]->SetSlot(Rect{x, block.Max().y - float(row) * step.y - _cell.y, _cell.x, _cell.y});
+        items[child]->SetSlot(Rect{x, block.Max().y - float(row) * step.y - _cell.y, _cell.x, _cell.y});
     }
 }
 

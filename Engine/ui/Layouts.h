@@ -84,6 +84,14 @@ public:
     Vec2 Spacing() const { return _spacing; }
     int Columns() const { return _columns; }
     void SetColumns(int columns) { _columns = columns; }
+    /// The columns of a grid filled row by row, at its width now.
+    int ColumnsNow() const { return ColumnsAt(InnerRect().width); }
+    Vec2 Step() const { return _cell + _spacing; }  ///< From one cell to the next, canvas units.
+
+    /// For a long list that keeps cards only for what is in view: the grid takes the room of `cells` cells, and its children fill
+    /// those from `first` on. Filled row by row only. `cells` below 0 goes back to a cell for each child.
+    void SetWindow(int first, int cells);
+    int WindowStart() const { return _windowStart; }
 
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
@@ -100,6 +108,7 @@ private:
     int _columns = 0;            ///< 0: as many as fit.
     int _rows = 0;               ///< 0: filled row by row.
     bool _alignLastRow = false;  ///< A row that is not full is aligned by itself instead of starting at the left.
+    int _windowStart = 0, _windowCells = -1;
 };
 
 KESTRANE_ENUM(AspectMode, FitInParent, EnvelopeParent, WidthControlsHeight, HeightControlsWidth);

@@ -1,7 +1,9 @@
+#include "Engine/core/Format.h"
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UIInspector.h"
 #include "Scripts/foundation/remote/RemoteEntry.h"
 #include "Scripts/foundation/remote/RemoteFile.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
@@ -14,6 +16,7 @@
 #include "Scripts/progression/gear/GearStatManager.h"
 #include "Scripts/progression/gear/UpgradeManager.h"
 #include "Scripts/progression/gear/screens/GearDisplay.h"
+#include "Scripts/progression/gear/screens/GearUI.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -187,6 +190,48 @@ TEST_F(GearRulesTest, ALongShelfIsMadeAFewButtonsAFrame) {
     for (size_t i = 1; i < counts.size(); ++i) EXPECT_LE(counts[i] - counts[i - 1], 5) << "frame " << i;
     EXPECT_EQ(counts.back(), 12);
     Do("until tappable Items/SteelPot 2");
+}
+
+// A late player owns far more than the screen shows: the shelf keeps buttons for the rows in view and gives them other items as
+// it scrolls, so that its objects do not grow with the save.
+TEST_F(GearRulesTest, ALongShelfKeepsButtonsOnlyForWhatIsInViewAndTheyFollowTheScroll) {
+    constexpr int Owned = 120;
+    LaunchHome();
+    std::vector<GearItem> items;
+    for (int i = 0; i < Owned; ++i) items.push_back(Own(i % 2 ? "SteelPot" : "CargoPants"));
+    Do("tap GearTab");
+    Do("wait 1");
+    const auto buttons = [] {
+        return std::ranges::count_if(FindAllInScenes<GearDisplay>(Inactive::Include),
+                                     [](const GearDisplay* display) { return display->Object().Parent()->Name() == "Items"; });
+    };
+    const long made = buttons();
+    EXPECT_LT(made, Owned / 2);
+    const GearUI& page = *FindInScenes<GearUI>();
+    const auto last = std::ranges::find(items, Owned - 1, [&](const GearItem& item) { return page.PlaceOf(item); });
+    ASSERT_NE(last, items.end());
+    EXPECT_EQ(page.FindButton(*last), nullptr) << "the end of the shelf is out of view";
+
+    // Slow drags, so that the list stops where the finger leaves it. The shown part of a button is what a touch can reach.
+    const auto shown = [&](const GearItem& item) -> std::optional<UIElement> {
+        const GearDisplay* button = page.FindButton(item);
+        for (UIElement& element : InspectUI())
+            if (button && element.tappable && element.object.Get() == &button->Object()) return std::move(element);
+        return std::nullopt;
+    };
+    std::optional<UIElement> end;
+    for (int drag = 0; drag < 20 && !(end = shown(*last)); ++drag) {
+        Do("drag 270 1050 270 650 1");
+        Do("wait 0.5");
+    }
+    ASSERT_TRUE(end) << "scrolled to the end, the shelf shows its last item";
+    EXPECT_EQ(buttons(), made) << "no buttons were made on the way";
+    const Vec2 center = Driver::FlipY(end->rect.Center());
+    Do(Format("tap {0} {1}", int(center.x), int(center.y)));
+    Do("until tappable Equip");
+    Do("tap Equip");
+    Do("wait 0.5");
+    EXPECT_EQ(Service<EquipmentManager>().TryGetEquipment((*last)->Slot()), *last) << "the button held the item it showed";
 }
 
 TEST_F(GearRulesTest, AMergeResultCanBeLeftOnlyOnceItShowsTheMergedItemsStatAndLevelCap) {

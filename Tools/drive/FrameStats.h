@@ -14,6 +14,7 @@ public:
     void Measure(const std::function<void()>& runFrame);
     /// The figures since the last call.
     Json Take();
+    int FrameCount() const { return int(_frameMilliseconds.size()); }  ///< Measured and not yet taken.
 
 private:
     std::vector<float> _workMilliseconds, _frameMilliseconds;

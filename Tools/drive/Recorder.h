@@ -21,6 +21,8 @@ public:
 
     std::vector<LogLine> TakeLog() { return std::exchange(_log, {}); }
     std::vector<AnalyticsEvent> TakeEvents() { return std::exchange(_events, {}); }
+    int LogCount() const { return int(_log.size()); }
+    int EventCount() const { return int(_events.size()); }
 
 private:
     std::vector<LogLine> _log;

@@ -177,20 +177,20 @@ bool MenuUITutorialHandler::TryStartThen(TutorialType type, bool (MenuUITutorial
 }
 
 Selectable* MenuUITutorialHandler::ButtonOf(const GearItem& item) {
-    GearDisplay* display = item && gearUI ? gearUI->FindButton(item) : nullptr;
-    if (!display) return nullptr;
+    if (!item || !gearUI || gearUI->PlaceOf(item) < 0) return nullptr;
     // Asked every frame; the list is brought to the item once, and then left to the player.
-    if (_scrolledTo.Get() != display) gearUI->ScrollTo(*display);
-    _scrolledTo = display;
-    return display->Object().GetComponent<Button>();
+    if (_scrolledTo != item) gearUI->ScrollTo(item);
+    _scrolledTo = item;
+    GearDisplay* display = gearUI->FindButton(item);
+    return display ? display->Object().GetComponent<Button>() : nullptr;
 }
 
 GearItem MenuUITutorialHandler::PickNewItem() const {
     GearItem best;
     int bestPrice = 0, bestPosition = 0;
     const auto position = [this](const GearItem& item) {
-        const GearDisplay* display = gearUI ? gearUI->FindButton(item) : nullptr;
-        return display ? display->Object().SiblingIndex() : std::numeric_limits<int>::max();
+        const int place = gearUI ? gearUI->PlaceOf(item) : -1;
+        return place >= 0 ? place : std::numeric_limits<int>::max();
     };
     for (const auto& [id, item] : _gearDatabase->GearDictionary()) {
         if (!item || !item->Config || _equipmentManager->TryGetEquipment(item->Slot()) == item) continue;

@@ -13,7 +13,6 @@ class BoosterController;
 class EquipmentManager;
 class GearChestController;
 class GearDatabase;
-class GearDisplay;
 class GearStatManager;
 class GearUI;
 class GearUpgradeController;
@@ -84,7 +83,7 @@ private:
     std::map<TutorialType, std::string> _pendingStepTrigger;
     std::optional<DelegateMenuAction> _menuAction;
     MenuActionDone _onChainFinished;
-    Ref<GearDisplay> _scrolledTo;
+    GearItem _scrolledTo;
 };
 
 }  // namespace Kestrane

@@ -81,6 +81,25 @@ TEST_F(LayoutTest, AGridWithRowsFillsColumnsAndGrowsAwayFromItsSide) {
     EXPECT_TRUE(IsNear(BoxOf("Third"), {320, 1070, 100, 100})) << "The third starts a column inward, at the top.";
 }
 
+TEST_F(LayoutTest, AWindowedGridTakesTheWholeListsRoomAndPlacesItsCardsFromTheFirstCell) {
+    Show(R"({"name": "Grid", "RectTransform": {"anchor": "Center", "width": 340}, "GridLayout": {"cell": 100, "spacing": 20},
+        "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}]})");
+    auto& grid = *Named("Grid").Object().GetComponent<GridLayout>();
+    const Rect top = BoxOf("A");
+    EXPECT_EQ(grid.ColumnsNow(), 3);
+
+    grid.SetWindow(6, 20);  // Cards for the third and fourth rows of seven.
+    Step();
+    EXPECT_EQ(Named("Grid").Height(), 7 * 120 - 20);
+    const float third = BoxOf("Grid").Max().y - 2 * 120 - 100;
+    EXPECT_TRUE(IsNear(BoxOf("A"), {top.x, third, 100, 100}));
+    EXPECT_TRUE(IsNear(BoxOf("D"), {top.x, third - 120, 100, 100})) << "The fourth card starts the next row.";
+
+    grid.SetWindow(0, -1);
+    Step();
+    EXPECT_EQ(Named("Grid").Height(), 220);
+}
+
 TEST_F(LayoutTest, ALongTextGivesWayInARow) {
     Show(R"({"RectTransform": {"size": [300, 100]}, "RowLayout": {}, "children": [
         {"RectTransform": {"size": 100}}, {"name": "Price", "Text": {"text": "1,000,000,000", "size": 60}}]})");

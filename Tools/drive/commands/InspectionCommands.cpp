@@ -1,5 +1,14 @@
+#include <malloc.h>
+
+#include <map>
+
+#include "Engine/core/AppOwned.h"
+#include "Engine/core/Event.h"
 #include "Engine/core/Strings.h"
+#include "Engine/scene/Assets.h"
+#include "Engine/scene/Routine.h"
 #include "Engine/scene/Scenes.h"
+#include "Engine/scene/TweenStep.h"
 #include "Tools/drive/commands/Commands.h"
 
 namespace Kestrane {
@@ -50,6 +59,48 @@ Json Tree(Driver&, const CommandArguments& arguments) {
     return Json::Object{{"object", DescribeObject(*top, arguments.Count() > 1 ? arguments.Integer(1) : DefaultTreeDepth)}};
 }
 
+/// How many objects each branch of the scene holds, down to `depth`, for those of at least `least` objects.
+int CountBranches(SceneObject& object, const std::string& path, int depth, int least, Json::Object& branches) {
+    int count = 1;
+    for (int index = 0; index < object.ChildCount(); ++index) {
+        SceneObject& child = object.Child(index);
+        count += CountBranches(child, path.empty() ? child.Name() : path + "/" + child.Name(), depth - 1, least, branches);
+    }
+    if (depth >= 0 && count >= least && !path.empty()) branches.emplace_back(path, count);
+    return count;
+}
+
+Json Census(Driver& driver, const CommandArguments& arguments) {
+    constexpr int DefaultDepth = 3, SmallestBranch = 10;
+    Json::Object branches;
+    const int objects =
+        CountBranches(Scenes::World(), "", arguments.Count() > 0 ? arguments.Integer(0) : DefaultDepth, SmallestBranch, branches);
+    std::map<std::string, int> componentCounts;
+    Scenes::World().ForEachInTree(
+        [&](SceneObject& object) {
+            for (const auto& component : object.Components()) ++componentCounts[ReplaceAll(TypeName(typeid(*component)), "Kestrane::", "")];
+        },
+        Inactive::Include);
+    Json::Object components, assets;
+    for (const auto& [type, count] : componentCounts) components.emplace_back(type, count);
+    for (auto& [type, count] : AssetCache::CountByType()) assets.emplace_back(std::move(type), count);
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double Megabyte = 1 << 20;
+    return Json::Object{
+        {"objects", objects},
+        {"branches", std::move(branches)},
+        {"components", std::move(components)},
+        {"assets", std::move(assets)},
+        {"subscriptions", EventBase::CountAll()},
+        {"routines", Detail::RoutineCount()},
+        {"tweens", AppOwned<TweenPlayer>().Count()},
+        {"heap_mb", std::round(double(heap.uordblks + heap.hblkhd) / Megabyte * 100) / 100},
+        {"recorded",
+         Json::Object{
+             {"log", driver.Recorded().LogCount()}, {"events", driver.Recorded().EventCount()}, {"frames", driver.Stats().FrameCount()}}},
+    };
+}
+
 }  // namespace
 
 void AddInspectionCommands(CommandTable& table) {
@@ -57,6 +108,7 @@ void AddInspectionCommands(CommandTable& table) {
         .Add("log", "the log's lines since the last call", NewLogLines)
         .Add("events", "the analytics events since the last call", NewEvents)
         .Add("stats", "frame times, draw calls and memory since the last call", Stats)
+        .Add("census [DEPTH]", "what the game holds: objects by branch, components, assets, subscriptions, routines, tweens, heap", Census)
         .Add("tree [OBJECT] [DEPTH]", "the scene's objects and their components", Tree);
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Strings.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/Layouts.h"
 #include "Engine/ui/RawImage.h"
 #include "Engine/ui/ScrollView.h"
 #include "Engine/ui/Text.h"
@@ -57,6 +58,13 @@ void GearUI::Inject(Container& services) {
 
 void GearUI::OnCreate() {
     _previewImage->SetCamera(&_previewCamera->GetCamera());
+    _grid = _list->GetComponent<GridLayout>();
+    _scroll = _list->Parent() ? _list->Parent()->GetComponent<ScrollView>() : nullptr;
+    if (_scroll) {
+        _scroll->OnScrolled.Subscribe(this, [this] {
+            if (!_stale && Window() != _window) _stale = !ShowWindow();
+        });
+    }
     _mergeUI->OnInputsChanged.Subscribe(this, &GearUI::Invalidate);
     for (const SlotDisplay& slot : _slots) slot.display->OnClick.Subscribe(this, &GearUI::GearClick);
     ShowPanel(_equipmentState, false);  // Until the page first shows, no panel is entered.
@@ -73,7 +81,11 @@ void GearUI::OnDisable() {
 }
 
 void GearUI::LateUpdate() {
-    if (!std::exchange(_stale, false)) return;
+    if (!std::exchange(_stale, false)) {
+        // The list's size is known once it has been laid out, and that may call for more buttons.
+        if (Window() != _window) _stale = !ShowWindow();
+        return;
+    }
     RefreshEquipment();
     if (!RefreshList()) _stale = true;  // More buttons to make on the next frame.
 }
@@ -143,34 +155,53 @@ void GearUI::RefreshEquipment() {
 bool GearUI::RefreshList() {
     const std::vector<GearItem> items = GearSorter::Sort(_sortMode, OwnedItems()), chosen = _mergeUI->ChosenItems();
     const GearSorter::MergeAnalysis merges = GearSorter::AnalyseMergeableItems(items);
-    const std::vector<GearItem>& mergeable = merges.valid;
+    _mergeable = merges.valid;
     _sortTitle->SetText(Format("Sort: {0}", ToUpper(EnumName(_sortMode))));
     _mergeBadge->SetActive(merges.mergesAmount > 0);
     if (_mergeCount) _mergeCount->SetText(ToString(merges.mergesAmount));
-    // A long shelf is made a few buttons a frame, so that opening the page never stalls a frame.
-    for (size_t made = 0; _buttons.size() < items.size() && made < ButtonsPerFrame; ++made) {
+    _shelf.clear();
+    for (const GearItem& item : items) {
+        const bool equipped = _equipment->TryGetEquipment(item->Slot()) == item;
+        if (!(Merging() ? std::ranges::count(chosen, item) > 0 : equipped)) _shelf.push_back(item);
+    }
+    if (_emptyNote) _emptyNote->SetActive(_shelf.empty() && !Merging());
+    return ShowWindow();
+}
+
+// Rows that are only partly in view count, and one more row either way covers a frame's scrolling before the buttons follow it.
+std::pair<size_t, size_t> GearUI::Window() const {
+    if (!_grid || !_scroll) return {0, _shelf.size()};
+    const size_t columns = size_t(std::max(_grid->ColumnsNow(), 1));
+    const float step = _grid->Step().y, view = _scroll->Viewport().Size().y;
+    const size_t rows = size_t(std::max(CeilToInt(view / step), 1)) + 3, allRows = (_shelf.size() + columns - 1) / columns;
+    const float scrolled = (1 - _scroll->VerticalNormalizedPosition()) * std::max(_scroll->Content().Size().y - view, 0.0f);
+    const int topRow = FloorToInt((scrolled - _grid->Padding().top) / step) - 1;
+    const size_t firstRow = std::min(size_t(std::max(topRow, 0)), allRows > rows ? allRows - rows : 0);
+    return {firstRow * columns, std::min(rows * columns, _shelf.size())};
+}
+
+bool GearUI::ShowWindow() {
+    _window = Window();
+    const auto [first, needed] = _window;
+    // Buttons are made a few a frame, so that opening the page never stalls a frame.
+    for (size_t made = 0; _buttons.size() < needed && made < ButtonsPerFrame; ++made) {
         _buttons.emplace_back(&_buttonTemplate.Instantiate(_list.Get()));
         _buttons.back()->OnClick.Subscribe(this, &GearUI::GearClick);
     }
-    size_t shown = 0;
-    bool complete = true;
-    for (const GearItem& item : items) {
-        const bool equipped = _equipment->TryGetEquipment(item->Slot()) == item;
-        if (Merging() ? std::ranges::count(chosen, item) > 0 : equipped) continue;
-        if (shown == _buttons.size()) {
-            complete = false;
-            break;
-        }
-        GearDisplay& button = *_buttons[shown++];
+    const std::vector<GearItem> chosen = _mergeUI->ChosenItems();
+    const size_t shown = std::min({_buttons.size(), needed, _shelf.size() - first});
+    for (size_t i = 0; i < shown; ++i) {
+        const GearItem& item = _shelf[first + i];
+        GearDisplay& button = *_buttons[i];
         button.SetData(item);
         button.Object().SetName(item->Config->Name());
         button.TurnBadge(!item->WasViewed);
-        button.TurnEquipped(equipped);
-        button.TurnFade(Merging() && !(chosen.empty() ? std::ranges::count(mergeable, item) > 0 : chosen.front()->CanMerge(*item)));
+        button.TurnEquipped(_equipment->TryGetEquipment(item->Slot()) == item);
+        button.TurnFade(Merging() && !(chosen.empty() ? std::ranges::count(_mergeable, item) > 0 : chosen.front()->CanMerge(*item)));
     }
     for (size_t i = 0; i < _buttons.size(); ++i) _buttons[i]->Object().SetActive(i < shown);
-    if (_emptyNote) _emptyNote->SetActive(shown == 0 && !Merging());
-    return complete;
+    if (_grid) _grid->SetWindow(int(first), int(_shelf.size()));
+    return _buttons.size() >= needed;
 }
 
 GearDisplay* GearUI::FindButton(const GearItem& item) const {
@@ -181,19 +212,24 @@ GearDisplay* GearUI::FindButton(const GearItem& item) const {
     return nullptr;
 }
 
+int GearUI::PlaceOf(const GearItem& item) const {
+    const auto found = std::ranges::find(_shelf, item);
+    return !item || _stale || found == _shelf.end() ? -1 : int(found - _shelf.begin());
+}
+
 std::vector<GearItem> GearUI::MergePicks() const { return Merging() ? _mergeUI->ChosenItems() : std::vector<GearItem>{}; }
 
-void GearUI::ScrollTo(GearDisplay& button) {
-    ScrollView* scroll = _list->Parent() ? _list->Parent()->GetComponent<ScrollView>() : nullptr;
-    if (!scroll) return;
+void GearUI::ScrollTo(const GearItem& item) {
+    const int place = PlaceOf(item);
+    if (!_scroll || !_grid || place < 0) return;
     Canvas::ForceUpdate();
-    scroll->StopMovement();
-    RectTransform& content = *_list->GetComponent<RectTransform>();
-    const float offset =
-        (scroll->Rectangle().ScreenRect().Center().y - button.Object().GetComponent<RectTransform>()->ScreenRect().Center().y) /
-        Canvas::ScaleFactor();
-    content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, offset));
-    scroll->SetVerticalNormalizedPosition(Clamp(scroll->VerticalNormalizedPosition(), 0.0f, 1.0f));
+    _scroll->StopMovement();
+    const float view = _scroll->Viewport().Size().y, room = _scroll->Content().Size().y - view;
+    if (room <= 0) return;
+    const float row = float(place / std::max(_grid->ColumnsNow(), 1));
+    const float middle = _grid->Padding().top + row * _grid->Step().y + _grid->CellSize().y / 2;
+    _scroll->SetVerticalNormalizedPosition(Clamp(1 - (middle - view / 2) / room, 0.0f, 1.0f));
+    ShowWindow();
 }
 
 std::vector<GearItem> GearUI::OwnedItems() const {

@@ -10,7 +10,9 @@
 namespace Kestrane {
 
 class GearDatabase;
+class GridLayout;
 class RawImage;
+class ScrollView;
 class ShopPreviewCamera;
 class UpgradeManager;
 
@@ -29,10 +31,12 @@ public:
     void ShowEquipment() { SetState(_equipmentState); }
 
     // For the tutorials that point at items.
-    /// The list's button of the item, once the list shows it.
+    /// The list's button of the item, while the list shows it.
     GearDisplay* FindButton(const GearItem& item) const;
-    /// Scrolls the list until the button sits in its middle.
-    void ScrollTo(GearDisplay& button);
+    /// Where the item is in the list, from 0, or -1 when it is not there.
+    int PlaceOf(const GearItem& item) const;
+    /// Scrolls the list until the item sits in its middle, as far as the list goes.
+    void ScrollTo(const GearItem& item);
     /// The items picked for a merge so far.
     std::vector<GearItem> MergePicks() const;
 
@@ -70,8 +74,12 @@ private:
     void GearClick(const GearItem& item);
     void Invalidate();
     void RefreshEquipment();
-    /// False while the shelf still lacks buttons for some of its items.
+    /// False while the shelf still lacks the buttons that it shows.
     bool RefreshList();
+    /// The first item that the buttons show and how many buttons the list needs, from where it is scrolled to.
+    std::pair<size_t, size_t> Window() const;
+    /// Puts the items from the window's start on the buttons; false while buttons are missing.
+    bool ShowWindow();
     std::vector<GearItem> OwnedItems() const;
     bool CanLevelUp(const GearItem& item) const;
     void CheckSlotDisplay(GearSlot slot) const;
@@ -92,7 +100,14 @@ private:
     Ref<UpgradeManager> _player;
     Ref<CurrenciesManager> _currencies;
     Ref<ShopPreviewCamera> _previewCamera;
-    std::vector<Ref<GearDisplay>> _buttons;  ///< Reused as the list changes.
+    Ref<GridLayout> _grid;
+    Ref<ScrollView> _scroll;
+    /// The shelf holds many more items than fit on the screen: buttons are made for those in view and a row either way, and
+    /// are given other items as the list scrolls.
+    std::vector<Ref<GearDisplay>> _buttons;
+    std::vector<GearItem> _shelf;  ///< What the list shows, in order.
+    std::vector<GearItem> _mergeable;
+    std::pair<size_t, size_t> _window;  ///< As the buttons were last given their items.
     GearSortMode _sortMode = GearSortMode::Rarity;
     bool _tabOpen = false, _stale = true;
     PanelState _equipmentState{*this, GearSortMode::Rarity}, _mergeState{*this, GearSortMode::Merge};
