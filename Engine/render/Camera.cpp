@@ -70,7 +70,7 @@ void Camera::Render(const RenderTarget& target) const {
     auto& passes = AppOwned<WorldPasses>();
     const Viewpoint view = ViewpointFor(Vec2(target.Width(), target.Height()));
     const Lighting& light = lighting ? *lighting : Environment::Current();
-    passes.PrepareShadows(view, layers, light);
+    passes.PrepareShadows(view, layers, light, output == CameraOutput::Screen);
     target.Bind();
     if (background == CameraBackground::Keep) {
         glDepthMask(GL_TRUE);

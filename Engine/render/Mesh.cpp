@@ -1,5 +1,6 @@
 #include "Engine/render/Mesh.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "Engine/render/gl/Buffer.h"
@@ -98,6 +99,8 @@ void Mesh::Finish() {
         high = glm::max(high, vertex.position);
     }
     _bounds = Bounds::FromMinMax(low, high);
+    static std::atomic<uint64_t> revisions;
+    _revision = ++revisions;
     SplitIntoChunks();
     _onGpu.reset();
 }

@@ -91,6 +91,8 @@ public:
     std::shared_ptr<Mesh> Recolored(std::span<const PaletteSwap> palette) const;
 
     const Bounds& LocalBounds() const { return _bounds; }
+    /// Changes with each `Finish`, and is kept by a copy: the same number means the same triangles.
+    uint64_t Revision() const { return _revision; }
     /// In order; empty for a sub-mesh too small to be split.
     std::span<const MeshChunk> Chunks(size_t subMesh) const {
         return subMesh < _chunks.size() ? _chunks[subMesh] : std::span<const MeshChunk>();
@@ -102,6 +104,7 @@ private:
     void SplitIntoChunks();
 
     Bounds _bounds;
+    uint64_t _revision = 0;
     std::vector<std::vector<MeshChunk>> _chunks;
     mutable std::shared_ptr<VertexArray> _onGpu;
 };

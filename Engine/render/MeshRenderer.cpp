@@ -1,5 +1,7 @@
 #include "Engine/render/MeshRenderer.h"
 
+#include <bit>
+
 #include "Engine/render/RenderAssets.h"
 #include "Engine/render/passes/DrawQueue.h"
 
@@ -32,6 +34,20 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Submit(DrawQueue& queue) { queue.AddMesh(DrawnMesh(), Object().WorldMatrix(), DrawnMaterials()); }
+
+std::optional<uint64_t> MeshRenderer::ShadowShape() const {
+    if (!_mesh) return std::nullopt;
+    // FNV-1a over the words of what decides the shape.
+    uint64_t digest = 14695981039346656037u;
+    const auto mix = [&](uint64_t word) { digest = (digest ^ word) * 1099511628211u; };
+    mix(_mesh->Revision());
+    const Mat4 world = Object().WorldMatrix();
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) mix(std::bit_cast<uint32_t>(world[column][row]));
+    }
+    for (const Asset<Material>& material : _materials) mix(reinterpret_cast<uintptr_t>(material.Get()));
+    return digest;
+}
 
 const Mesh& MeshRenderer::DrawnMesh() {
     if (!_palette.empty() && !_recolored) _recolored = _mesh->Recolored(_palette);

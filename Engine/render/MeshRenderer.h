@@ -27,6 +27,8 @@ public:
     Bounds WorldBounds() const override;
     bool DrawsFor(DrawPurpose purpose) const override { return _mesh && (castShadows || purpose != DrawPurpose::Shadow); }
     void Submit(DrawQueue& queue) override;
+    /// The mesh, where it is and its materials.
+    std::optional<uint64_t> ShadowShape() const override;
 
 protected:
     virtual void OnMeshChanged() {}

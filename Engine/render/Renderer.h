@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/render/Material.h"
 #include "Engine/render/passes/DrawPurpose.h"
 #include "Engine/scene/Component.h"
@@ -19,6 +21,9 @@ public:
     /// Spares a pass the bounds of what it would not draw.
     virtual bool DrawsFor(DrawPurpose purpose) const = 0;
     virtual void Submit(DrawQueue& queue) = 0;
+    /// A digest of the shape that it casts into the sun's shadow map, which stays the same for as long as the shape keeps its place,
+    /// so that the map can keep it from one frame to the next. None for a shape that changes by itself, which is drawn every frame.
+    virtual std::optional<uint64_t> ShadowShape() const { return std::nullopt; }
 
 protected:
     void OnEnable() override;

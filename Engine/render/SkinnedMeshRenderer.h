@@ -20,6 +20,8 @@ public:
     /// Generous: it holds any pose.
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) override;
+    /// None while it has bones, which move it from frame to frame.
+    std::optional<uint64_t> ShadowShape() const override { return HasBones() ? std::nullopt : MeshRenderer::ShadowShape(); }
 
 protected:
     void OnMeshChanged() override { _bones.clear(); }

@@ -10,6 +10,8 @@ struct Viewpoint {
     Quat rotation;
     Mat4 projection{1};
 
+    bool operator==(const Viewpoint&) const = default;
+
     Vec3 Right() const { return rotation * Axis::Right; }
     Vec3 Up() const { return rotation * Axis::Up; }
     Vec3 Forward() const { return rotation * Axis::Forward; }

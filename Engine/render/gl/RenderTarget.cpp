@@ -74,6 +74,14 @@ void RenderTarget::Resolve() {
     if (_options.mipmaps) _picture->GenerateMipmaps();
 }
 
+void RenderTarget::CopyTo(const RenderTarget& target) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawing);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target._drawing);
+    glDisable(GL_SCISSOR_TEST);
+    const GLbitfield what = _options.format == PixelFormat::Depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
+    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), what, GL_NEAREST);
+}
+
 void RenderTarget::BindForReading(int mipLevel) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _reading);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture->Name(), mipLevel);

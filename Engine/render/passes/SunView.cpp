@@ -8,11 +8,13 @@ namespace {
 constexpr float CasterReach = 25;  ///< Metres towards the sun from which things outside the box still cast into it.
 constexpr float SizeStep = 1.3f;   ///< Ratio between one size of the view and the next.
 constexpr float Margin = 1.06f;    ///< Room for the border in which shadows fade out.
+constexpr float DepthSlack = 3;    ///< Metres of depth to spare at each end, so that a view serves a camera that moves a little.
 
-/// The corners of the part of the camera's view that is as deep as the box.
-std::array<Vec3, 8> ViewCorners(const Viewpoint& camera, const Bounds& box) {
+/// The corners of the part of the camera's view that is as deep as the box, or deeper by a factor.
+std::array<Vec3, 8> ViewCorners(const Viewpoint& camera, const Bounds& box, float deepen = 1) {
     const Vec3 forward = camera.Forward();
-    const float middle = glm::dot(box.center - camera.position, forward), reach = glm::dot(glm::abs(forward), box.Extents());
+    const float middle = glm::dot(box.center - camera.position, forward);
+    const float reach = glm::dot(glm::abs(forward), box.Extents()) * deepen;
     std::array<Vec3, 8> corners;
     int next = 0;
     for (const float depth : {std::max(middle - reach, 0.0f), std::max(middle + reach, 0.0f)})
@@ -54,22 +56,39 @@ std::optional<Bounds> VisiblePart(const Viewpoint& camera, const Bounds& box) {
 
 }  // namespace
 
-std::optional<Viewpoint> FitSunView(const Viewpoint& camera, const Lighting& lighting, Vec2i mapSize) {
+std::optional<Viewpoint> FitSunView(const Viewpoint& camera, const Lighting& lighting, Vec2i mapSize,
+                                    const std::optional<Viewpoint>& earlier) {
     const auto visible = VisiblePart(camera, Bounds::FromMinMax(lighting.shadowMin, lighting.shadowMax));
     if (!visible) return std::nullopt;
 
     // The map's columns follow the world's z axis, along which the box is long and cameras mostly look.
     const Quat rotation = SunRotation(lighting);
     const Bounds lit = visible->Transformed(glm::mat4_cast(glm::conjugate(rotation)));
-    const Vec2 half = glm::pow(Vec2(SizeStep), glm::ceil(glm::log(Vec2(lit.Extents()) * Margin) / std::log(SizeStep)));
+    const Vec2 needed = Vec2(lit.Extents()) * Margin;
+    const Vec2 half = glm::pow(Vec2(SizeStep), glm::ceil(glm::log(needed) / std::log(SizeStep)));
+    if (earlier && earlier->rotation == rotation) {
+        // The earlier view's box in the sun's space, read back from its orthographic projection, which starts at 0 metres.
+        const Vec3 eye = glm::conjugate(rotation) * earlier->position;
+        const Vec2 earlierHalf = 1.0f / Vec2(earlier->projection[0][0], earlier->projection[1][1]);
+        const float depth = 2 / std::abs(earlier->projection[2][2]);
+        const bool asSharp = glm::all(glm::lessThan(glm::abs(earlierHalf / half - 1.0f), Vec2(1e-3f)));
+        const bool holds = glm::all(glm::lessThanEqual(glm::abs(Vec2(lit.center) - Vec2(eye)) + needed, earlierHalf)) &&
+                           eye.z <= lit.Min().z - CasterReach && eye.z + depth >= lit.Max().z;
+        if (asSharp && holds) return earlier;
+    }
     const Vec2 texel = 2.0f * half / Vec2(mapSize);
-    const Vec3 eye(glm::round(Vec2(lit.center) / texel) * texel, lit.Min().z - CasterReach);
-    return Viewpoint{rotation * eye, rotation, glm::ortho(-half.x, half.x, -half.y, half.y, 0.0f, lit.size.z * Margin + CasterReach)};
+    const Vec3 eye(glm::round(Vec2(lit.center) / texel) * texel, lit.Min().z - CasterReach - DepthSlack);
+    const float depth = lit.size.z * Margin + CasterReach + 2 * DepthSlack;
+    return Viewpoint{rotation * eye, rotation, glm::ortho(-half.x, half.x, -half.y, half.y, 0.0f, depth)};
 }
 
-ShadowFootprint::ShadowFootprint(const Viewpoint& camera, const Lighting& lighting) : _fromSun(glm::conjugate(SunRotation(lighting))) {
+ShadowFootprint::ShadowFootprint(const Viewpoint& camera, const Lighting& lighting, float widen)
+    : _fromSun(glm::conjugate(SunRotation(lighting))) {
+    Viewpoint wider = camera;
+    wider.projection[0][0] /= widen;
+    wider.projection[1][1] /= widen;
     std::vector<Vec2> points;
-    for (const Vec3& corner : ViewCorners(camera, Bounds::FromMinMax(lighting.shadowMin, lighting.shadowMax)))
+    for (const Vec3& corner : ViewCorners(wider, Bounds::FromMinMax(lighting.shadowMin, lighting.shadowMax), widen))
         points.emplace_back(_fromSun * corner);
     _hull = ConvexHull(std::move(points));
 }
@@ -96,6 +115,17 @@ bool ShadowFootprint::MayShade(const Bounds& caster) const {
         if (std::ranges::all_of(outline, [&](Vec2 point) { return Cross(from, to, point) < 0; })) return false;
     }
     return true;
+}
+
+bool ShadowFootprint::Holds(const ShadowFootprint& other) const {
+    if (_hull.size() < 3) return true;  // This one keeps every caster.
+    if (other._hull.size() < 3 || other._fromSun != _fromSun) return false;
+    // Both share the camera's position as a corner when it stands in the box: allow for rounding, in square metres.
+    return std::ranges::all_of(other._hull, [&](Vec2 point) {
+        for (size_t i = 0; i < _hull.size(); ++i)
+            if (Cross(_hull[i], _hull[(i + 1) % _hull.size()], point) < -1e-4f) return false;
+        return true;
+    });
 }
 
 }  // namespace Kestrane

@@ -10,16 +10,23 @@ namespace Kestrane {
 
 /// The sun's view of the part of the shadow box that a camera sees, so that a narrow lens gets sharp shadows. Its size changes in
 /// steps and it moves by whole texels, which keeps shadow edges still while the camera pans. Nothing when the box is out of sight.
-std::optional<Viewpoint> FitSunView(const Viewpoint& camera, const Lighting& lighting, Vec2i mapSize);
+/// An `earlier` view is given back as it is for as long as it is as sharp as a new one would be and still holds what the camera sees,
+/// so that a map drawn from it can be kept.
+std::optional<Viewpoint> FitSunView(const Viewpoint& camera, const Lighting& lighting, Vec2i mapSize,
+                                    const std::optional<Viewpoint>& earlier = std::nullopt);
 
 /// Where, as the sun sees it, lie the shadows in the shadow box that a camera can see. The sun's view is a box around that outline,
 /// and far larger for a narrow lens that looks across the sun's rays: a caster whose outline misses it casts no shadow that is seen.
 class ShadowFootprint {
 public:
-    ShadowFootprint(const Viewpoint& camera, const Lighting& lighting);
+    /// `widen` scales the camera's field of view and the depth that it spans, for a footprint that still holds the camera's after
+    /// it turns or moves a little.
+    ShadowFootprint(const Viewpoint& camera, const Lighting& lighting, float widen = 1);
 
     /// False only for a box whose shadow is certainly out of sight.
     bool MayShade(const Bounds& caster) const;
+    /// Whether every caster that the other footprint keeps is kept by this one too.
+    bool Holds(const ShadowFootprint& other) const;
 
 private:
     Quat _fromSun;            ///< Turns the world into the sun's view, whose x and y run across its rays.

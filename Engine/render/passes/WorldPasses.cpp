@@ -7,7 +7,6 @@
 #include "Engine/render/Frustum.h"
 #include "Engine/render/RenderAssets.h"
 #include "Engine/render/Renderer.h"
-#include "Engine/render/passes/SunView.h"
 
 namespace Kestrane {
 namespace {
@@ -15,6 +14,8 @@ namespace {
 const Vec2i ShadowMapSize(1024, 1536);
 constexpr float ShadowNormalOffset = 1.2f;  ///< Texels by which a surface looks up its shadow outside itself.
 constexpr GLuint ObjectBitsBinding = 1;
+/// How much wider than the camera's field of view the map of what stands still is drawn for, so that it serves a scope that pans.
+constexpr float StillMapWidening = 1.3f;
 
 Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 Vec3 Linear(const Color& color) { return glm::pow(glm::max(Rgb(color), 0.0f), Vec3(2.2f)); }
@@ -57,7 +58,8 @@ const Shader& WorldPasses::UseForShapes(const Shader& shader) const {
     return shader;
 }
 
-void WorldPasses::PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting) {
+void WorldPasses::PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting, bool keepStill) {
+    if (keepStill && lighting.shadows) return PrepareKeptShadows(viewpoint, layers, lighting);
     _sunView = lighting.shadows ? FitSunView(viewpoint, lighting, ShadowMapSize) : std::nullopt;
     const std::optional<ShadowFootprint> footprint = _sunView ? std::optional(ShadowFootprint(viewpoint, lighting)) : std::nullopt;
     const auto casters = _sunView ? Gather(*_sunView, layers, DrawPurpose::Shadow, &*footprint) : std::span<const Batch>();
@@ -65,6 +67,60 @@ void WorldPasses::PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, c
 
     ShadowMap().Bind();
     RenderTarget::Clear(Vec4(0));
+    DrawCasters(casters);
+}
+
+void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting) {
+    _sunView = FitSunView(viewpoint, lighting, ShadowMapSize, _stillMap ? std::optional(_stillMap->sunView) : std::nullopt);
+    if (!_sunView) return;
+    const ShadowFootprint footprint(viewpoint, lighting);
+    if (!_stillMap || _stillMap->sunView != *_sunView || _stillMap->layers != layers || !_stillMap->footprint.Holds(footprint)) {
+        const ShadowFootprint wider(viewpoint, lighting, StillMapWidening);
+        if (!_stillMap) _stillMap.emplace(RenderTarget(ShadowMapSize.x, ShadowMapSize.y, {.format = PixelFormat::Depth}), *_sunView, wider);
+        _stillMap->sunView = *_sunView;
+        _stillMap->footprint = wider;
+        _stillMap->layers = layers;
+        _stillCasters.Forget();
+    }
+
+    const Frustum frustum(_sunView->ViewProjection());
+    const auto casters = _stillCasters.Sort(
+        layers, [&](const Bounds& bounds) { return frustum.Touches(bounds); },
+        [&](const Bounds& bounds) { return _stillMap->footprint.MayShade(bounds); });
+    if (_stillCasters.MapIsStale()) {
+        _stillCasters.Redraw();
+        _stillMap->target.Bind();
+        RenderTarget::Clear(Vec4(0));
+        DrawCasters(GatherCasters(casters, _stillMap->footprint, [](const auto& caster) { return caster.kept; }));
+    }
+
+    const auto moving = GatherCasters(casters, footprint, [](const auto& caster) { return !caster.kept; });
+    if (moving.empty() && !_stillCasters.HoldsAny()) return _sunView.reset();
+    if (_stillCasters.HoldsAny()) {
+        _stillMap->target.CopyTo(ShadowMap());
+        _shadowMap->Bind();
+    } else {
+        ShadowMap().Bind();
+        RenderTarget::Clear(Vec4(0));
+    }
+    DrawCasters(moving);
+}
+
+std::span<const DrawQueue::Batch> WorldPasses::GatherCasters(std::span<const StillCasters::Caster> casters,
+                                                             const ShadowFootprint& footprint,
+                                                             const std::function<bool(const StillCasters::Caster&)>& chosen) {
+    const Frustum frustum(_sunView->ViewProjection());
+    const auto sees = [&](const Bounds& bounds) { return frustum.Touches(bounds) && footprint.MayShade(bounds); };
+    _queue.Begin(*_sunView, DrawPurpose::Shadow, sees);
+    for (const StillCasters::Caster& caster : casters) {
+        if (!chosen(caster) || !footprint.MayShade(caster.bounds)) continue;
+        _queue.SetSource(caster.renderer->properties, caster.bounds);
+        caster.renderer->Submit(_queue);
+    }
+    return _queue.Finish();
+}
+
+void WorldPasses::DrawCasters(std::span<const Batch> casters) {
     const Shader& shader = UseForShapes(_shaders.Depth());
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);

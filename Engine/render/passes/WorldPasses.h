@@ -6,18 +6,19 @@
 #include "Engine/render/gl/Buffer.h"
 #include "Engine/render/gl/RenderTarget.h"
 #include "Engine/render/passes/DrawQueue.h"
+#include "Engine/render/passes/StillCasters.h"
+#include "Engine/render/passes/SunView.h"
 #include "Engine/render/passes/SurfaceShaders.h"
 #include "Engine/scene/Layers.h"
 
 namespace Kestrane {
 
-class ShadowFootprint;
-
 /// Draws the scene's renderers from a viewpoint into the bound target. Cameras use the application's one instance.
 class WorldPasses {
 public:
-    /// Draws the shadow map that the next `DrawPicture` uses. Leaves the bound target undefined.
-    void PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting);
+    /// Draws the shadow map that the next `DrawPicture` uses. Leaves the bound target undefined. With `keepStill`, for the one camera
+    /// that draws every frame, what stands still is kept in a map of its own, and each frame draws only what moves over a copy of it.
+    void PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting, bool keepStill = false);
     void DrawPicture(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting, bool withSky);
 
     /// Depth-tested flat shapes, white or black.
@@ -32,9 +33,24 @@ public:
 private:
     using Batch = DrawQueue::Batch;
 
+    /// The map of what stands still, and what it was drawn for.
+    struct StillMap {
+        RenderTarget target;
+        Viewpoint sunView;
+        ShadowFootprint footprint;  ///< Wider than the camera's when it was drawn, so that it serves while the camera turns a little.
+        LayerMask layers;
+    };
+
     /// What the view sees, and with a footprint, only what may cast a shadow in it.
     std::span<const Batch> Gather(const Viewpoint& viewpoint, LayerMask layers, DrawPurpose purpose,
                                   const ShadowFootprint* footprint = nullptr);
+    /// The same, of the given casters only.
+    std::span<const Batch> GatherCasters(std::span<const StillCasters::Caster> casters, const ShadowFootprint& footprint,
+                                         const std::function<bool(const StillCasters::Caster&)>& chosen);
+    /// Draws the casters that may shade what the camera sees, over a copy of the map of what stands still, drawn again when it is
+    /// out of date.
+    void PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting);
+    void DrawCasters(std::span<const Batch> casters);
     const Shader& UseForShapes(const Shader& shader) const;
     void DrawSurfaces(std::span<const Batch> batches, const Lighting& lighting);
     void DrawSky(const Lighting& lighting);
@@ -44,6 +60,8 @@ private:
     SurfaceShaders _shaders;
     DrawQueue _queue;
     std::optional<RenderTarget> _shadowMap;
+    std::optional<StillMap> _stillMap;
+    StillCasters _stillCasters;
     std::optional<RenderTarget> _scrap;  ///< What `Warm` draws into.
     std::optional<Viewpoint> _sunView;   ///< None when the picture has no shadows.
 };

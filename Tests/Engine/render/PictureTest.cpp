@@ -3,6 +3,7 @@
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/render/PostEffects.h"
 #include "Engine/render/gl/Gl.h"
+#include "Engine/render/passes/StillCasters.h"
 #include "Tests/support/GraphicsTest.h"
 
 namespace Kestrane {
@@ -16,11 +17,12 @@ protected:
         return {pixel[0], pixel[1], pixel[2]};
     }
 
-    int DrawCalls() {
+    static DrawStats Draw() {
         Gl::Stats() = {};
         FrameRenderer::Draw();
-        return Gl::Stats().drawCalls;
+        return Gl::Stats();
     }
+    static int DrawCalls() { return Draw().drawCalls; }
 
     Camera& camera = Spawn<Camera>(R"({"position": [0, 20, 10], "rotation": [90, 0, 0], "Camera": {"background": "Color"}})");
 };
@@ -32,6 +34,31 @@ TEST_F(PictureTest, TheSunCastsAShadowAwayFromItself) {
     const Bitmap picture = FrameRenderer::Capture();
     EXPECT_LT(ColorAt(picture, {2, 0, 10}).r, ColorAt(picture, {-2, 0, 10}).r - 30);
     EXPECT_NEAR(ColorAt(picture, {2, 0, 13}).r, ColorAt(picture, {-2, 0, 10}).r, 8);
+}
+
+TEST_F(PictureTest, TheShadowOfWhatStandsStillIsKeptAndFollowsItAtOnceWhenItMovesOrGoes) {
+    Spawn(R"({"Environment": {"sunAngles": [45, 90]}, "children": [
+        {"position": [0, -0.5, 10], "scale": [20, 1, 20], "MeshRenderer": {"mesh": "Cube", "tint": "#A0A0A0"}}]})");
+    SceneObject& ball = Spawn(R"({"position": [0, 2, 10], "MeshRenderer": {"mesh": "Sphere"}})");
+    const auto shaded = [&](Vec3 ground) {
+        const Bitmap picture = FrameRenderer::Capture();
+        return ColorAt(picture, ground).r < ColorAt(picture, {-2, 0, 10}).r - 30;
+    };
+    const auto settle = [] {
+        for (int frame = 0; frame <= StillCasters::SettleFrames; ++frame) FrameRenderer::Draw();
+    };
+    const int moving = Draw().triangles;
+    settle();
+    EXPECT_LT(Draw().triangles, moving) << "the shadow map no longer draws what stands still";
+    EXPECT_TRUE(shaded({2, 0, 10}));
+
+    ball.SetPosition({0, 2, 13});
+    EXPECT_TRUE(shaded({2, 0, 13}));
+    EXPECT_FALSE(shaded({2, 0, 10}));
+
+    settle();
+    ball.SetActive(false);
+    EXPECT_FALSE(shaded({2, 0, 13}));
 }
 
 TEST_F(PictureTest, BlendedSurfacesAreDrawnFarToNear) {

@@ -31,5 +31,19 @@ TEST(ShadowFootprintTest, KeepsTheCastersWhoseShadowsTheCameraMaySee) {
     }
 }
 
+TEST(ShadowFootprintTest, AnEarlierSunViewAndAWiderFootprintServeWhileTheScopeTurnsALittle) {
+    const Lighting lighting;
+    const Vec2i mapSize(1024, 1536);
+    const auto turned = [](float yaw) { return Viewpoint{Scope.position, Euler(0, yaw, 0), Scope.projection}; };
+    const std::optional<Viewpoint> earlier = FitSunView(Scope, lighting, mapSize);
+    const ShadowFootprint wider(Scope, lighting, 1.3f);
+    ASSERT_TRUE(earlier);
+    for (const auto& [yaw, serves] : {std::pair(0.2f, true), std::pair(-0.2f, true), std::pair(8.0f, false), std::pair(-8.0f, false)}) {
+        EXPECT_EQ(FitSunView(turned(yaw), lighting, mapSize, earlier) == earlier, serves) << yaw;
+        EXPECT_EQ(wider.Holds(ShadowFootprint(turned(yaw), lighting)), serves) << yaw;
+    }
+    EXPECT_FALSE(ShadowFootprint(Scope, lighting).Holds(wider));
+}
+
 }  // namespace
 }  // namespace Kestrane
