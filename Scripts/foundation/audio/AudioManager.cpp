@@ -52,6 +52,7 @@ void MusicProcessor::Start(Asset<AudioClip> clip, float pitch) {
     m_audioSource->clip = std::move(clip);
     m_audioSource->pitch = pitch;
     m_audioSource->Play();
+    AudioManager::OnClipStarted()(*m_audioSource->clip);
 }
 
 Routine MusicProcessor::Crossfade(Asset<AudioClip> clip, float pitch, float volume, float transition) {
@@ -118,6 +119,7 @@ AudioSource* SoundsProcessor::Start(const Asset<AudioClip>& clip, float pitch, f
     source.loop = false;
     source.spatialBlend = 0;
     source.Play();
+    AudioManager::OnClipStarted()(*clip);
     return &source;
 }
 

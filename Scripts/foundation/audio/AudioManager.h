@@ -62,6 +62,8 @@ class AudioManager : public Component {
 public:
     static MusicProcessor& Music() { return AppOwned<MusicProcessor>(); }
     static SoundsProcessor& Sounds() { return AppOwned<SoundsProcessor>(); }
+    /// Every clip as it starts, effect or tune: what a player would hear, for tools that listen without a sound device.
+    static Event<const AudioClip&>& OnClipStarted() { return AppOwned<Event<const AudioClip&>>(); }
 
     static void SetMusicEnable(bool on) { AudioMixer::SetVolume(AudioBus::Music, on ? 0 : AudioMixer::Silence); }
     static void SetSfxEnable(bool on) { AudioMixer::SetVolume(AudioBus::Sfx, on ? 0 : AudioMixer::Silence); }
