@@ -1,4 +1,5 @@
 #include "Engine/audio/AudioSource.h"
+#include "Engine/core/Strings.h"
 #include "Engine/platform/Screen.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Template.h"
@@ -129,6 +130,7 @@ TEST_F(AMatchIsHeardTest, FromTheSearchToTheRewardsEveryMomentHasItsSound) {
         {"the Play button", "UI/Play"},
         {"the search", "Match/RadarPing"},
         {"the opponent found", "Match/MatchFound"},
+        {"the screen wipe", "UI/Wipe"},
         {"the arena", "Ambience/Harbour"},
         {"the countdown", "Match/CountdownStart"},
         {"its seconds", "Match/Tick"},
@@ -156,6 +158,17 @@ TEST_F(AMatchIsHeardTest, FromTheSearchToTheRewardsEveryMomentHasItsSound) {
     EXPECT_TRUE(ears.Heard("Rewards/Coin")) << "the money flying home";
     EXPECT_TRUE(ears.Heard("Music/Menu")) << "the menu theme again";
     TakeErrorsOfPlay();
+}
+
+TEST_F(AMatchIsHeardTest, TheSplashIsHeardAndAPopUpClosesWithTheSoundThatAnswersItsOpening) {
+    Launch();
+    Do("home");
+    EXPECT_TRUE(Contains(Do("sounds").Dump(), "\"Sounds/UI/Splash\""));
+    Do("tap ProfileCorner");
+    Do("wait 1");
+    Do("tap Close");
+    Do("wait 1");
+    EXPECT_EQ(Do("sounds")["clips"], (Json::Array{"Sounds/UI/PopupOpen", "Sounds/UI/PopupClose"}));
 }
 
 }  // namespace
