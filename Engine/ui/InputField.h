@@ -13,7 +13,8 @@ struct Keystroke;
 /// What may be typed. `Pin` takes digits and shows dots.
 KESTRANE_ENUM(InputContent, Standard, Integer, Decimal, Pin);
 
-/// One line of editable text. A tap gives it the focus and asks for the soft keyboard.
+/// One line of editable text. A tap gives it the focus and asks for the soft keyboard, with the whole text selected: what is typed
+/// first replaces it, as a player renaming something expects, while a second tap or a caret key keeps it and places the caret.
 class InputField : public Selectable {
 public:
     Event<std::string> OnValueChanged;
@@ -33,6 +34,8 @@ public:
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
 
     bool IsFocused() const { return _focused; }
+    /// The whole text is selected: what is typed or deleted next replaces it.
+    bool IsAllSelected() const { return _allSelected; }
     void Focus();
     void Unfocus();
 
@@ -41,13 +44,14 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
-    void OnTap() override { Focus(); }
+    void OnTap() override;
 
 private:
     void Update() override;
 
     void Apply(const Keystroke& stroke);
     void Edit(const Keystroke& stroke);
+    void EditSelection(const Keystroke& stroke);
     bool Accepts(const std::u32string& text, char32_t character) const;
     void ShowText();
 
@@ -61,7 +65,9 @@ private:
     std::string _textBeforeEdit;
     int _caret = 0;      ///< Characters before it.
     float _typedAt = 0;  ///< Unscaled time; the caret blinks from there.
-    Ref<Image> _caretImage;
+    bool _allSelected = false;
+    Color _selectionColor{0.18f, 0.61f, 1, 0.35f};  ///< Laid over the selected text.
+    Ref<Image> _caretImage, _selectionImage;
 };
 
 }  // namespace Kestrane

@@ -25,6 +25,7 @@ void RegisterFoundationServices(Registry& registry) {
     registry.DataAssets<AdsConfig>();
 
     registry.BeforeFirstScene(Settings::Init);
+    registry.BeforeFirstScene(AudioManager::Install);
     registry.BeforeFirstScene(LocalStorage::RecordAppLaunch);
     registry.BeforeFirstScene(RemoteConfigController::Initialize);
     registry.BeforeFirstScene(RemoteConfigOverrides::Initialize);

@@ -257,6 +257,10 @@ TEST_F(GearRulesTest, AMergeResultCanBeLeftOnlyOnceItShowsTheMergedItemsStatAndL
     EXPECT_ANY_THROW(Do("tap Continue"));  // The old item is still turning into the new one.
     Do("wait 4.6");
     EXPECT_ANY_THROW(Do("tap Continue"));  // The rows are still counting up from the common item's values.
+    const std::string heard = Do("sounds").Dump();
+    const size_t charge = heard.find("\"Sounds/Rewards/MergeCharge\""), merge = heard.find("\"Sounds/Rewards/Merge\"");
+    EXPECT_LT(charge, merge) << "the item charges up, and then merges: " << heard;
+    EXPECT_NE(merge, std::string::npos) << heard;
     Do("until tappable Continue 2");
     EXPECT_EQ(row("Stat"), stat);
     EXPECT_EQ(row("MaxLevel"), cap);

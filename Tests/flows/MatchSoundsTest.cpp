@@ -1,8 +1,11 @@
 #include "Engine/audio/AudioSource.h"
+#include "Engine/core/Strings.h"
 #include "Engine/platform/Screen.h"
+#include "Engine/scene/Scenes.h"
 #include "Engine/scene/Template.h"
 #include "Engine/ui/Canvas.h"
 #include "Scripts/foundation/audio/AudioManager.h"
+#include "Scripts/match/fracture/ChunkGraphManager.h"
 #include "Scripts/match/weapons/Bullet.h"
 #include "Tests/flows/DuelStage.h"
 #include "Tests/flows/FlowTest.h"
@@ -70,6 +73,29 @@ TEST_F(MatchSoundsTest, ABulletWhizzesPastTheEarsButNotOutOfTheShootersOwnRifle)
     EXPECT_EQ(fire(ears + Vec3{0, 0, 0.5f}, ears + Vec3{0, 0, 40}), 0) << "the player's own shot";
 }
 
+// A chunk shot out of a cover breaks with the sound of its material, and lands, with other debris, on the ground with it too.
+TEST_F(MatchSoundsTest, ACoverShotToPiecesIsHeardBreakingAndItsDebrisLanding) {
+    BeginMatch();
+    WaitFor(GameState::Aiming);
+    std::vector<ChunkGraphManager*> covers = FindAllInScenes<ChunkGraphManager>();
+    ASSERT_FALSE(covers.empty());
+    const ChunkGraphManager& far = **std::ranges::max_element(covers, {}, [](auto* cover) { return cover->Object().Position().z; });
+    Do("sounds");
+    ShootAt(far.Object().Position() + Vec3{0, 0.5f, 0});
+    Do("wait 4");
+    std::string material;
+    int landings = 0;
+    const Json heard = Do("sounds");
+    for (const Json& clip : heard["clips"].Items()) {
+        const std::string& name = clip.AsString();
+        if (name.starts_with("Sounds/Breaks/") && material.empty()) material = name.substr(14, name.find_first_of("0123456789", 14) - 14);
+        if (!material.empty() && name.starts_with("Sounds/Impacts/" + material)) ++landings;
+    }
+    ASSERT_FALSE(material.empty()) << "nothing broke";
+    EXPECT_GE(landings, 1) << material;
+    TakeErrorsOfPlay();
+}
+
 /// Notes every clip that starts, effect or tune, for as long as it lives.
 class Ears : public Component {
 public:
@@ -104,6 +130,7 @@ TEST_F(AMatchIsHeardTest, FromTheSearchToTheRewardsEveryMomentHasItsSound) {
         {"the Play button", "UI/Play"},
         {"the search", "Match/RadarPing"},
         {"the opponent found", "Match/MatchFound"},
+        {"the screen wipe", "UI/Wipe"},
         {"the arena", "Ambience/Harbour"},
         {"the countdown", "Match/CountdownStart"},
         {"its seconds", "Match/Tick"},
@@ -131,6 +158,17 @@ TEST_F(AMatchIsHeardTest, FromTheSearchToTheRewardsEveryMomentHasItsSound) {
     EXPECT_TRUE(ears.Heard("Rewards/Coin")) << "the money flying home";
     EXPECT_TRUE(ears.Heard("Music/Menu")) << "the menu theme again";
     TakeErrorsOfPlay();
+}
+
+TEST_F(AMatchIsHeardTest, TheSplashIsHeardAndAPopUpClosesWithTheSoundThatAnswersItsOpening) {
+    Launch();
+    Do("home");
+    EXPECT_TRUE(Contains(Do("sounds").Dump(), "\"Sounds/UI/Splash\""));
+    Do("tap ProfileCorner");
+    Do("wait 1");
+    Do("tap Close");
+    Do("wait 1");
+    EXPECT_EQ(Do("sounds")["clips"], (Json::Array{"Sounds/UI/PopupOpen", "Sounds/UI/PopupClose"}));
 }
 
 }  // namespace

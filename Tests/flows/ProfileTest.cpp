@@ -40,13 +40,14 @@ TEST_F(ProfileTest, TheNameIsMadeUpOnceAndCanBeEdited) {
     Do("key Return");
     EXPECT_EQ(Submissions(), 0);
 
+    // The name that the field shows is selected, so what is typed replaces it.
     Do("tap NameField");
     Do("type <b>x");
     Do("key Return");
     EXPECT_EQ(Submissions(), 1);
 
     LaunchAndOpen();
-    EXPECT_EQ(Profile().Nickname(), given + "<b>x");
+    EXPECT_EQ(Profile().Nickname(), "<b>x");
     Do("until text <b>x 1");
 }
 

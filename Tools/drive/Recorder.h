@@ -9,7 +9,7 @@
 
 namespace Kestrane {
 
-/// Keeps the log's lines and the analytics events of one launch until they are taken.
+/// Keeps the log's lines, the analytics events and the sounds started of one launch until they are taken.
 class Recorder : public Tracked {
 public:
     struct LogLine {
@@ -23,10 +23,13 @@ public:
     std::vector<AnalyticsEvent> TakeEvents() { return std::exchange(_events, {}); }
     int LogCount() const { return int(_log.size()); }
     int EventCount() const { return int(_events.size()); }
+    /// The clips' resource paths, in the order they started.
+    std::vector<std::string> TakeSounds() { return std::exchange(_sounds, {}); }
 
 private:
     std::vector<LogLine> _log;
     std::vector<AnalyticsEvent> _events;
+    std::vector<std::string> _sounds;
     Log::Listener _listener;
 };
 

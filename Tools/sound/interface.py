@@ -154,11 +154,6 @@ def purchase():
     )
 
 
-@sound("Rewards/ChestDrop", volume=0.7, vary=0.04)
-def chest_drop():
-    return mix(drum(70), wood(190, 0.06), (0.03, 0.3 * scatter(lambda: metal(uniform(900, 2200), 0.03), 6, 0.25)))
-
-
 @sound("Rewards/ChestCharge", volume=0.7)
 def chest_charge():
     rattle = [(0.7 * (n / 10) ** 0.7, (0.2 + n * 0.05) * wood(uniform(220, 380))) for n in range(10)]

@@ -1,6 +1,7 @@
 #include "Scripts/foundation/audio/AudioManager.h"
 
 #include "Engine/scene/Frame.h"
+#include "Engine/scene/Scenes.h"
 #include "Scripts/foundation/settings/Settings.h"
 
 namespace Kestrane {
@@ -23,6 +24,8 @@ SceneObject* CreateUnderManager(std::string name) {
 float TimeScalePitch() { return 1 + (Time::Scale() - 1) * 0.5f; }
 
 }  // namespace
+
+void AudioManager::Install() { SceneObject::Create("Audio", &Scenes::Persistent()).AddComponent<AudioManager>(); }
 
 void AudioManager::OnCreate() {
     AppOwned<LiveAudioManager>().instance = this;
@@ -52,6 +55,7 @@ void MusicProcessor::Start(Asset<AudioClip> clip, float pitch) {
     m_audioSource->clip = std::move(clip);
     m_audioSource->pitch = pitch;
     m_audioSource->Play();
+    AudioManager::OnClipStarted()(*m_audioSource->clip);
 }
 
 Routine MusicProcessor::Crossfade(Asset<AudioClip> clip, float pitch, float volume, float transition) {
@@ -118,6 +122,7 @@ AudioSource* SoundsProcessor::Start(const Asset<AudioClip>& clip, float pitch, f
     source.loop = false;
     source.spatialBlend = 0;
     source.Play();
+    if (volume > 0) AudioManager::OnClipStarted()(*clip);  // A sound warmed up in silence is not heard.
     return &source;
 }
 

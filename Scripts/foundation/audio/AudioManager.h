@@ -60,8 +60,14 @@ private:
 /// The parent of every sound that plays, and the link from the player's switches to the mixer. Without one, nothing is played.
 class AudioManager : public Component {
 public:
+    /// Puts one in the persistent scene before the first scene loads, once the switches are read: the splash is heard, and a sound
+    /// outlives the scene that started it.
+    static void Install();
     static MusicProcessor& Music() { return AppOwned<MusicProcessor>(); }
     static SoundsProcessor& Sounds() { return AppOwned<SoundsProcessor>(); }
+    /// Every clip as it starts, effect or tune, but for effects warmed up in silence: what a player would hear, for tools that
+    /// listen without a sound device.
+    static Event<const AudioClip&>& OnClipStarted() { return AppOwned<Event<const AudioClip&>>(); }
 
     static void SetMusicEnable(bool on) { AudioMixer::SetVolume(AudioBus::Music, on ? 0 : AudioMixer::Silence); }
     static void SetSfxEnable(bool on) { AudioMixer::SetVolume(AudioBus::Sfx, on ? 0 : AudioMixer::Silence); }

@@ -41,6 +41,7 @@ Ref<LoadingTransition> LoadingTransition::Aim(std::optional<Vec3> point) {
 void LoadingTransition::Run(std::optional<Vec3> point, float state, Ease ease) {
     const Ref<LoadingTransition> wipe = Aim(point);
     if (!wipe) return;
+    if (state > wipe->_currentState) PlaySound(wipe->_closeSound);
     wipe->_tween =
         Tween::Value(wipe, wipe->_currentState, state, wipe->_duration, [wipe](float now) { wipe->SetState(now); }).SetEase(ease);
 }

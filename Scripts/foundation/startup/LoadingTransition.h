@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Tween.h"
 #include "Engine/ui/CanvasGroup.h"
+#include "Scripts/foundation/audio/AudioClipExtended.h"
 
 namespace Kestrane {
 
@@ -16,7 +17,9 @@ public:
     static void Show(Vec3 point);
     static void Hide(Vec3 point);
 
-    void Describe(Fields& fields) override { fields("_scope", _scope)("_finalCanvasGroup", _finalCanvasGroup)("_duration", _duration); }
+    void Describe(Fields& fields) override {
+        fields("_scope", _scope)("_finalCanvasGroup", _finalCanvasGroup)("_duration", _duration)("_closeSound", _closeSound);
+    }
     int ExecutionOrder() const override { return -10; }
 
 private:
@@ -27,8 +30,9 @@ private:
     void SetState(float state);
 
     Ref<RectTransform> _scope;
-    Ref<CanvasGroup> _finalCanvasGroup;  ///< Covers the pinhole that is left at the very end.
-    float _duration = 0.25f;             ///< Scaled seconds.
+    Ref<CanvasGroup> _finalCanvasGroup;    ///< Covers the pinhole that is left at the very end.
+    float _duration = 0.25f;               ///< Scaled seconds.
+    Asset<AudioClipExtended> _closeSound;  ///< As it starts to close; an instant close is not heard.
 
     Tween _tween;
     float _currentState = 0;  ///< 0 is open, 1 closed.

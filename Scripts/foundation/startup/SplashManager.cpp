@@ -24,6 +24,7 @@ void SplashManager::OnCreate() {
         Note("Remote config applied");
     });
     _splashSceneName = Scenes::Active().Name();
+    PlaySound(_sound);
     StartRoutine(LoadGame());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Component.h"
 #include "Engine/scene/Scenes.h"
+#include "Scripts/foundation/audio/AudioClipExtended.h"
 #include "Scripts/foundation/menu_queue/MenuActionConfig.h"
 
 namespace Kestrane {
@@ -12,7 +13,7 @@ class SplashManager : public Component {
 public:
     static constexpr const char* GameSceneName = "Game";
 
-    void Describe(Fields& fields) override { fields("steps", steps)("menuActionConfig", menuActionConfig); }
+    void Describe(Fields& fields) override { fields("steps", steps)("menuActionConfig", menuActionConfig)("sound", _sound); }
 
 private:
     void OnCreate() override;
@@ -22,6 +23,7 @@ private:
 
     std::vector<Ref<SceneObject>> steps;  ///< The bar's segments, shown first to last.
     Asset<MenuActionConfig> menuActionConfig;
+    Asset<AudioClipExtended> _sound;  ///< As the splash comes up.
 
     std::shared_ptr<SceneLoad> _asyncLoad;
     std::string _splashSceneName;

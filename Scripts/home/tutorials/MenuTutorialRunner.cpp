@@ -9,6 +9,17 @@
 #include "Scripts/home/tutorials/TutorialTargetRegistry.h"
 
 namespace Kestrane {
+namespace {
+
+/// A flag is stored as 0 or 1, and anything else reads as false. Text or a fraction is reported by the store as it is read.
+void ReportDamagedFlag(const std::string& key) {
+    if (!LocalStorage::HasKey(key)) return;
+    const int value = LocalStorage::GetInt(key);
+    if (value != 0 && value != 1)
+        Log::Warning(Format("MenuTutorialRunner: '{0}' holds {1} where 0 or 1 is expected, so it reads as false.", key, value));
+}
+
+}  // namespace
 
 std::string MenuTutorialRunner::CompletedKey(TutorialType type) { return Format("menu_tutorial_{0}_completed", type); }
 std::string MenuTutorialRunner::AttemptedKey(TutorialType type) { return Format("menu_tutorial_{0}_attempted", type); }
@@ -27,6 +38,11 @@ void MenuTutorialRunner::OnCreate() {
                        config->Type, (*earlier)->Name(), config->Name()));
         }
         _configsByType[config->Type] = config;
+    }
+    // A lesson's records are read when it could start, which for a finished one is never again: damage is told of at launch.
+    for (const auto& [type, config] : _configsByType) {
+        ReportDamagedFlag(CompletedKey(type));
+        ReportDamagedFlag(AttemptedKey(type));
     }
     _highlightController->OnTargetClicked.Subscribe(this, &MenuTutorialRunner::OnTargetClicked);
     TutorialTargetRegistry::OnRegistered().Subscribe(this, &MenuTutorialRunner::OnMarkerRegistered);

@@ -25,6 +25,7 @@ void ChunkGraphManager::Describe(Fields& fields) {
     fields("rigidJoints", _rigidJoints)("breakForceInChunkWeights", _breakForceInChunkWeights);
     fields("breakTorqueInChunkWeights", _breakTorqueInChunkWeights)("maxMassRatio", _maxMassRatio);
     fields("maxChunkSpeed", _maxChunkSpeed)("breakKick", _breakKick)("breakSound", _breakSound);
+    fields("impactSound", _impactSound)("minImpactSpeed", _minImpactSpeed)("impactInterval", _impactInterval);
 }
 
 void ChunkGraphManager::Init() {
@@ -43,6 +44,9 @@ void ChunkGraphManager::Init() {
 void ChunkGraphManager::AddToGraph(ChunkNode& node) {
     node.OnBroken.Unsubscribe(this);
     node.OnBroken.Subscribe(this, [this, &node](Vec3 force, Vec3 point) { HandleBreak(node, force, point); });
+    node.OnStruck.Unsubscribe(this);
+    node.OnStruck.Subscribe(this, &ChunkGraphManager::HandleImpact);
+    node.minImpactSpeed = _minImpactSpeed;
     node.freezeWhenConnected = _freezeConnectedChunks;
     node.rigidJoints = _rigidJoints;
     node.ConnectTouchingChunks(jointBreakForce, ConnectRadius);
@@ -114,6 +118,12 @@ void ChunkGraphManager::HandleBreak(ChunkNode& node, Vec3 force, Vec3 point) {
     if (!_breakParticles) return;
     StartRoutine(PlayBurst(point, direction));
     StartRoutine(PlayBurst(point, -direction));
+}
+
+void ChunkGraphManager::HandleImpact(Vec3 point) {
+    if (Time::Now() - _lastImpactAt < _impactInterval) return;
+    _lastImpactAt = Time::Now();
+    PlaySound(_impactSound, point);
 }
 
 Routine ChunkGraphManager::PlayBurst(Vec3 point, Vec3 direction) {

@@ -43,6 +43,7 @@ private:
     void AddToGraph(ChunkNode& node);
     void ShareOutMass();
     void HandleBreak(ChunkNode& node, Vec3 force, Vec3 point);
+    void HandleImpact(Vec3 point);
     Routine PlayBurst(Vec3 point, Vec3 direction);
 
     float _jointBreakTorque = Infinity;  ///< Newton-metres, without rigid joints.
@@ -53,6 +54,10 @@ private:
     LayerMask _anchorLayerMask{1};
     Prefab<ParticleSystem> _breakParticles;
     Asset<AudioClipExtended> _breakSound;
+    Asset<AudioClipExtended> _impactSound;  ///< Of loose debris landing, or hit again.
+    float _minImpactSpeed = 1.5f;           ///< Metres per second; see `ChunkNode::minImpactSpeed`.
+    float _impactInterval = 0.06f;          ///< Scaled seconds between two landings heard, so that a heap falling rattles.
+    float _lastImpactAt = -Infinity;
     bool _rigidJoints = false;                ///< Only chunks that share a face are joined, and all of them have weight.
     float _breakForceInChunkWeights = 80;     ///< With rigid joints: in weights of an average chunk.
     float _breakTorqueInChunkWeights = 0.4f;  ///< The same, on a lever of one metre.

@@ -28,6 +28,13 @@ void ChunkNode::OnDisable() {
 
 void ChunkNode::FixedUpdate() {
     if (std::exchange(_pendingCleanup, false)) CleanBrokenConnections();
+    _velocityBeforeStep = _rigidBody->Velocity();
+}
+
+void ChunkNode::OnCollisionEnter(const Collision& collision) {
+    if (_state != ChunkState::Detached) return;
+    // The normal points away from what was met, so a chunk falling onto the ground meets it at minus its downward speed.
+    if (-glm::dot(_velocityBeforeStep, collision.normal) >= minImpactSpeed) OnStruck(collision.point);
 }
 
 void ChunkNode::Show(bool shown) {
@@ -176,7 +183,7 @@ void ChunkNode::Break(Vec3 force, Vec3 hitPoint) {
     _rigidBody->mass = std::max(_rigidBody->mass * DebrisMassFactor, MinMass);
     // Cells interlock, and feather-light debris between heavy chunks would only jam or jitter.
     _rigidBody->passesBodiesOn = {1u << Object().Layer()};
-    if (!wasDetached) OnBroken(force, hitPoint);
+    wasDetached ? OnStruck(hitPoint) : OnBroken(force, hitPoint);
 }
 
 bool ChunkNode::Holds(const Connection& connection) const {

@@ -10,16 +10,18 @@ class MeshRenderer;
 KESTRANE_ENUM(ChunkState, Connected, Anchored, Broken, Detached);
 
 /// One piece of a breakable prop, joined to the pieces it touches. While disabled it is hidden, intangible and fixed in place.
-class ChunkNode : public Component {
+class ChunkNode : public Component, public ICollisionListener {
 public:
     static constexpr int MinTouchingVertices = 3;
     static constexpr float DebrisMassFactor = 0.01f;  ///< Each hit leaves this much of the mass, so that small pushes throw debris far.
     static constexpr float MinMass = 0.05f;           ///< Kilograms.
 
     Event<Vec3, Vec3> OnBroken;  ///< The force and the point of the hit that first knocked it out.
+    Event<Vec3> OnStruck;        ///< Loose, it landed hard on something or was hit again: where.
 
     bool freezeWhenConnected = false;
     bool rigidJoints = false;
+    float minImpactSpeed = 1.5f;  ///< Metres per second towards what it lands on, below which a landing is not heard.
 
     int ExecutionOrder() const override { return -20; }
 
@@ -60,6 +62,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
 
     void Show(bool shown);
     void SetConstraints(RigidbodyConstraints constraints);
@@ -73,6 +76,7 @@ private:
     std::vector<Ref<Collider>> _anchors;
     ChunkState _state = ChunkState::Connected;
     bool _pendingCleanup = false;  ///< One of its joints broke in the last physics step.
+    Vec3 _velocityBeforeStep{0};   ///< A contact is told of once it has been resolved, when the chunk has already stopped.
 
     Ref<Rigidbody> _rigidBody;
     std::vector<Ref<MeshCollider>> _colliders;

@@ -184,8 +184,37 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersAndEndsByReturnEscapeOrATapElsewh
     Press(Key::Return);
     Tap({0, 0}), Type("1"), Press(Key::Escape);
     Tap({0, 0}), Type("2"), Tap({0, 900}), Type("3");
-    EXPECT_EQ(events, "submit:a<b>z end:a<b>z end:a<b>z end:a<b>z2 ");
+    EXPECT_EQ(events, "submit:a<b>z end:a<b>z end:a<b>z end:2 ");
     EXPECT_FALSE(Input::IsTextEntryActive());
+}
+
+// A focus selects the whole text, so that typing a new name needs no deleting first; the old text is kept only by asking for it.
+TEST_F(ControlsTest, AFocusedFieldsTextGivesWayToWhatIsTypedFirst) {
+    struct Case {
+        const char* settings;
+        std::function<void()> strokes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"("text": "Ace")", [&] { Type("Bo"), Type("b"); }, "Bob"},
+        {R"("text": "Ace")", [&] { Press(Key::Backspace), Type("x"); }, "x"},
+        {R"("text": "Ace")", [&] { Press(Key::Home), Type("x"); }, "xAce"},
+        {R"("text": "Ace")", [&] { Press(Key::Right), Press(Key::Backspace); }, "Ac"},
+        {R"("text": "Ace")",
+         [&] {
+             Tap({0, 0}), Type("x");
+         },
+         "Acex"},
+        {R"("text": "Ace")", [&] { Press(Key::Shift), Type("x"); }, "x"},
+        {R"("text": "12", "contentType": "Integer")", [&] { Type("x"), Type("3"); }, "3"},
+    };
+    for (const Case& example : cases) {
+        InputField& field = ShowField(example.settings);
+        EXPECT_TRUE(field.IsAllSelected()) << example.settings;
+        example.strokes();
+        EXPECT_EQ(field.GetText(), example.expected) << example.settings;
+        EXPECT_FALSE(field.IsAllSelected()) << example.expected;
+    }
 }
 
 TEST_F(ControlsTest, FieldsFilterWhatIsTyped) {

@@ -39,6 +39,12 @@ Json NewEvents(Driver& driver, const CommandArguments&) {
     return Json::Object{{"events", std::move(events)}};
 }
 
+Json NewSounds(Driver& driver, const CommandArguments&) {
+    Json::Array clips;
+    for (std::string& clip : driver.Recorded().TakeSounds()) clips.push_back(std::move(clip));
+    return Json::Object{{"clips", std::move(clips)}};
+}
+
 Json Stats(Driver& driver, const CommandArguments&) { return driver.Stats().Take(); }
 
 Json DescribeObject(const SceneObject& object, int depth) {
@@ -107,6 +113,7 @@ void AddInspectionCommands(CommandTable& table) {
     table.Add("store", "every stored key and its value", Store)
         .Add("log", "the log's lines since the last call", NewLogLines)
         .Add("events", "the analytics events since the last call", NewEvents)
+        .Add("sounds", "the clips started since the last call, effects and tunes", NewSounds)
         .Add("stats", "frame times, draw calls and memory since the last call", Stats)
         .Add("census [DEPTH]", "what the game holds: objects by branch, components, assets, subscriptions, routines, tweens, heap", Census)
         .Add("tree [OBJECT] [DEPTH]", "the scene's objects and their components", Tree);

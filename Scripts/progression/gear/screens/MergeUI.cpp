@@ -32,7 +32,7 @@ Tween Dissolve(UIEffect* effect, float from, float to) {
 
 void MergeUI::Describe(Fields& fields) {
     fields("inputGearsUI", _inputs)("output", _output)("infoText", _infoText)("confirmButton", _confirmButton);
-    fields("resultWindow", _resultWindow)("resultDisplay", _resultDisplay)("mergeSound", _mergeSound);
+    fields("resultWindow", _resultWindow)("resultDisplay", _resultDisplay)("chargeSound", _chargeSound)("mergeSound", _mergeSound);
     fields("resultBefore", _resultBefore)("resultPivot", _resultPivot)("resultTitle", _resultTitle);
     fields("rarityAnimator", _rarityAnimator)("nameAnimator", _nameAnimator)("resultBurst", _resultBurst)("statHolders", _statHolders)(
         "continueButton", _continueButton)("continueGroup", _continueGroup);
@@ -111,6 +111,7 @@ void MergeUI::PlaySuccess(const GearData& before, const GearItem& after) {
     if (_resultTitle) _resultTitle->SetAlpha(0);
     _rarityAnimator.ResetText();
     _nameAnimator.ResetText();
+    PlaySound(_chargeSound);
 
     _result = Tween::Sequence(this)
                   .Insert(0, Tween::Scale(_resultPivot, 0, 1, GrowSeconds).SetEase(Ease::OutBack))

@@ -55,6 +55,7 @@ private:
     // Seconds from the start of the presentation: the first row, the next ones, each one's count, and the earliest way on.
     float _statsHolderDelay = 4, _statsHolderInterval = 1, _statsBonusDelay = 1, _continueButtonDelay = 5;
     Tween _result;
+    Asset<AudioClipExtended> _chargeSound;  ///< As the item grows in, up to the merge.
     Asset<AudioClipExtended> _mergeSound;
 
     Ref<GearMergeController> _merges;

@@ -148,5 +148,22 @@ TEST_F(MenuTutorialRunnerTest, ATutorialWithoutStepsOnFileFallsThroughAtOnce) {
     EXPECT_TRUE(Logged("MenuTutorialRunner: no TutorialSequenceConfig registered for OpenChest."));
 }
 
+// Each lesson's flags are told of at launch when damaged, although a finished lesson never reads them again.
+struct MenuTutorialRecordsTest : GameTest {};
+
+TEST_F(MenuTutorialRecordsTest, ADamagedFlagIsLoggedAtLaunchAndReadsAsFalse) {
+    const std::string attempted = MenuTutorialRunner::AttemptedKey(TutorialType::Merge);
+    const std::string completed = MenuTutorialRunner::CompletedKey(TutorialType::BoosterChest);
+    LocalStorage::SetInt(MenuTutorialRunner::CompletedKey(TutorialType::Merge), 1);
+    LocalStorage::SetInt(attempted, 2147483647);
+    LocalStorage::SetString(completed, "twelve");
+    MenuTutorialRunner& runner = Spawn<MenuTutorialRunner>(Scene);
+    EXPECT_TRUE(Logged("'" + attempted + "' holds 2147483647 where 0 or 1 is expected"));
+    EXPECT_TRUE(Logged("'" + completed + "' holds text"));
+    EXPECT_FALSE(Logged("menu_tutorial_Merge_completed"));
+    EXPECT_FALSE(runner.IsAttempted(TutorialType::Merge));
+    EXPECT_FALSE(runner.IsCompleted(TutorialType::BoosterChest));
+}
+
 }  // namespace
 }  // namespace Kestrane
