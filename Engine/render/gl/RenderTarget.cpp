@@ -74,12 +74,12 @@ void RenderTarget::Resolve() {
     if (_options.mipmaps) _picture->GenerateMipmaps();
 }
 
-void RenderTarget::CopyTo(const RenderTarget& target) const {
+void RenderTarget::CopyTo(const RenderTarget& target, glm::ivec2 low, glm::ivec2 high) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawing);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target._drawing);
     glDisable(GL_SCISSOR_TEST);
     const GLbitfield what = _options.format == PixelFormat::Depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
-    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), what, GL_NEAREST);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, what, GL_NEAREST);
 }
 
 void RenderTarget::BindForReading(int mipLevel) const {

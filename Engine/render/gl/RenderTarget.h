@@ -27,8 +27,10 @@ public:
     /// Brings the picture and its mip levels up to date with what was drawn. Leaves the bound target undefined.
     void Resolve();
 
-    /// Copies the picture, or the depth of a shadow map, into a target of the same size and kind.
-    void CopyTo(const RenderTarget& target) const;
+    /// Copies the picture, or the depth of a shadow map, into a target of the same size and kind; or only the pixels from `low` to
+    /// short of `high`.
+    void CopyTo(const RenderTarget& target) const { CopyTo(target, {0, 0}, {Width(), Height()}); }
+    void CopyTo(const RenderTarget& target, glm::ivec2 low, glm::ivec2 high) const;
     /// Makes one mip level of the resolved picture the source of pixel reads and blits.
     void BindForReading(int mipLevel = 0) const;
     /// Waits for the graphics processor: for screenshots and tools. See `Readback` for the frame.

@@ -67,6 +67,7 @@ void WorldPasses::PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, c
 
     ShadowMap().Bind();
     RenderTarget::Clear(Vec4(0));
+    _copiedStill.reset();
     DrawCasters(casters);
 }
 
@@ -87,7 +88,8 @@ void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layer
     const auto casters = _stillCasters.Sort(
         layers, [&](const Bounds& bounds) { return frustum.Touches(bounds); },
         [&](const Bounds& bounds) { return _stillMap->footprint.MayShade(bounds); });
-    if (_stillCasters.MapIsStale()) {
+    const bool redrawn = _stillCasters.MapIsStale();
+    if (redrawn) {
         _stillCasters.Redraw();
         _stillMap->target.Bind();
         RenderTarget::Clear(Vec4(0));
@@ -96,14 +98,36 @@ void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layer
 
     const auto moving = GatherCasters(casters, footprint, [](const auto& caster) { return !caster.kept; });
     if (moving.empty() && !_stillCasters.HoldsAny()) return _sunView.reset();
-    if (_stillCasters.HoldsAny()) {
-        _stillMap->target.CopyTo(ShadowMap());
-        _shadowMap->Bind();
-    } else {
+    if (!_stillCasters.HoldsAny()) {
         ShadowMap().Bind();
         RenderTarget::Clear(Vec4(0));
+        _copiedStill.reset();
+    } else if (_copiedStill && !redrawn) {
+        // Only where the moving casters were drawn over the copy last time: the rest of it is as the map of what stands still.
+        for (const auto& [low, high] : *_copiedStill) _stillMap->target.CopyTo(*_shadowMap, low, high);
+    } else {
+        _stillMap->target.CopyTo(ShadowMap());
     }
+    _shadowMap->Bind();
     DrawCasters(moving);
+    if (!_stillCasters.HoldsAny()) return;
+    _copiedStill.emplace();
+    for (const StillCasters::Caster& caster : casters)
+        if (!caster.kept && footprint.MayShade(caster.bounds)) _copiedStill->push_back(TexelsUnder(caster.bounds));
+}
+
+std::pair<glm::ivec2, glm::ivec2> WorldPasses::TexelsUnder(const Bounds& bounds) const {
+    const Mat4 toMap = _sunView->ViewProjection();
+    Vec2 low(Infinity), high(-Infinity);
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner = bounds.center + bounds.Extents() * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const Vec2 texel = (Vec2(toMap * Vec4(corner, 1)) * 0.5f + 0.5f) * Vec2(ShadowMapSize);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+    }
+    // A texel or two more for the slope offset and for rounding.
+    return {glm::clamp(glm::ivec2(glm::floor(low)) - 2, glm::ivec2(0), ShadowMapSize),
+            glm::clamp(glm::ivec2(glm::ceil(high)) + 2, glm::ivec2(0), ShadowMapSize)};
 }
 
 std::span<const DrawQueue::Batch> WorldPasses::GatherCasters(std::span<const StillCasters::Caster> casters,
@@ -226,6 +250,7 @@ void WorldPasses::Warm(const Material& material, bool shadowed, const Lighting& 
     if (!_scrap) _scrap.emplace(4, 4, RenderTargetOptions{});
     if (shadowed) {
         ShadowMap().Bind();
+        _copiedStill.reset();
         UseForShapes(_shaders.Depth()).Set("uModel", Mat4(1));
         _queue.Draw(scrap);
         _scrap->Bind();

@@ -51,6 +51,8 @@ private:
     /// out of date.
     void PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting);
     void DrawCasters(std::span<const Batch> casters);
+    /// The texels of the shadow map that a box may shade, from the lowest to short of the highest.
+    std::pair<glm::ivec2, glm::ivec2> TexelsUnder(const Bounds& bounds) const;
     const Shader& UseForShapes(const Shader& shader) const;
     void DrawSurfaces(std::span<const Batch> batches, const Lighting& lighting);
     void DrawSky(const Lighting& lighting);
@@ -61,6 +63,8 @@ private:
     DrawQueue _queue;
     std::optional<RenderTarget> _shadowMap;
     std::optional<StillMap> _stillMap;
+    /// While the shadow map is a copy of the map of what stands still, where the moving casters have been drawn over it.
+    std::optional<std::vector<std::pair<glm::ivec2, glm::ivec2>>> _copiedStill;
     StillCasters _stillCasters;
     std::optional<RenderTarget> _scrap;  ///< What `Warm` draws into.
     std::optional<Viewpoint> _sunView;   ///< None when the picture has no shadows.

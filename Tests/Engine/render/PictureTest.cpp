@@ -55,6 +55,9 @@ TEST_F(PictureTest, TheShadowOfWhatStandsStillIsKeptAndFollowsItAtOnceWhenItMove
     ball.SetPosition({0, 2, 13});
     EXPECT_TRUE(shaded({2, 0, 13}));
     EXPECT_FALSE(shaded({2, 0, 10}));
+    ball.SetPosition({0, 2, 16});  // moving now, and drawn over a copy of the rest
+    EXPECT_TRUE(shaded({2, 0, 16}));
+    EXPECT_FALSE(shaded({2, 0, 13}));
 
     settle();
     ball.SetActive(false);
