@@ -25,7 +25,8 @@ void ChunkGraphManager::Describe(Fields& fields) {
     fields("rigidJoints", _rigidJoints)("breakForceInChunkWeights", _breakForceInChunkWeights);
     fields("breakTorqueInChunkWeights", _breakTorqueInChunkWeights)("maxMassRatio", _maxMassRatio);
     fields("maxChunkSpeed", _maxChunkSpeed)("breakKick", _breakKick)("breakSound", _breakSound);
-    fields("impactSound", _impactSound)("minImpactSpeed", _minImpactSpeed)("impactInterval", _impactInterval);
+    fields("impactSound", _impactSound)("minImpactSpeed", _minImpactSpeed)("loudImpactSpeed", _loudImpactSpeed);
+    fields("softestImpact", _softestImpact)("impactInterval", _impactInterval);
 }
 
 void ChunkGraphManager::Init() {
@@ -120,10 +121,11 @@ void ChunkGraphManager::HandleBreak(ChunkNode& node, Vec3 force, Vec3 point) {
     StartRoutine(PlayBurst(point, -direction));
 }
 
-void ChunkGraphManager::HandleImpact(Vec3 point) {
-    if (Time::Now() - _lastImpactAt < _impactInterval) return;
+void ChunkGraphManager::HandleImpact(Vec3 point, float speed) {
+    if (!_impactSound || Time::Now() - _lastImpactAt < _impactInterval) return;
     _lastImpactAt = Time::Now();
-    PlaySound(_impactSound, point);
+    const float loudness = Clamp(speed / _loudImpactSpeed, _softestImpact, 1.0f);
+    PlaySound(_impactSound, point, _impactSound->Volume() * loudness);
 }
 
 Routine ChunkGraphManager::PlayBurst(Vec3 point, Vec3 direction) {

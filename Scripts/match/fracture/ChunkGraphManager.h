@@ -43,7 +43,7 @@ private:
     void AddToGraph(ChunkNode& node);
     void ShareOutMass();
     void HandleBreak(ChunkNode& node, Vec3 force, Vec3 point);
-    void HandleImpact(Vec3 point);
+    void HandleImpact(Vec3 point, float speed);
     Routine PlayBurst(Vec3 point, Vec3 direction);
 
     float _jointBreakTorque = Infinity;  ///< Newton-metres, without rigid joints.
@@ -56,6 +56,8 @@ private:
     Asset<AudioClipExtended> _breakSound;
     Asset<AudioClipExtended> _impactSound;  ///< Of loose debris landing, or hit again.
     float _minImpactSpeed = 1.5f;           ///< Metres per second; see `ChunkNode::minImpactSpeed`.
+    float _loudImpactSpeed = 6;             ///< Metres per second from which a landing is heard at the sound's own volume.
+    float _softestImpact = 0.35f;           ///< Of that volume, for the slowest landing heard.
     float _impactInterval = 0.06f;          ///< Scaled seconds between two landings heard, so that a heap falling rattles.
     float _lastImpactAt = -Infinity;
     bool _rigidJoints = false;                ///< Only chunks that share a face are joined, and all of them have weight.

@@ -34,7 +34,8 @@ void ChunkNode::FixedUpdate() {
 void ChunkNode::OnCollisionEnter(const Collision& collision) {
     if (_state != ChunkState::Detached) return;
     // The normal points away from what was met, so a chunk falling onto the ground meets it at minus its downward speed.
-    if (-glm::dot(_velocityBeforeStep, collision.normal) >= minImpactSpeed) OnStruck(collision.point);
+    const float speed = -glm::dot(_velocityBeforeStep, collision.normal);
+    if (speed >= minImpactSpeed) OnStruck(collision.point, speed);
 }
 
 void ChunkNode::Show(bool shown) {
@@ -183,7 +184,7 @@ void ChunkNode::Break(Vec3 force, Vec3 hitPoint) {
     _rigidBody->mass = std::max(_rigidBody->mass * DebrisMassFactor, MinMass);
     // Cells interlock, and feather-light debris between heavy chunks would only jam or jitter.
     _rigidBody->passesBodiesOn = {1u << Object().Layer()};
-    wasDetached ? OnStruck(hitPoint) : OnBroken(force, hitPoint);
+    wasDetached ? OnStruck(hitPoint, Infinity) : OnBroken(force, hitPoint);
 }
 
 bool ChunkNode::Holds(const Connection& connection) const {

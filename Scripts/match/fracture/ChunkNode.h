@@ -16,8 +16,8 @@ public:
     static constexpr float DebrisMassFactor = 0.01f;  ///< Each hit leaves this much of the mass, so that small pushes throw debris far.
     static constexpr float MinMass = 0.05f;           ///< Kilograms.
 
-    Event<Vec3, Vec3> OnBroken;  ///< The force and the point of the hit that first knocked it out.
-    Event<Vec3> OnStruck;        ///< Loose, it landed hard on something or was hit again: where.
+    Event<Vec3, Vec3> OnBroken;   ///< The force and the point of the hit that first knocked it out.
+    Event<Vec3, float> OnStruck;  ///< Loose, it landed hard on something or was hit again: where, and at how many metres a second.
 
     bool freezeWhenConnected = false;
     bool rigidJoints = false;
