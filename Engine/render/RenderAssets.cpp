@@ -27,6 +27,8 @@ Asset<Material> MaterialNamed(std::string_view name) { return Asset<Material>::L
 
 int ReleaseUnusedArt() { return AssetCache::ReleaseUnused({typeid(Template), typeid(Model), typeid(Mesh), typeid(const Texture*)}); }
 
+int ReleaseUnusedMeshes() { return AssetCache::ReleaseUnused({typeid(Model), typeid(Mesh)}); }
+
 const Texture& TextureAt(std::string_view path) {
     std::shared_ptr<void>& slot = AssetCache::Slot(typeid(const Texture*), path);
     if (!slot) slot = std::make_shared<Texture>(ReadImage(path), TextureOptions{.mipmaps = true});

@@ -19,5 +19,7 @@ const Texture& TextureAt(std::string_view path);
 /// Lets go of the templates, models, meshes and textures that nothing uses any more, such as a level's that has gone, together with
 /// what they alone held. Answers how many went.
 int ReleaseUnusedArt();
+/// The same for models and meshes alone, such as the looks that characters have taken off; the templates stay.
+int ReleaseUnusedMeshes();
 
 }  // namespace Kestrane

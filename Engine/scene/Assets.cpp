@@ -159,12 +159,12 @@ int AssetCache::ReleaseUnused(std::initializer_list<std::type_index> types) {
     return released;
 }
 
-std::vector<std::pair<std::string, int>> AssetCache::CountByType() {
-    std::map<std::string, int> counts;
+std::vector<std::pair<std::string, std::string>> AssetCache::Loaded() {
+    std::vector<std::pair<std::string, std::string>> loaded;
     for (const auto& [key, asset] : AppOwned<LoadedAssets>().slots) {
-        if (asset) ++counts[ReadableName(key.first)];
+        if (asset) loaded.emplace_back(ReadableName(key.first), key.second);
     }
-    return {counts.begin(), counts.end()};
+    return loaded;
 }
 
 void AssetCache::GiveBackFreedMemory() {

@@ -66,8 +66,8 @@ struct AssetCache {
     static int ReleaseUnused(std::initializer_list<std::type_index> types);
     /// Hands the memory that has been freed back to the system, as after a level has gone.
     static void GiveBackFreedMemory();
-    /// How many assets of each type are loaded, by the type's name.
-    static std::vector<std::pair<std::string, int>> CountByType();
+    /// Every loaded asset: its type's name and its path.
+    static std::vector<std::pair<std::string, std::string>> Loaded();
     static std::shared_ptr<DataAsset> LoadData(std::string_view path, DataFactory fallback);
     static std::shared_ptr<DataAsset> ReadData(Json json, JsonReader& reader, DataFactory fallback);
     static void LoadRecord(FieldRef record, std::string_view path);

@@ -73,9 +73,10 @@ void LevelsManager::SetLevel(const Arena& arena, const ArenaVariant& variant, Ca
     if (onLoaded) onLoaded();
 }
 
+// Within an arena its templates stay loaded, for its next level; the looks that the last opponent wore can go.
 Routine LevelsManager::ReleaseLastLevel(bool otherArena) {
     co_await NextFrame{};
-    if (!otherArena) co_return AssetCache::GiveBackFreedMemory();
+    if (!otherArena) co_return void(ReleaseUnusedMeshes());
     const int released = ReleaseUnusedArt() + AssetCache::ReleaseUnused({typeid(ChunkSet)});
     Log::Info(Format("[Arenas] let go of {0} templates, models and textures that the last arena used", released));
 }

@@ -1,5 +1,6 @@
 #include "Scripts/progression/skins/CharacterSkinManager.h"
 
+#include "Engine/core/Log.h"
 #include "Engine/core/Strings.h"
 
 namespace Kestrane {
@@ -47,7 +48,13 @@ Renderer* CharacterSkinManager::ApplyPart(const GearPart& part) {
     const SkinElementData* element = part.TryGetElementData(CurrentSex());
     target->SetActive(element != nullptr);
     if (!element) return nullptr;
-    target->SetElementData(*element);
+    try {
+        target->SetElementData(*element);
+    } catch (const AssetError& error) {  // A look whose mesh is missing leaves its slot bare.
+        Log::Error(error.what());
+        target->SetActive(false);
+        return nullptr;
+    }
     return &target->GetRenderer();
 }
 

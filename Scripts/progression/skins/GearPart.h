@@ -9,12 +9,14 @@ namespace Kestrane {
 
 KESTRANE_ENUM(Sex, Unisex, Male, Female);
 
-/// What one slot's renderer shows.
+/// What one slot's renderer shows. Its mesh is loaded when a body puts it on, so that the many looks that are described but not
+/// worn hold no meshes, and those that a body has taken off can be let go.
 struct SkinElementData {
-    Asset<Mesh> mesh;
+    std::string mesh;                        ///< A mesh's resource path; empty for none.
     std::vector<Asset<Material>> materials;  ///< Empty: those that the mesh names.
 
     void Describe(Fields& fields) { fields("Mesh", mesh)("Materials", materials); }
+    Asset<Mesh> LoadMesh() const { return mesh.empty() ? Asset<Mesh>{} : Asset<Mesh>::Load(mesh); }  ///< Throws `AssetError`.
 };
 
 struct SkinVersions {

@@ -22,7 +22,7 @@ public:
     Renderer& GetRenderer() const override { return *_renderer; }
     void SetActive(bool active) override { _renderer->Object().SetActive(active); }
     void SetElementData(const SkinElementData& element) override {
-        _renderer->SetMesh(element.mesh);
+        _renderer->SetMesh(element.LoadMesh());
         _renderer->SetMaterials(element.materials);
     }
 

@@ -89,7 +89,13 @@ Json Census(Driver& driver, const CommandArguments& arguments) {
         Inactive::Include);
     Json::Object components, assets;
     for (const auto& [type, count] : componentCounts) components.emplace_back(type, count);
-    for (auto& [type, count] : AssetCache::CountByType()) assets.emplace_back(std::move(type), count);
+    std::map<std::string, int> assetCounts;
+    Json::Array paths;  // Of the loaded assets of the type asked for.
+    for (auto& [type, path] : AssetCache::Loaded()) {
+        ++assetCounts[type];
+        if (arguments.Count() > 1 && type == arguments.Text(1)) paths.push_back(std::move(path));
+    }
+    for (const auto& [type, count] : assetCounts) assets.emplace_back(type, count);
     const struct mallinfo2 heap = mallinfo2();
     constexpr double Megabyte = 1 << 20;
     return Json::Object{
@@ -97,10 +103,12 @@ Json Census(Driver& driver, const CommandArguments& arguments) {
         {"branches", std::move(branches)},
         {"components", std::move(components)},
         {"assets", std::move(assets)},
+        {"paths", std::move(paths)},
         {"subscriptions", EventBase::CountAll()},
         {"routines", Detail::RoutineCount()},
         {"tweens", AppOwned<TweenPlayer>().Count()},
         {"heap_mb", std::round(double(heap.uordblks + heap.hblkhd) / Megabyte * 100) / 100},
+        {"heap_free_mb", std::round(double(heap.fordblks) / Megabyte * 100) / 100},  // Freed, and kept by the allocator.
         {"recorded",
          Json::Object{
              {"log", driver.Recorded().LogCount()}, {"events", driver.Recorded().EventCount()}, {"frames", driver.Stats().FrameCount()}}},
@@ -115,7 +123,10 @@ void AddInspectionCommands(CommandTable& table) {
         .Add("events", "the analytics events since the last call", NewEvents)
         .Add("sounds", "the clips started since the last call, effects and tunes", NewSounds)
         .Add("stats", "frame times, draw calls and memory since the last call", Stats)
-        .Add("census [DEPTH]", "what the game holds: objects by branch, components, assets, subscriptions, routines, tweens, heap", Census)
+        .Add("census [DEPTH] [ASSET_TYPE]",
+             "what the game holds: objects by branch, components, assets (and the paths of that type), subscriptions, routines, tweens, "
+             "the heap",
+             Census)
         .Add("tree [OBJECT] [DEPTH]", "the scene's objects and their components", Tree);
 }
 

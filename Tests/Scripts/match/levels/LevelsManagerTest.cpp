@@ -1,5 +1,6 @@
 #include "Scripts/match/levels/LevelsManager.h"
 
+#include "Engine/render/Mesh.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Tests/support/GameTest.h"
 
@@ -38,6 +39,20 @@ TEST_F(LevelsManagerTest, OneStoredCounterRotatesEveryArenaAndACheatSkipsIt) {
     EXPECT_EQ(LocalStorage::GetInt("VariantCounterKey"), 2);
     RunFrames();
     EXPECT_EQ(levels->Object().ChildCount(), 1);
+}
+
+TEST_F(LevelsManagerTest, TheNextLevelOfAnArenaLetsGoOfTheMeshesThatNothingUsesAndKeepsItsTemplates) {
+    const auto loaded = [](const std::string& type, const std::string& path) {
+        return std::ranges::count(AssetCache::Loaded(), std::pair(type, path)) > 0;
+    };
+    const std::string worn = "Models/Characters/Skins/Chef.glb#hat", kept = "Models/Characters/Skins/Chef.glb#head";
+    const Asset<Mesh> wearing = Asset<Mesh>::Load(kept);
+    Asset<Mesh>::Load(worn);
+    Load({0, 0});
+    RunFrames();
+    EXPECT_FALSE(loaded("Mesh", worn));
+    EXPECT_TRUE(loaded("Mesh", kept));
+    EXPECT_TRUE(loaded("Template", "Levels/A1")) << "the arena's levels stay ready";
 }
 
 TEST_F(LevelsManagerTest, AMissingLevelIsNamedAndNeverReady) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Engine/render/RenderAssets.h"
 #include "Scripts/progression/skins/SkinsDatabase.h"
 #include "Tests/support/GameTest.h"
 
@@ -60,6 +61,34 @@ TEST_F(CharacterSkinManagerTest, SlotsWithNothingToShowAreHiddenButTheWeaponNeve
     model.ClearGear(GearSlot::Weapon);
     EXPECT_EQ(Shown("pants"), MeshAt("Models/Characters/Skins/Scout.glb#pants"));
     EXPECT_NE(Shown("Weapon"), nullptr);
+}
+
+// Opponents wear every look in turn; one that holds its meshes for good would keep them all loaded.
+TEST_F(CharacterSkinManagerTest, ALookHoldsItsMeshesOnlyWhileABodyWearsIt) {
+    const auto loaded = [](const std::string& path) {
+        return std::ranges::count(AssetCache::Loaded(), std::pair<std::string, std::string>("Mesh", path)) > 0;
+    };
+    const std::string hat = "Models/Characters/Skins/Chef.glb#hat";
+    const Asset<SkinConfig> chef = Asset<SkinConfig>::Load("Config/Skins/Chef");
+    EXPECT_FALSE(loaded(hat)) << "read, and not worn";
+    model.Apply(*chef);
+    EXPECT_EQ(Shown("hat"), MeshAt(hat));
+
+    model.Apply(*ranger);
+    ReleaseUnusedMeshes();
+    EXPECT_FALSE(loaded(hat)) << "taken off, and let go";
+    model.Apply(*chef);
+    EXPECT_EQ(Shown("hat"), MeshAt(hat)) << "and loaded again when it is worn again";
+}
+
+TEST_F(CharacterSkinManagerTest, ALookWhoseMeshIsMissingLeavesItsSlotBareAndSaysSo) {
+    Assets::AddFile("Lost.json", R"({"Slot": "Hat", "parts": [
+        {"slot": "Hat", "visualisation": {"holdersData": [{"ElementData": {"Mesh": "Models/Lost.glb#hat"}}]}}]})");
+    model.Apply(*ranger);
+    model.Apply(*Asset<GearConfig>::Load("Lost"), false);
+    EXPECT_EQ(Shown("hat"), nullptr);
+    EXPECT_NE(TakeErrors().find("Models/Lost"), std::string::npos);
+    EXPECT_NE(Shown("torso"), nullptr);
 }
 
 TEST_F(CharacterSkinManagerTest, TheShippedSkinsAreWholeAndInTheOrderOfTheirIds) {
