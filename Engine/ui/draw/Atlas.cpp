@@ -42,6 +42,13 @@ void Atlas::BeginFrame() {
     TakeFinishedRasters();
 }
 
+bool Atlas::FinishRasters() {
+    if (_pending.empty()) return false;
+    for (const PendingRaster& pending : _pending) pending.bitmap.wait();
+    TakeFinishedRasters();
+    return true;
+}
+
 void Atlas::TakeFinishedRasters() {
     std::erase_if(_pending, [&](PendingRaster& pending) {
         if (pending.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;

@@ -40,6 +40,9 @@ public:
 
     /// Starts afresh once more has piled up than the screens in use can need.
     void BeginFrame();
+    /// Waits for the rasters still being made and takes them, so that the next frame shows every picture at its size. False when
+    /// none was being made.
+    bool FinishRasters();
 
     const AtlasRegion& White() const { return _white; }
     /// `density` is texels per unit of the sprite's own size.

@@ -122,6 +122,8 @@ bool Paint() {
     return frame.coversScreen;
 }
 
+bool FinishRasters() { return AppOwned<Frame>().atlas.FinishRasters(); }
+
 void Submit() {
     const Frame& frame = AppOwned<Frame>();
     if (!frame.list.batches.empty()) frame.list.Submit(Screen::Size());

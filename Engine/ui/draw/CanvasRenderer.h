@@ -14,6 +14,9 @@ namespace CanvasRenderer {
 bool Paint();
 /// Draws what was painted last into the bound target, which is as large as the screen.
 void Submit();
+/// Waits for the pictures that the last frame asked for at new sizes, which it showed at the nearest size it had; false when there
+/// were none. A frame painted after it shows each picture as sharp as it will be.
+bool FinishRasters();
 
 /// The state in which a canvas's own object is entered: it inherits its ancestors' fades and effects, but not their masks.
 PaintState StateAbove(Canvas& canvas);

@@ -5,6 +5,7 @@
 #include "Engine/render/gl/Gl.h"
 #include "Engine/ui/Sprite.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/draw/CanvasRenderer.h"
 #include "Tests/Engine/ui/CanvasTest.h"
 #include "Tests/support/GraphicsTest.h"
 
@@ -172,6 +173,19 @@ TEST_F(DrawingTest, ParticlesAreDrawnBetweenSiblings) {
     Step(2);
     picture = FrameRenderer::Capture();
     EXPECT_EQ(ColorsAt({{-20, 0}, {20, 0}, {-400, 0}}), "F00 0F0 00F");
+}
+
+TEST_F(DrawingTest, APictureShownLargerThanBeforeIsSharpOnceItsRastersAreFinished) {
+    Assets::AddFile("Halves.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+        <rect width="100" height="50" fill="#F00"/><rect y="50" width="100" height="50" fill="#0F0"/></svg>)");
+    // Drawn small first, it has a coarse raster; shown large, it is drawn from that until the sharp one is made.
+    Draw(R"({"RectTransform": {"size": 40}, "Image": {"sprite": "Halves"}})");
+    CanvasRenderer::FinishRasters();
+    Draw(R"({"RectTransform": {"size": 2000}, "Image": {"sprite": "Halves"}})");
+    CanvasRenderer::FinishRasters();
+    picture = FrameRenderer::Capture();
+    EXPECT_EQ(ColorsAt({{0, 10}, {0, -10}}), "F00 0F0") << "red and green meet on a sharp line";
+    EXPECT_FALSE(CanvasRenderer::FinishRasters());
 }
 
 TEST_F(DrawingTest, ACorruptSpriteNamesItsFile) {

@@ -2,6 +2,7 @@
 #include "Engine/render/gl/Gl.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Template.h"
+#include "Engine/ui/draw/CanvasRenderer.h"
 #include "Tools/drive/commands/Commands.h"
 
 namespace Kestrane {
@@ -17,12 +18,18 @@ Bitmap ReadScreen() {
     return picture;
 }
 
-/// Draws the last frame again, so that no time passes and a run plays the same with and without screenshots.
+/// Draws the last frame again, so that no time passes and a run plays the same with and without screenshots. A picture shown at a
+/// new size is made in the background, and a phone shows it a frame or two later; the driver runs frames far faster than that, so
+/// the screenshot waits for such pictures and draws again, as the player would see it a moment on.
 Json Screenshot(Driver&, const CommandArguments& arguments) {
     const bool wasShown = Screen::IsShown();
     Screen::SetShown(true);
-    OnPhase(Phase::Layout)();
-    OnPhase(Phase::Draw)();
+    const auto draw = [] {
+        OnPhase(Phase::Layout)();
+        OnPhase(Phase::Draw)();
+    };
+    draw();
+    for (int again = 0; again < 2 && CanvasRenderer::FinishRasters(); ++again) draw();
     Screen::SetShown(wasShown);
     ReadScreen().SavePng(arguments.Text(0));
     return {};

@@ -195,9 +195,11 @@ bool GearUI::ShowWindow() {
         GearDisplay& button = *_buttons[i];
         button.SetData(item);
         button.Object().SetName(item->Config->Name());
-        button.TurnBadge(!item->WasViewed);
+        // While merging, what cannot join the merge is dimmed, and its "new" mark waits until the shelf is back.
+        const bool faded = Merging() && !(chosen.empty() ? std::ranges::count(_mergeable, item) > 0 : chosen.front()->CanMerge(*item));
+        button.TurnBadge(!item->WasViewed && !faded);
         button.TurnEquipped(_equipment->TryGetEquipment(item->Slot()) == item);
-        button.TurnFade(Merging() && !(chosen.empty() ? std::ranges::count(_mergeable, item) > 0 : chosen.front()->CanMerge(*item)));
+        button.TurnFade(faded);
     }
     for (size_t i = 0; i < _buttons.size(); ++i) _buttons[i]->Object().SetActive(i < shown);
     if (_grid) _grid->SetWindow(int(first), int(_shelf.size()));
