@@ -23,15 +23,6 @@ void Animator::OnDisable() {
     if (_restartOnEnable) Restart();  // Now, so that what is played just before the next activation is kept.
 }
 
-void Animator::SetGraph(Asset<AnimatorGraph> graph) {
-    for (size_t i = 0; i < _bindings.size(); ++i) {
-        if (_mixes[i].wasDriven) _bindings[i].Write(_bindings[i].Rest());
-    }
-    _graph = std::move(graph);
-    _bindings.clear();
-    Restart();
-}
-
 void Animator::Restart() { _layers.clear(); }
 
 bool Animator::Prepare() {

@@ -20,7 +20,6 @@ public:
     void DescribeActions(Actions& actions) override;
 
     const Asset<AnimatorGraph>& Graph() const { return _graph; }
-    void SetGraph(Asset<AnimatorGraph> graph);
     /// Back to the first states and the parameters' initial values.
     void Restart();
 

@@ -247,7 +247,6 @@ void WallClock::Set(DateTime utc) {
 }
 
 void WallClock::Advance(TimeSpan span) { clockOverride.advanced += span; }
-bool WallClock::IsSet() { return clockOverride.start.has_value(); }
 void WallClock::SetUtcOffset(TimeSpan offset) { clockOverride.utcOffset = offset; }
 void WallClock::Reset() { clockOverride = {}; }
 

@@ -139,7 +139,6 @@ public:
     static void Set(DateTime utc);
     /// Moves the clock on, whether it is set or follows the device.
     static void Advance(TimeSpan span);
-    static bool IsSet();
     /// Replaces the device's zone by a fixed offset.
     static void SetUtcOffset(TimeSpan offset);
     /// Back to the device's time and zone.

@@ -62,10 +62,6 @@ void EventBase::Clear() {
 
 int EventBase::CountAll() { return liveEntries; }
 
-bool EventBase::HasSubscribers() const {
-    return _subscribers && std::ranges::any_of(_subscribers->entries, [](const auto& entry) { return entry->owner.IsAlive(); });
-}
-
 void EventBase::Raise(void* arguments) const {
     if (!_subscribers) return;
     const auto subscribers = _subscribers;  // A handler may destroy the event.

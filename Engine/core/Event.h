@@ -24,7 +24,6 @@ public:
     void Unsubscribe(const Owner& owner);  ///< Ends all of that owner's subscriptions.
     void Unsubscribe(Subscription subscription);
     void Clear();
-    bool HasSubscribers() const;
     /// Subscriptions held by every event, those whose owner has gone and that wait to be swept included.
     static int CountAll();
 

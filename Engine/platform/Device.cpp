@@ -35,7 +35,6 @@ Event<bool>& Device::OnFocusChanged() { return State().onFocusChanged; }
 Event<bool>& Device::OnPauseChanged() { return State().onPauseChanged; }
 Event<HapticEffect>& Device::OnVibrate() { return State().onVibrate; }
 Event<const std::string&>& Device::OnOpenUrl() { return State().onOpenUrl; }
-bool Device::HasFocus() { return State().focused; }
 bool Device::IsPaused() { return State().paused; }
 void Device::Quit() { State().quitting = true; }
 bool Device::IsQuitting() { return State().quitting; }

@@ -16,7 +16,6 @@ public:
     static Event<bool>& OnFocusChanged();
     /// The game went to the background (true), where no frames run, or came back. What listeners store is committed straight after.
     static Event<bool>& OnPauseChanged();
-    static bool HasFocus();
     static bool IsPaused();
 
     /// Ends the game after this frame.

@@ -14,7 +14,6 @@ struct ScreenState {
     std::vector<double> refreshRates{60};
     int targetFrameRate = 0;
     bool shown = true;
-    Event<> onResized;
 };
 
 ScreenState& State() { return AppOwned<ScreenState>(); }
@@ -25,7 +24,6 @@ int Screen::Width() { return State().width; }
 int Screen::Height() { return State().height; }
 Vec2 Screen::Size() { return Vec2(Width(), Height()); }
 float Screen::Aspect() { return Size().x / Size().y; }
-Event<>& Screen::OnResized() { return State().onResized; }
 bool Screen::IsShown() { return State().shown; }
 void Screen::SetShown(bool shown) { State().shown = shown; }
 const std::vector<double>& Screen::RefreshRates() { return State().refreshRates; }
@@ -41,20 +39,10 @@ Rect Screen::SafeArea() {
 }
 
 void Screen::Resize(int width, int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    ScreenState& state = State();
-    if (width == state.width && height == state.height) return;
-    state.width = width;
-    state.height = height;
-    state.onResized();
+    State().width = std::max(width, 1);
+    State().height = std::max(height, 1);
 }
 
-void Screen::SetInsets(const Insets& insets) {
-    ScreenState& state = State();
-    if (insets == state.insets) return;
-    state.insets = insets;
-    state.onResized();
-}
+void Screen::SetInsets(const Insets& insets) { State().insets = insets; }
 
 }  // namespace Kestrane

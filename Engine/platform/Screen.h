@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "Engine/core/Event.h"
 #include "Engine/core/Math.h"
 
 namespace Kestrane {
@@ -30,8 +29,6 @@ public:
     static float Aspect();
     /// The part of the screen that nothing covers.
     static Rect SafeArea();
-    /// Raised, before the frame's updates, when the size or the safe area has changed.
-    static Event<>& OnResized();
 
     /// Whether anyone will see this frame. The driver plays without drawing; layout, touch and vision passes go on regardless.
     static bool IsShown();

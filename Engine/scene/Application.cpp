@@ -23,7 +23,6 @@ Application::~Application() { Stop(); }
 void Application::Start(const std::string& firstScene) {
     GetRegistry()._beforeFirstScene();
     Scenes::Load(firstScene);
-    GetRegistry()._afterFirstScene();
 }
 
 void Application::Stop() {

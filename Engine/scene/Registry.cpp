@@ -29,11 +29,6 @@ Registry& Registry::BeforeFirstScene(std::function<void()> hook) {
     return *this;
 }
 
-Registry& Registry::AfterFirstScene(std::function<void()> hook) {
-    _afterFirstScene.Subscribe(Owner::App(), std::move(hook));
-    return *this;
-}
-
 Registry::ComponentFactory Registry::FindComponent(std::string_view name) const {
     const auto found = _components.find(name);
     return found == _components.end() ? nullptr : found->second;

@@ -38,7 +38,6 @@ public:
     Registry& Import(std::string extension, Importer importer);
     Registry& On(Phase phase, std::function<void()> system);
     Registry& BeforeFirstScene(std::function<void()> hook);
-    Registry& AfterFirstScene(std::function<void()> hook);
 
     ComponentFactory FindComponent(std::string_view name) const;
     AssetCache::DataFactory FindDataAsset(std::string_view name) const;
@@ -53,7 +52,7 @@ private:
     std::map<std::string, ComponentFactory, std::less<>> _components;
     std::map<std::string, AssetCache::DataFactory, std::less<>> _dataAssets;
     std::map<std::string, Importer> _importers;
-    Event<> _beforeFirstScene, _afterFirstScene;
+    Event<> _beforeFirstScene;
 };
 
 }  // namespace Kestrane

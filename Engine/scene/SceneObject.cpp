@@ -39,10 +39,6 @@ void SceneObject::DestroyChildren() {
 
 std::string SceneObject::Path() const { return _parent && !_parent->_isWorld ? _parent->Path() + '/' + _name : _name; }
 
-void SceneObject::SetLayerRecursively(int layer) {
-    ForEachInTree([layer](SceneObject& object) { object._layer = layer; }, Inactive::Include);
-}
-
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;

@@ -92,10 +92,6 @@ void Image::Describe(Fields& fields) {
     fields("fill", _fill)("fillMethod", _fillMethod)("fillStart", _fillStart);
 }
 
-void Image::SetNativeSize() {
-    if (_sprite) Rectangle().SetSize(_sprite->Size());
-}
-
 float Image::PreferredHeight(float width) {
     if (!_sprite) return 0;
     return EffectiveType() == ImageType::Fit ? width * _sprite->Size().y / _sprite->Size().x : _sprite->Size().y;

@@ -22,8 +22,6 @@ public:
     void SetType(ImageType type) { _type = type; }
     float FillAmount() const { return _fill; }
     void SetFillAmount(float amount) { _fill = Clamp01(amount); }
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
 
     float PreferredWidth() override { return _sprite ? _sprite->Size().x : 0; }
     float PreferredHeight(float width) override;

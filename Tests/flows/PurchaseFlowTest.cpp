@@ -81,6 +81,33 @@ TEST_F(PurchaseFlow, AGemOfferSpendsFirstAndGrantsItsItemsInOrder) {
     EXPECT_EQ(DisplayedBalance(CurrencyType::Gem), 60);
 }
 
+// The "earn" event names how the goods were paid for, and which product or offer it was.
+TEST_F(PurchaseFlow, WhatABuyEarnsSaysHowItWasPaidFor) {
+    LaunchAtHome(40);
+    Offer realMoney = MakeOffer("pack", "iap", 4.99f, {{"gem", 5}});
+    realMoney.storeProductID = "store.pack";
+    const struct {
+        Offer offer;
+        std::string by, details;
+    } cases[] = {
+        {MakeOffer("bundle", "gem", 10, {{"gem", 5}}), "gems", "bundle"},
+        {realMoney, "iap", "store.pack"},
+        {MakeOffer("gift", "free", 0, {{"gem", 5}}), "gameplay", ""},
+    };
+    for (const auto& [offer, by, details] : cases) {
+        SCOPED_TRACE(offer.offerID);
+        ASSERT_EQ(Buy(offer, &HomeView()), true);
+        std::vector<std::pair<std::string, std::string>> earned;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"].Items()) {
+            const Json& params = event["params"];
+            if (event["name"] == Json("currencyTransactionDetails") && params["transaction_type"] == Json("earn"))
+                earned.emplace_back(params["acquired_by"].AsString(), params["acquired_details"].AsString());
+        }
+        EXPECT_EQ(earned, (std::vector<std::pair<std::string, std::string>>{{by, details}}));
+    }
+}
+
 TEST_F(PurchaseFlow, TooFewGemsBuyNothing) {
     LaunchAtHome(29);
     EXPECT_EQ(Buy(MakeOffer("elite", "gem", 30, {{"chest_elite", 1}}), &HomeView()), false);

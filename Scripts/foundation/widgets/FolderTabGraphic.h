@@ -18,7 +18,6 @@ public:
 
     void SetSprite(Asset<Sprite> sprite) { _sprite = std::move(sprite); }
     /// A larger value makes the border thinner.
-    void SetPixelsPerUnitMultiplier(float multiplier) { _pixelsPerUnitMultiplier = multiplier; }
 
     Shape BuildShape(const Rect& rect) const;
     void Paint(Painter& painter) override;

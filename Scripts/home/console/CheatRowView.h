@@ -23,11 +23,9 @@ public:
     /// Replaces whatever the button did before.
     void SetOnClick(std::function<void()> action);
 
-    bool HasInput() const { return bool(_input); }
     InputField& Input() const { return *_input; }
     std::string InputText() const;
 
-    bool HasDropdown() const { return bool(_dropdown); }
     void SetOptions(std::vector<std::string> options);
     /// -1 when there are no options.
     int SelectedIndex() const;

@@ -32,8 +32,6 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 
-    bool IsQuickFinishing() const { return _quickFinish.IsRunning(); }
-
 private:
     void OnCreate() override;
     void DeclareGeneral();

@@ -51,8 +51,6 @@ public:
     void OnBackToCheckpoint();
     void OnScrollDragStarted();
 
-    bool IsWalking() const { return _walking; }
-    bool IsFalling() const { return _falling; }
     bool IsChoiceOpen() const;
 
 private:

@@ -16,7 +16,6 @@ class VictoryPathHeart : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    bool IsBroken() const { return _broken; }
     void SetBroken(bool broken, bool animated);
     bool ShowRays() const { return _showRays; }
     void SetShowRays(bool value);

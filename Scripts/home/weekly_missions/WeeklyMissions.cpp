@@ -166,11 +166,6 @@ int WeeklyMissions::GetRewardCount(std::string_view id) const {
     return entry ? entry->pointsReward : 0;
 }
 
-std::optional<DateTime> WeeklyMissions::WeekEndsAtUtc() const {
-    if (!HasActiveWeek()) return std::nullopt;
-    return DateTime::FromUnixSeconds(_state->weekEndsAtUtc);
-}
-
 int WeeklyMissions::WeekId() const { return LocalStorage::GetInt(WeeklyMissionIDSaveKey); }
 
 int WeeklyMissions::MilestonePosition(std::string_view id) const {

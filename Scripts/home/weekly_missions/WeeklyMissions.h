@@ -81,8 +81,6 @@ public:
     int GetTargetCount(std::string_view id) const;
     int GetRewardCount(std::string_view id) const;
     const MissionInfo* GetMissionInfo(WeeklyMissionGoalType goalType) const { return _lookup.Find(goalType); }
-    /// The week's end, when a week is kept.
-    std::optional<DateTime> WeekEndsAtUtc() const;
 
     // Commands
 

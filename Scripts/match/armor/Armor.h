@@ -43,7 +43,6 @@ private:
 class ChunkShield : public Component {
 public:
     void Bind(Armor& owner) { _armor = &owner; }
-    Armor* GetArmor() const { return _armor.Get(); }
 
     bool IsShielded() const { return _shieldedOverride || (_armor && _armor->IsShielding()); }
     /// Shelters it for that many seconds whatever becomes of the plate, unless this is or gets disabled.

@@ -49,7 +49,6 @@ public:
     // Health and damage: Body.cpp
 
     int Health() const { return _hp; }
-    int MaxHealth() const { return _maxHp; }
     bool IsAlive() const { return _hp > 0; }
     /// Takes this match's health and damage through the two methods below.
     virtual void SetCurrentStats() {}

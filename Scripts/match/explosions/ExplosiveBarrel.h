@@ -22,7 +22,6 @@ public:
 
     void Hit(Vec3 point, Vec3 force) override;
     bool IsExploded() const { return _isExploded; }
-    float ExplosionRadius() const { return _blast.explosionRadius; }
 
 private:
     void OnCreate() override;

@@ -60,11 +60,6 @@ void MovingRail::BuildMotionCurve() {
     _elapsed = _motion.TimeAtPosition(_direction > 0 ? _normalizedPosition : 1 - _normalizedPosition);
 }
 
-void MovingRail::SetNormalizedPosition(float position) {
-    _normalizedPosition = Clamp01(position);
-    PlaceSlider();
-}
-
 Vec3 MovingRail::SliderOffset() const {
     return Axis::Right * (_sliderLength / 2 + _normalizedPosition * std::max(0.0f, _length - _sliderLength));
 }

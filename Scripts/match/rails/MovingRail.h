@@ -25,7 +25,6 @@ public:
     float CycleTime() const { return 2 * _motion.HalfTime(); }  ///< Seconds there and back.
     float Elapsed() const { return _elapsed; }                  ///< Seconds into this trip.
     float NormalizedPosition() const { return _normalizedPosition; }
-    void SetNormalizedPosition(float position);
 
     /// Ahead of its riders, so that they are anchored where the slider starts.
     int ExecutionOrder() const override { return -40; }

@@ -32,7 +32,6 @@ public:
 
     void Reload() { _ammo.Reload(); }
     void ClearAmmo() { _ammo.Clear(); }  ///< Raises no event.
-    int RoundsLeft() const { return _ammo.Left(); }
     int MagazineCapacity() const { return _ammo.CurrentMaxCount(); }
     void EnableGoldenBullet() { _ammo.EnableGoldenBullet(); }  ///< From the next reload on.
     void SetStat(float damage) { _damage = damage; }

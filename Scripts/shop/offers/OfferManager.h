@@ -23,7 +23,6 @@ public:
     Event<> OnReady;
 
     OfferConfiguration& Configuration() { return _configuration; }
-    bool HasRaisedOnReady() const { return _hasRaisedOnReady; }
 
     /// Listens for downloaded files and reads the shipped ones: at once from a plain folder, otherwise over the web client in a routine
     /// that `runRoutine` runs. Becomes ready when they are in, whatever they hold.

@@ -29,6 +29,17 @@ int GemPrice(const Offer& item) { return SaturateToInt(std::trunc(double(item.pr
 
 std::string ProductId(const Offer& item) { return item.storeProductID.empty() ? item.offerID : item.storeProductID; }
 
+/// Where a grant of `item`, paid for in this way, says that it came from: the source that its chests record, and its acquisition.
+std::pair<std::string, Acquisition> OriginOf(const Offer& item, PurchaseType type, const std::string& rvPlacement) {
+    switch (type) {
+        case PurchaseType::RewardedAd: return {"rewarded_ad:" + item.offerID, Acquisition::Ad(rvPlacement)};
+        case PurchaseType::Gem: return {"gem_purchase:" + item.offerID, Acquisition::Gems(item.offerID)};
+        case PurchaseType::IAP: return {"iap:" + ProductId(item), Acquisition::Iap(ProductId(item))};
+        case PurchaseType::Free: break;
+    }
+    return {"other_event", Acquisition::Gameplay()};
+}
+
 std::vector<Offer> SortedByPrice(std::vector<Offer> offers) {
     std::ranges::stable_sort(offers, {}, &Offer::priceValue);
     return offers;
@@ -188,28 +199,7 @@ GrantedRewards IAPHelper::ApplyRewards(const Offer& item, const std::string& pla
     GrantedRewards granted;
     const OrderedMap<CurrencyType, int> rewards = GetRewards(item);
     const PurchaseType type = GetPurchaseType(item);
-    const std::string productId = ProductId(item);
-
-    std::string source;
-    Acquisition acquisition;
-    switch (type) {
-        case PurchaseType::RewardedAd:
-            source = "rewarded_ad:" + item.offerID;
-            acquisition = Acquisition::Ad(rvPlacement);
-            break;
-        case PurchaseType::Gem:
-            source = "gem_purchase:" + item.offerID;
-            acquisition = Acquisition::Gems(item.offerID);
-            break;
-        case PurchaseType::IAP:
-            source = "iap:" + productId;
-            acquisition = Acquisition::Iap(productId);
-            break;
-        case PurchaseType::Free:
-            source = "other_event";
-            acquisition = Acquisition::Gameplay();
-            break;
-    }
+    auto [source, acquisition] = OriginOf(item, type, rvPlacement);
     if (acquisitionSource) source = *acquisitionSource;
 
     for (const auto& [currency, amount] : rewards) {

@@ -18,7 +18,6 @@ public:
 
     /// Nothing for an empty grant. `startRun` asks the queue for a turn now, which it may refuse.
     void QueuePresentation(GrantedRewards rewards, Vec3 position, bool startRun);
-    size_t PendingCount() const { return _pending.size(); }
 
     MenuActionId Id() const override { return MenuActionId::PendingOfferReward; }
     bool IsReady() const override;

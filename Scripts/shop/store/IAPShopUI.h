@@ -24,7 +24,6 @@ public:
     void Inject(Container& services) override { services(_iap)(_rating)(_ammo); }
 
     void UpdateUI();
-    size_t ActivePackCount() const { return _activePackOffers.size(); }
 
 private:
     void OnCreate() override;

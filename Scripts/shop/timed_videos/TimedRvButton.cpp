@@ -7,8 +7,8 @@
 #include "Scripts/foundation/helpers/CountdownTextFormat.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/chests/GearChestController.h"
-#include "Scripts/shop/VideoReward.h"
 #include "Scripts/shop/purchases/IAPHelper.h"
+#include "Scripts/shop/purchases/VideoReward.h"
 
 namespace Kestrane {
 namespace {

@@ -6,8 +6,8 @@
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
-#include "Scripts/shop/VideoReward.h"
 #include "Scripts/shop/purchases/IAPHelper.h"
+#include "Scripts/shop/purchases/VideoReward.h"
 
 namespace Kestrane {
 namespace {

@@ -38,9 +38,6 @@ public:
     void HandlePurchaseClicked();
     void HandleCloseClicked();
 
-    const Offer& BoundItem() const { return _boundItem; }
-    PopupButtonActionType ButtonActionType() const { return _buttonActionType; }
-    bool IsInPopup() const { return _isInPopup; }
     /// From the tap on its buy button until what it bought has been shown, or the buy failed.
     bool IsBuying() const { return _isBuying; }
 

@@ -1,4 +1,4 @@
-#include "Scripts/shop/VideoReward.h"
+#include "Scripts/shop/purchases/VideoReward.h"
 
 #include "Engine/scene/Tween.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
