@@ -42,12 +42,18 @@ int CountObjects() {
 
 }  // namespace
 
+FrameStats::FrameStats() { Gl::TimeDraws(true); }
+
 void FrameStats::Measure(const std::function<void()>& runFrame) {
     Gl::Stats() = {};
+    Gl::TakeDrawMilliseconds();
     const double workStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
     const double frameStart = Milliseconds(CLOCK_MONOTONIC);
     runFrame();
-    _workMilliseconds.push_back(float(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - workStart));
+    const double work = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - workStart, inDraws = Gl::TakeDrawMilliseconds();
+    _workMilliseconds.push_back(float(work));
+    _drawMilliseconds.push_back(float(inDraws));
+    _ownMilliseconds.push_back(float(work - inDraws));
     if (Screen::IsShown()) glFinish();
     _frameMilliseconds.push_back(float(Milliseconds(CLOCK_MONOTONIC) - frameStart));
     _drawCalls = std::max(_drawCalls, Gl::Stats().drawCalls);
@@ -59,6 +65,8 @@ Json FrameStats::Take() {
     return Json::Object{
         {"frames", taken._frameMilliseconds.size()},
         {"work_ms", Percentiles(taken._workMilliseconds)},
+        {"draw_ms", Percentiles(taken._drawMilliseconds)},
+        {"own_ms", Percentiles(taken._ownMilliseconds)},
         {"frame_ms", Percentiles(taken._frameMilliseconds)},
         {"draw_calls", taken._drawCalls},
         {"triangles", taken._triangles},

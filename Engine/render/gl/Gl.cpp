@@ -1,9 +1,44 @@
 #include "Engine/render/gl/Gl.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string_view>
+#include <utility>
 
 namespace Kestrane::Gl {
+namespace {
+
+struct DrawTime {
+    bool on = false;
+    double milliseconds = 0;
+};
+
+DrawTime& TimeInDraws() {
+    static DrawTime time;
+    return time;
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+/// Adds the processor time of its own span to the draw calls' while they are timed.
+class DrawTimer {
+public:
+    DrawTimer() : _start(TimeInDraws().on ? ThreadMilliseconds() : 0) {}
+    ~DrawTimer() {
+        if (TimeInDraws().on) TimeInDraws().milliseconds += ThreadMilliseconds() - _start;
+    }
+    DrawTimer(const DrawTimer&) = delete;
+    DrawTimer& operator=(const DrawTimer&) = delete;
+
+private:
+    double _start;
+};
+
+}  // namespace
 
 const char* const FullScreenVertexShader = R"(
 out vec2 vUv;
@@ -32,6 +67,7 @@ void Set(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glD
 
 void DrawTriangles(int count, int first, GLenum indexType) {
     const uintptr_t offset = uintptr_t(first) * (indexType == GL_UNSIGNED_INT ? 4 : 2);
+    const DrawTimer timer;
     glDrawElements(GL_TRIANGLES, count, indexType, reinterpret_cast<const void*>(offset));
     Stats().drawCalls++;
     Stats().triangles += count / 3;
@@ -40,6 +76,7 @@ void DrawTriangles(int count, int first, GLenum indexType) {
 void DrawFullScreen() {
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
+    const DrawTimer timer;
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Stats().drawCalls++;
     Stats().triangles++;
@@ -49,6 +86,13 @@ DrawStats& Stats() {
     static DrawStats stats;
     return stats;
 }
+
+void TimeDraws(bool on) {
+    TimeInDraws().on = on;
+    TimeInDraws().milliseconds = 0;
+}
+
+double TakeDrawMilliseconds() { return std::exchange(TimeInDraws().milliseconds, 0); }
 
 bool IsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -54,6 +54,13 @@ extern const char* const FullScreenVertexShader;
 
 DrawStats& Stats();
 
+/// While on, the processor time that the calling thread spends inside draw calls is added up: a software driver shades vertices and
+/// sets up triangles there, on the game's thread, which a graphics processor would do on its own. Off by default, as it costs two
+/// clock readings a draw call.
+void TimeDraws(bool on);
+/// Milliseconds of that time since the last call.
+double TakeDrawMilliseconds();
+
 /// Whether the driver rasterises on the CPU, where every fragment is dear.
 bool IsSoftware();
 
