@@ -73,8 +73,11 @@ def wrap(low, high, lift, colour, start=-180, end=180, steps=14, rows=2):
     return loft(rings, colour, caps=False, closed=False, smooth=60)
 
 
-def skull(colour):
-    rings = [[on_skull(a, e) for a in np.arange(14) * 360 / 14] for e in (-90, -62, -42, -22, 0, 22, 45, 66, 90)]
+def skull(colour, fine=False):
+    """Low-poly for a character; `fine` for a picture that shows the head large, whose outline would show the facets."""
+    around = 36 if fine else 14
+    elevations = np.linspace(-90, 90, 19) if fine else (-90, -62, -42, -22, 0, 22, 45, 66, 90)
+    rings = [[on_skull(a, e) for a in np.arange(around) * 360 / around] for e in elevations]
     return loft(rings, colour, caps=False, smooth=90)
 
 

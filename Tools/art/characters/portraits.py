@@ -35,7 +35,7 @@ PLAIN_HATS = (hats.beret, hats.helmet, hats.flying_cap, hats.horned_helmet, hats
 def portrait(number):
     """Number 0 is the faceless figure of a player without a picture."""
     if number == 0:
-        bust = Tailor(female=False).shirt(c.WHITE) + head.skull(c.WHITE).at(*HEAD_CENTRE)
+        bust = Tailor(female=False).shirt(c.WHITE) + head.skull(c.WHITE, fine=True).at(*HEAD_CENTRE)
         return _framed(bust.paint("#C9D6F2"), hue=0.61, yaw=0, rays=0, saturation=0.5)
     chance = random.Random(number)
     return _framed(

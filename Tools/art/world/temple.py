@@ -103,11 +103,30 @@ def tier(width, depth, height):
 
 
 def step(number):
-    """A stair: a shadowed riser under a pale tread whose nose overhangs it, now and then mossy at the ends."""
-    riser = block(3.4, 1, 0.42, vary(DARK_STONE, 0.08)).graded(0.5, 1)
-    tread = block(3.5, 1.08, 0.12, vary(PALE_STONE, 0.06), 0.04).at(0, -0.04, 0.38)
-    moss = block(random.uniform(0.4, 0.9), 0.5, 0.05, MOSS).at(random.choice((-1.4, 1.4)), -0.2, 0.49) if number % 4 == 1 else None
-    return join(part for part in (riser, tread, moss) if part is not None)
+    """A stair: a riser of a few dressed stones, each a little proud of the next and split from it by a shadowed joint, under pale
+    slabs whose noses overhang it; moss creeps over the ends and now and then spills down a riser, so that through the scope every
+    step reads as stone laid by hand."""
+    riser = [block(3.4, 0.96, 0.42, SHADOW)]
+    joints = [-1.7, *sorted(random.uniform(-1.05, 1.05) for _ in range(2)), 1.7]
+    for left, right in zip(joints, joints[1:]):
+        proud = random.uniform(0, 0.06)
+        stone = block(right - left - 0.07, 1, 0.4, vary(random.choice((DARK_STONE, DARK_STONE, "#5C7A62")), 0.1)).graded(0.55, 1.05)
+        riser.append(stone.at((left + right) / 2, -proud, 0.01))
+    slab = random.uniform(-0.8, 0.8)
+    treads = [
+        block(width - 0.05, 1.08, 0.12, vary(PALE_STONE, 0.07), 0.04).at(x, -0.04 + random.uniform(-0.02, 0.02), 0.38)
+        for x, width in ((-1.75 + (slab + 1.75) / 2, slab + 1.75), (slab + (1.75 - slab) / 2, 1.75 - slab))
+    ]
+    moss = []
+    if number % 3 == 1:
+        side = random.choice((-1, 1))
+        width = random.uniform(0.5, 1.1)
+        moss.append(block(width, 0.55, 0.05, MOSS).at(side * (1.75 - width / 2), -0.22, 0.49))
+        if number % 2:
+            moss.append(block(width * 0.7, 0.05, random.uniform(0.15, 0.3), MOSS, taper=(0.6, 1)).at(side * (1.75 - width / 2), -0.57, 0.2))
+    if number % 5 == 2:
+        moss.append(tuft(0.2, MOSS).at(random.choice((-1.45, 1.45)), -0.6, 0.5))
+    return join(riser + treads + moss)
 
 
 def shrine():
