@@ -82,18 +82,6 @@ constexpr int MaxScrolls = 6;            // Drags along a list to find something
 constexpr int MaxShelfSteps = 24;        // Slow drags down the gear shelf, each less than its height: more than a full shelf has rows.
 constexpr double SlowDragSeconds = 1.0;  // Slow enough that a list does not coast on.
 
-std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
-    const std::vector<UIElement> elements = InspectUI();
-    const auto found = std::find_if(elements.rbegin(), elements.rend(), [&](const UIElement& element) {
-        return element.isControl && element.tappable &&
-               std::ranges::any_of(pathEnds, [&](auto end) { return element.path.ends_with(end); });
-    });
-    if (found == elements.rend()) return std::nullopt;
-    return Driver::FlipY(found->rect.Center());
-}
-
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
 /// The front-most tappable control whose path ends in one of these.
 std::optional<UIElement> FindControlElement(std::span<const std::string_view> pathEnds) {
     const std::vector<UIElement> elements = InspectUI();
@@ -104,6 +92,15 @@ std::optional<UIElement> FindControlElement(std::span<const std::string_view> pa
     if (found == elements.rend()) return std::nullopt;
     return *found;
 }
+
+/// Where to touch that control, in screen pixels.
+std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
+    const std::optional<UIElement> control = FindControlElement(pathEnds);
+    if (!control) return std::nullopt;
+    return Driver::FlipY(control->rect.Center());
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 /// The shelf's items, in the order in which they are shown.
 std::vector<UIElement> ShelfControls() {

@@ -2,15 +2,19 @@
 
 #include "Engine/scene/Component.h"
 #include "Engine/ui/RectTransform.h"
+#include "Scripts/foundation/helpers/IconAsset.h"
 
 namespace Kestrane {
 
 /// A stored integer that announces its changes, and can keep labels behind while its reward icons fly.
-class PrefsInt : public DataAsset {
+class PrefsInt : public IconAsset {
 public:
     Event<int> OnUpdated, OnIncreased, OnDecreased, OnDisplayUpdated;
 
-    void Describe(Fields& fields) override { fields("ID", _id)("m_default", _default); }
+    void Describe(Fields& fields) override {
+        IconAsset::Describe(fields);
+        fields("ID", _id)("m_default", _default);
+    }
 
     int Value() const { return _value; }
     int ActualValue() const { return _actualValue; }  ///< As last announced.

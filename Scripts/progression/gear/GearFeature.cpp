@@ -2,10 +2,10 @@
 
 #include "Engine/scene/Container.h"
 #include "Engine/scene/Registry.h"
-#include "Scripts/foundation/console/Cheats.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
 #include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/EquipmentManager.h"
+#include "Scripts/progression/gear/GearDebugHelper.h"
 #include "Scripts/progression/gear/GearFactory.h"
 #include "Scripts/progression/gear/GearMergeController.h"
 #include "Scripts/progression/gear/GearStatManager.h"
@@ -29,33 +29,6 @@ struct GearSetup : DataAsset {
         fields("slotSets", slotSets)("defaultWeapon", defaultWeapon)("gearStatProvider", stats);
         fields("gearPriceByLevelConfig", prices)("gearPriceFactorConfig", factors);
     }
-};
-
-/// The developer console's gear commands.
-class GearDebugHelper : public Tracked {
-public:
-    void Inject(Container& services) {
-        services(_factory)(_database)(_equipment);
-        Cheats(this, CheatSource::GearDebug, "Gear")
-            .Command("Add Random Gear", [this] { _database->AddGear(_factory->GenerateGear()); })
-            .Command("Grant Mergeable Gear", [this] { GenerateMergeableGear(); })
-            .Command("Clear Gear", [this] { ClearGear(); });
-    }
-
-private:
-    void GenerateMergeableGear() {
-        const Asset<GearConfig> element = _factory->GenerateGear()->Config;
-        for (int i = 0; i < 3; ++i) _database->AddGear(GearFactory::GenerateGear(element, GearRarity::Common, 0, true));
-    }
-
-    void ClearGear() {
-        _database->ClearAllGear();
-        _equipment->Clear();
-    }
-
-    Ref<GearFactory> _factory;
-    Ref<GearDatabase> _database;
-    Ref<EquipmentManager> _equipment;
 };
 
 }  // namespace
