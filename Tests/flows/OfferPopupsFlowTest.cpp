@@ -269,7 +269,7 @@ TEST_F(OfferPopupsFlow, TheTotemSellsItsStepsAndThenWhatIsLeftAndIsGoneOnceBough
     EXPECT_EQ(Earnings("totem_offer_all"), (std::vector<std::string>{"Gem 120", "Money " + MoneyFor(40)})) << "The steps left, once.";
     TapUntilTappable("Play");
     EXPECT_THROW(Do("tap TotemButton/Face"), DriverError);
-    EXPECT_FALSE(LocalStorage::HasKey(TotemOfferController::WindowKey));
+    EXPECT_FALSE(LocalStorage::HasKey(LocalStorage::TotemOfferWindowEndUtcKey));
 }
 
 TEST_F(OfferPopupsFlow, ATotemWhoseTimeRunsOutWhileShownLetsTheQueueGoOn) {

@@ -16,7 +16,7 @@ class LocalStorage {
 public:
     static constexpr std::string_view FirstInstallLocalKey = "first_install_local";
     static constexpr std::string_view AppLaunchCountKey = "app_launch_count";
-    static constexpr std::string_view TotemOfferWindowEndUtcKey = "totem_offer_window_end_utc";
+    static constexpr std::string_view TotemOfferWindowEndUtcKey = "totem_offer_window_end_utc";  ///< The totem offer's, in Unix seconds.
     static constexpr std::string_view UnreadableSuffix = "_unreadable";
 
     static Event<>& OnClear();

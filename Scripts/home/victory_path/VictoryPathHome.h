@@ -3,6 +3,7 @@
 
 #include "Engine/scene/Template.h"
 #include "Scripts/home/events/LiveEventHome.h"
+#include "Scripts/home/victory_path/VictoryPathLayout.h"
 #include "Scripts/home/victory_path/VictoryPathState.h"
 #include "Scripts/shop/popups/HomeScreenOfferButton.h"
 
@@ -54,8 +55,8 @@ public:
     static constexpr const char* NotCompletedText = "EVENT OVER!\n<size=49>THANKS FOR PLAYING";
     static constexpr const char* CloseTrigger = "close";
     static constexpr const char* OutState = "VictoryRunPopUp_Out";
-    static constexpr const char* ChestOpenedAnimation = "idle_opened";
-    static constexpr const char* ChestClosedAnimation = "idle_closed";
+    static constexpr const char* ChestOpenedAnimation = VictoryPathStep::OpenedAnimation;
+    static constexpr const char* ChestClosedAnimation = VictoryPathStep::ClosedAnimation;
 
     Event<> Closed;
 

@@ -41,6 +41,13 @@ std::string_view ChestConfigProvider::ItemName(CurrencyType type) {
     return {};
 }
 
+std::optional<CurrencyType> ChestConfigProvider::KindNamed(std::string_view itemName) {
+    for (const auto& [kind, name] : ChestNames) {
+        if (name == itemName) return kind;
+    }
+    return std::nullopt;
+}
+
 const Asset<ChestConfig>* ChestConfigProvider::Find(CurrencyType type) const {
     switch (type) {
         case CurrencyType::MilitaryChest: return &militaryChestConfig;
@@ -63,9 +70,7 @@ const Asset<ChestConfig>& ChestConfigProvider::GetChestConfig(CurrencyType type)
 }
 
 const Asset<ChestConfig>& ChestConfigProvider::GetChestConfig(std::string_view itemName) const {
-    for (const auto& [kind, name] : ChestNames) {
-        if (name == itemName) return *Find(kind);
-    }
+    if (const std::optional<CurrencyType> kind = KindNamed(itemName)) return *Find(*kind);
     Log::Error(Format("No chest config found for currency type {0}, returning military chest config as default.", itemName));
     return militaryChestConfig;
 }

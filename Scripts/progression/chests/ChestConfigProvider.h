@@ -15,6 +15,8 @@ public:
     const Asset<ChestConfig>& GetChestConfig(std::string_view itemName) const;
     /// The item name of a chest kind; empty for what is not a chest.
     static std::string_view ItemName(CurrencyType type);
+    /// The chest kind of an item name, compared exactly; nothing for what is not a chest.
+    static std::optional<CurrencyType> KindNamed(std::string_view itemName);
 
 private:
     const Asset<ChestConfig>* Find(CurrencyType type) const;

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int MoneyRoundTo = 500;
 constexpr float DelayAfterCurrencies = 1.5f;
-constexpr std::string_view AmmoCratePrefix = "ammo_crate_";
 
 /// The gem price: whole gems, the fraction dropped.
 int GemPrice(const Offer& item) { return SaturateToInt(std::trunc(double(item.priceValue))); }
@@ -301,18 +300,11 @@ std::vector<std::pair<CurrencyType, int>> IAPHelper::GetRewardsInOrder(const Off
 }
 
 bool IAPHelper::TryGetChestCurrencyFromOfferType(std::string_view type, CurrencyType& currency) {
-    using enum CurrencyType;
-    static constexpr std::pair<std::string_view, CurrencyType> Chests[] = {
-        {"chest_military", MilitaryChest},       {"chest_elite", EliteChest},   {"chest_commando", CommandoChest},
-        {"chest_supply", SupplyChest},           {"chest_weapon", WeaponChest}, {"chest_timed_free", TimedFreeChest},
-        {"chest_santabundle1", SantaBundleChest}};
-    for (const auto& [name, kind] : Chests) {
-        if (name == type) {
-            currency = kind;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<CurrencyType> kind = ChestConfigProvider::KindNamed(type);
+    // Every chest may be sold but the weekly missions' own.
+    if (!kind || *kind == CurrencyType::MissionChest1 || *kind == CurrencyType::MissionChest2) return false;
+    currency = *kind;
+    return true;
 }
 
 bool IAPHelper::IsSingleCurrencyItem(const Offer& item, CurrencyType& currency) const {

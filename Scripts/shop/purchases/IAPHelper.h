@@ -51,6 +51,7 @@ protected:
 class IAPHelper : public Component {
 public:
     static constexpr std::string_view TopUpGemOfferId = "gem_rv_topup";
+    static constexpr std::string_view AmmoCratePrefix = "ammo_crate_";  ///< Of an offer item that is a crate of clips, and its size.
 
     Event<> OnIAPInitialized;   ///< Once, when the offer engine is ready.
     Event<> OnPurchaseSucceed;  ///< After every real-money grant, before its presentation.

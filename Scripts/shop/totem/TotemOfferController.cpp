@@ -69,13 +69,14 @@ bool TotemOfferController::IsEligible() const {
 }
 
 std::optional<int64_t> TotemOfferController::WindowEnd() const {
-    if (!LocalStorage::HasKey(WindowKey)) return std::nullopt;
-    return ParseInt64(LocalStorage::GetString(WindowKey));
+    if (!LocalStorage::HasKey(LocalStorage::TotemOfferWindowEndUtcKey)) return std::nullopt;
+    return ParseInt64(LocalStorage::GetString(LocalStorage::TotemOfferWindowEndUtcKey));
 }
 
 void TotemOfferController::StartWindowIfDue() {
-    if (IsFullyCompleted() || !IsEligible() || LocalStorage::HasKey(WindowKey)) return;
-    LocalStorage::SetString(WindowKey, ToString(WallClock::UtcNow().AddHours(WindowDurationHours).ToUnixSeconds()));
+    if (IsFullyCompleted() || !IsEligible() || LocalStorage::HasKey(LocalStorage::TotemOfferWindowEndUtcKey)) return;
+    LocalStorage::SetString(LocalStorage::TotemOfferWindowEndUtcKey,
+                            ToString(WallClock::UtcNow().AddHours(WindowDurationHours).ToUnixSeconds()));
 }
 
 bool TotemOfferController::ShouldShowOnHome() {
@@ -120,14 +121,14 @@ void TotemOfferController::RecordPurchase(const Offer& offer) {
         if (!isStep) return;
         LocalStorage::SetInt(std::string(PurchaseKey) + offer.offerID, 1);
     }
-    if (IsFullyCompleted()) LocalStorage::DeleteKey(WindowKey);
+    if (IsFullyCompleted()) LocalStorage::DeleteKey(LocalStorage::TotemOfferWindowEndUtcKey);
     OnProgressChanged();
 }
 
 void TotemOfferController::CheatDeletePurchases() {
     for (const std::string& id : StepIds()) LocalStorage::DeleteKey(std::string(PurchaseKey) + id);
     LocalStorage::DeleteKey(PurchaseKey);
-    LocalStorage::DeleteKey(WindowKey);
+    LocalStorage::DeleteKey(LocalStorage::TotemOfferWindowEndUtcKey);
 }
 
 void TotemOfferController::CheatSimulateSecondDay() {
@@ -138,13 +139,13 @@ void TotemOfferController::CheatSimulateSecondDay() {
 void TotemOfferController::CheatResetInstall() {
     LocalStorage::DeleteKey(LocalStorage::FirstInstallLocalKey);
     LocalStorage::DeleteKey(LocalStorage::AppLaunchCountKey);
-    LocalStorage::DeleteKey(WindowKey);
+    LocalStorage::DeleteKey(LocalStorage::TotemOfferWindowEndUtcKey);
     LocalStorage::NotifyInstallLaunchStateChanged();
     OnProgressChanged();
 }
 
 void TotemOfferController::CheatExpireWindow() {
-    LocalStorage::SetString(WindowKey, ToString(WallClock::UnixSeconds() - 1));
+    LocalStorage::SetString(LocalStorage::TotemOfferWindowEndUtcKey, ToString(WallClock::UnixSeconds() - 1));
     OnProgressChanged();
 }
 

@@ -17,7 +17,6 @@ struct TotemOfferContent {
 class TotemOfferController final : public Tracked, public IStepOfferPurchases {
 public:
     static constexpr std::string_view PurchaseKey = "totem_offer_step_purchased_";  ///< Plus a step's id; alone, the bundle's.
-    static constexpr std::string_view WindowKey = "totem_offer_window_end_utc";     ///< Unix seconds.
     static constexpr int WindowDurationHours = 48;
 
     Event<> OnProgressChanged;  ///< Something was bought, or the schedule was changed by hand.

@@ -159,7 +159,7 @@ void AmmoPack::Inject(Container& services) {
 void AmmoPack::RefreshRewardDisplay() {
     int clips = 0;
     for (const OfferItemContent& content : _boundItem.itemsList) {
-        if (!content.type.starts_with("ammo_crate_")) continue;
+        if (!content.type.starts_with(IAPHelper::AmmoCratePrefix)) continue;
         if (const Asset<AmmoCrateShopConfig> crate = _ammo->GetCrateConfig(content.type)) clips += crate->clipCount * content.amount;
     }
     _itemsCountText->SetText(Format(_itemsCountFormat, clips));

@@ -33,7 +33,7 @@ TEST_F(TotemOfferTest, ItComesOnALaterDayForFortyEightHoursAndNeverAgain) {
     EXPECT_FALSE(totem.ShouldShowOnHome()) << "The install day.";
     Installed(1, 1);
     EXPECT_FALSE(totem.ShouldShowOnHome()) << "The first launch.";
-    EXPECT_FALSE(LocalStorage::HasKey(TotemOfferController::WindowKey));
+    EXPECT_FALSE(LocalStorage::HasKey(LocalStorage::TotemOfferWindowEndUtcKey));
 
     Installed(1, 2);
     EXPECT_TRUE(totem.ShouldShowOnHome());
@@ -46,7 +46,7 @@ TEST_F(TotemOfferTest, ItComesOnALaterDayForFortyEightHoursAndNeverAgain) {
     EXPECT_EQ(totem.GetCountdownText(), "");
     EXPECT_FALSE(totem.ShouldShowOnHome()) << "An expired window is not renewed.";
 
-    LocalStorage::SetString(TotemOfferController::WindowKey, "soon");
+    LocalStorage::SetString(LocalStorage::TotemOfferWindowEndUtcKey, "soon");
     EXPECT_FALSE(totem.ShouldShowOnHome()) << "Nor is one that does not parse.";
 }
 
@@ -61,7 +61,7 @@ TEST_F(TotemOfferTest, TheBundleGrantsTheStepsLeftWithTheirCurrenciesSummed) {
     totem.RecordPurchase(*totem.GetContent().AllTogetherOffer);
     EXPECT_TRUE(totem.IsFullyCompleted());
     EXPECT_FALSE(totem.ShouldShowOnHome());
-    EXPECT_FALSE(LocalStorage::HasKey(TotemOfferController::WindowKey));
+    EXPECT_FALSE(LocalStorage::HasKey(LocalStorage::TotemOfferWindowEndUtcKey));
 }
 
 TEST_F(TotemOfferTest, BuyingEveryStepCompletesItWithoutTheBundle) {

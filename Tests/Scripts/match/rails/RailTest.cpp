@@ -1,5 +1,5 @@
 #include "Scripts/match/rails/MovingRail.h"
-#include "Tests/Scripts/match/destruction/DestructionTest.h"
+#include "Tests/support/DestructionTest.h"
 
 namespace Kestrane {
 namespace {

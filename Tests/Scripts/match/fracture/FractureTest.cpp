@@ -3,7 +3,7 @@
 #include "Engine/render/MeshRenderer.h"
 #include "Scripts/match/fracture/BakedChunks.h"
 #include "Scripts/match/fracture/authoring/Shardwright.h"
-#include "Tests/Scripts/match/destruction/DestructionTest.h"
+#include "Tests/support/DestructionTest.h"
 
 namespace Kestrane {
 namespace {

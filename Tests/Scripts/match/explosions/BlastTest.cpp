@@ -6,7 +6,7 @@
 #include "Scripts/match/explosions/IExplosionBanner.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/special_ammo/IceBullet.h"
-#include "Tests/Scripts/match/destruction/DestructionTest.h"
+#include "Tests/support/DestructionTest.h"
 
 namespace Kestrane {
 namespace {
