@@ -48,7 +48,7 @@ void FrameStats::Measure(const std::function<void()>& runFrame) {
     Gl::Stats() = {};
     Gl::TakeDrawMilliseconds();
     const double workStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
-    const double frameStart = Milliseconds(CLOCK_MONOTONIC);
+    const double frameStart = Milliseconds(CLOCK_MONOTONIC), cpuStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
     runFrame();
     const double work = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - workStart, inDraws = Gl::TakeDrawMilliseconds();
     _workMilliseconds.push_back(float(work));
@@ -56,6 +56,7 @@ void FrameStats::Measure(const std::function<void()>& runFrame) {
     _ownMilliseconds.push_back(float(work - inDraws));
     if (Screen::IsShown()) glFinish();
     _frameMilliseconds.push_back(float(Milliseconds(CLOCK_MONOTONIC) - frameStart));
+    _cpuMilliseconds.push_back(float(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart));
     _drawCalls = std::max(_drawCalls, Gl::Stats().drawCalls);
     _triangles = std::max(_triangles, Gl::Stats().triangles);
 }
@@ -68,6 +69,7 @@ Json FrameStats::Take() {
         {"draw_ms", Percentiles(taken._drawMilliseconds)},
         {"own_ms", Percentiles(taken._ownMilliseconds)},
         {"frame_ms", Percentiles(taken._frameMilliseconds)},
+        {"cpu_ms", Percentiles(taken._cpuMilliseconds)},
         {"draw_calls", taken._drawCalls},
         {"triangles", taken._triangles},
         {"objects", CountObjects()},

@@ -9,7 +9,8 @@ namespace Kestrane {
 
 /// Measures frames. `work_ms` is the main thread's processor time up to the end of draw submission, which leaves out the software
 /// rasteriser's threads and other programs; `draw_ms` is the part of it spent inside the draw calls, where a software driver shades
-/// vertices and sets up triangles, and `own_ms` the rest; `frame_ms` is real time until the picture is finished.
+/// vertices and sets up triangles, and `own_ms` the rest; `frame_ms` is real time until the picture is finished, and `cpu_ms` the
+/// processor time of all the process's threads, the rasteriser's among them, in that time, which other programs sway far less.
 class FrameStats {
 public:
     FrameStats();
@@ -19,7 +20,7 @@ public:
     int FrameCount() const { return int(_frameMilliseconds.size()); }  ///< Measured and not yet taken.
 
 private:
-    std::vector<float> _workMilliseconds, _drawMilliseconds, _ownMilliseconds, _frameMilliseconds;
+    std::vector<float> _workMilliseconds, _drawMilliseconds, _ownMilliseconds, _frameMilliseconds, _cpuMilliseconds;
     int _drawCalls = 0, _triangles = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "Engine/ui/draw/Atlas.h"
 
+#include <unordered_set>
+
 #include "Engine/core/Log.h"
 #include "Engine/render/gl/Bitmap.h"
 #include "Engine/render/gl/Texture.h"
@@ -37,9 +39,31 @@ Atlas::Atlas() { Reset(); }
 Atlas::~Atlas() = default;
 
 void Atlas::BeginFrame() {
+    ++_frame;
     if (std::exchange(_fresh, false)) _budget = std::max(SmallestBudget, _texels) + PageSide * PageSide;
+    if (_texels > _budget) DropUnshownTextures();
     if (_texels > _budget) Reset();
     TakeFinishedRasters();
+}
+
+void Atlas::DropUnshownTextures() {
+    std::unordered_set<const Texture*> unshown;
+    for (auto& [sprite, rasters] : _sprites) {
+        std::erase_if(rasters, [&](const Raster& raster) {
+            const bool drop = raster.shown < _frame - 1 && !IsPage(raster.region.texture);
+            if (drop) unshown.insert(raster.region.texture);
+            return drop;
+        });
+    }
+    std::erase_if(_textures, [&](const std::unique_ptr<Texture>& texture) {
+        if (!unshown.contains(texture.get())) return false;
+        _texels -= int64_t{texture->Width()} * texture->Height();
+        return true;
+    });
+}
+
+bool Atlas::IsPage(const Texture* texture) const {
+    return std::ranges::any_of(_shelves, [&](const Shelf& shelf) { return shelf.page == texture; });
 }
 
 bool Atlas::FinishRasters() {
@@ -54,7 +78,7 @@ void Atlas::TakeFinishedRasters() {
         if (pending.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         std::optional<Bitmap> bitmap = pending.bitmap.get();
         if (!bitmap) Log::Error(pending.name + ": not a readable image");
-        _sprites[pending.sprite].push_back(Raster{pending.density, Add(bitmap ? *bitmap : Bitmap(1, 1))});
+        _sprites[pending.sprite].push_back(Raster{pending.density, Add(bitmap ? *bitmap : Bitmap(1, 1)), _frame});
         return true;
     });
 }
@@ -76,31 +100,39 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
     const float finest = sprite.FinestDensity();
     const float wanted = std::min(density, finest);
     std::vector<Raster>& rasters = _sprites[sprite.Id()];
-    const Raster* best = nullptr;
+    Raster* best = nullptr;
     float next = wanted;
-    for (const Raster& raster : rasters) {
+    for (Raster& raster : rasters) {
         const float ratio = raster.density / wanted;
         if (ratio < MostMagnified) next = std::max(next, raster.density * GrowthStep);
         if (ratio >= MostMagnified && ratio <= MostMinified && (!best || raster.density < best->density)) best = &raster;
     }
-    if (best) return best->region;
+    if (best) {
+        best->shown = _frame;
+        return best->region;
+    }
     next = std::min(next, finest);
     if (rasters.empty()) {
         // A large drawing is first made small, which takes a fraction of the time, and sharpens a few frames later.
         const float texels = sprite.Size().x * sprite.Size().y * next * next;
         const float quick = sprite.IsVector() ? std::min(next, next * std::sqrt(QuickTexels / texels)) : next;
-        return rasters.emplace_back(Raster{quick, Add(sprite.Rasterise(quick))}).region;
+        return rasters.emplace_back(Raster{quick, Add(sprite.Rasterise(quick)), _frame}).region;
     }
 
     const bool queued = std::ranges::any_of(_pending, [&](const PendingRaster& pending) { return pending.sprite == sprite.Id(); });
     if (!queued) _pending.push_back({sprite.Id(), next, _worker.Run(sprite.RasterJob(next)), sprite.Name()});
-    return std::ranges::min(rasters, {}, [&](const Raster& raster) { return std::abs(std::log(raster.density / wanted)); }).region;
+    const auto nearest =
+        std::ranges::min_element(rasters, {}, [&](const Raster& raster) { return std::abs(std::log(raster.density / wanted)); });
+    nearest->shown = _frame;
+    return nearest->region;
 }
 
 const AtlasGlyph& Atlas::Find(const Typeface& face, uint32_t glyph) {
     const auto [entry, isNew] = _glyphs.try_emplace({&face, glyph});
     if (!isNew) return entry->second;
-    const GlyphField field = face.Rasterise(glyph);
+    auto [made, unmade] = _fields.try_emplace({&face, glyph});
+    if (unmade) made->second = face.Rasterise(glyph);
+    const GlyphField& field = made->second;
     if (field.texels.empty()) return entry->second;
 
     Bitmap bitmap(field.width, field.height);

@@ -11,12 +11,12 @@
 #include "Engine/core/Math.h"
 #include "Engine/core/Worker.h"
 #include "Engine/render/gl/Bitmap.h"
+#include "Engine/ui/text/Font.h"
 
 namespace Kestrane {
 
 class Sprite;
 class Texture;
-class Typeface;
 
 /// Where a picture lies on a texture.
 struct AtlasRegion {
@@ -32,13 +32,14 @@ struct AtlasGlyph {
 /// Keeps sprites, at the sizes at which they are shown, and glyphs on a few large textures, so that a screen is a few draw calls.
 /// Texels are premultiplied; a glyph has its distance in all four channels. Regions are valid until the next `BeginFrame`.
 /// A sprite's first raster is made at once; one at another size is made on a worker, and until it is ready the nearest is shown, so
-/// that an image that grows or shrinks never holds up a frame.
+/// that an image that grows or shrinks never holds up a frame. When more has piled up than the screens in use can need, the large
+/// pictures with textures of their own that the last frame did not show go first; only if that is not enough does it start afresh,
+/// and even then the glyphs' distance fields are kept, which take far longer to make than to copy.
 class Atlas {
 public:
     Atlas();
     ~Atlas();
 
-    /// Starts afresh once more has piled up than the screens in use can need.
     void BeginFrame();
     /// Waits for the rasters still being made and takes them, so that the next frame shows every picture at its size. False when
     /// none was being made.
@@ -57,6 +58,7 @@ private:
     struct Raster {
         float density;
         AtlasRegion region;
+        int64_t shown;  ///< The last frame that asked for it.
     };
     struct PendingRaster {
         uint64_t sprite;
@@ -66,6 +68,9 @@ private:
     };
 
     void Reset();
+    /// Lets go of the textures of their own that no sprite shown in the last frame is on.
+    void DropUnshownTextures();
+    bool IsPage(const Texture* texture) const;
     void TakeFinishedRasters();
     AtlasRegion Add(const Bitmap& bitmap);
     Texture& AddTexture(int width, int height);
@@ -81,6 +86,8 @@ private:
     std::unordered_map<uint64_t, std::vector<Raster>> _sprites;
     std::vector<PendingRaster> _pending;
     std::map<std::pair<const Typeface*, uint32_t>, AtlasGlyph> _glyphs;
+    std::map<std::pair<const Typeface*, uint32_t>, GlyphField> _fields;  ///< Outlive the textures.
+    int64_t _frame = 0;
     Worker _worker;  ///< Declared last, so that its thread is joined before anything else here goes.
 };
 
