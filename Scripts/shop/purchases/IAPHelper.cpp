@@ -23,9 +23,6 @@ namespace {
 constexpr int MoneyRoundTo = 500;
 constexpr float DelayAfterCurrencies = 1.5f;
 
-/// The gem price: whole gems, the fraction dropped.
-int GemPrice(const Offer& item) { return SaturateToInt(std::trunc(double(item.priceValue))); }
-
 /// Money or gems, by the type of an offer's item.
 std::optional<CurrencyType> BalanceNamed(std::string_view type) {
     if (type == "money") return CurrencyType::Money;
@@ -149,7 +146,7 @@ void IAPHelper::Purchase(const Offer* item, const std::string& rvPlacement, cons
             return;
         }
         case PurchaseType::Gem: {
-            const int price = GemPrice(*item);
+            const int price = item->GemPrice();
             Currency& gems = _currencies->GetCurrency(CurrencyType::Gem);
             if (gems.Value() < price) return fail();
             const PurchaseRewardMode mode = GetEffectiveRewardMode(&rewardContext);
