@@ -4,6 +4,7 @@
 
 #include "Engine/animation/Animator.h"
 #include "Engine/core/Format.h"
+#include "Engine/core/Strings.h"
 #include "Engine/core/Time.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/CanvasGroup.h"
@@ -24,11 +25,6 @@ namespace Kestrane {
 namespace {
 
 constexpr const char* RootProperty = "Root:position";
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 }  // namespace
 
@@ -108,7 +104,7 @@ void VictoryPathEventScreen::RefreshLabels() {
     _hearts->Set(_manager->Hearts(), _manager->MaxHearts(), false);
     const int wins = _manager->WinsToNextCheckpoint();
     _heartsText->SetText(wins > 0 ? Format("Next checkpoint in {0} {1}", wins, wins == 1 ? "win" : "wins") : "All checkpoints reached");
-    _timer->SetText(Format(TimerFormat, Upper(CountdownTextFormat::FromTimeSpan(_manager->TimeLeft()))));
+    _timer->SetText(Format(TimerFormat, ToUpper(CountdownTextFormat::FromTimeSpan(_manager->TimeLeft()))));
 }
 
 void VictoryPathEventScreen::RefreshChoice() {

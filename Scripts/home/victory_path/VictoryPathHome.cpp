@@ -2,6 +2,7 @@
 
 #include "Engine/animation/Animator.h"
 #include "Engine/core/Format.h"
+#include "Engine/core/Strings.h"
 #include "Engine/core/Time.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Image.h"
@@ -16,11 +17,6 @@
 
 namespace Kestrane {
 namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 const ChestConfig* FinalChest(const VictoryPathConfig& config, const VictoryPathManager& manager) {
     const Prefab<VictoryPathLayout> layout = config.GetLayout(manager.Track().Name());
@@ -71,7 +67,7 @@ bool VictoryPathHomeButton::RefreshTexts() {
     _hearts->Object().SetActive(phase == VictoryPathPhase::Active);
     if (phase == VictoryPathPhase::Active) {
         _hearts->Set(_manager->Hearts(), _manager->MaxHearts(), false);
-        _labelText->SetText(Upper(CountdownTextFormat::FromTimeSpan(_manager->TimeLeft())));
+        _labelText->SetText(ToUpper(CountdownTextFormat::FromTimeSpan(_manager->TimeLeft())));
         return _manager->HasTimeLeft();
     }
     if (_manager->IsFinishedPending()) {

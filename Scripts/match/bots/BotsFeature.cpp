@@ -5,12 +5,11 @@
 #include "Scripts/match/bots/Enemy.h"
 #include "Scripts/match/bots/vision/BotHidingVision.h"
 #include "Scripts/match/bots/vision/BotVisionCamera.h"
-#include "Scripts/match/collectibles/LevelVision.h"
 
 namespace Kestrane {
 
 void RegisterBots(Registry& registry) {
-    registry.Components<Enemy, BotHidingVision, BotVisionCamera, LevelVision>();
+    registry.Components<Enemy, BotHidingVision, BotVisionCamera>();
     registry.DataAssets<BotHidingConfig, PanicModeConfig, WallHackConfig, BotBarrelShootingFixConfig, BotAimForwardConfig>();
 }
 

@@ -3,12 +3,13 @@
 #include "Engine/scene/Registry.h"
 #include "Scripts/match/collectibles/CollectibleSpawner.h"
 #include "Scripts/match/collectibles/CollectibleVisuals.h"
+#include "Scripts/match/collectibles/LevelVision.h"
 
 namespace Kestrane {
 
 void RegisterCollectibles(Registry& registry) {
     registry.DataAssets<LevelCollectiblesConfig>();
-    registry.Components<CollectibleSpawner, LevelCollectibleItem, CollectibleVisuals>();
+    registry.Components<CollectibleSpawner, LevelCollectibleItem, CollectibleVisuals, LevelVision>();
 }
 
 }  // namespace Kestrane

@@ -23,8 +23,12 @@ namespace {
 constexpr int MoneyRoundTo = 500;
 constexpr float DelayAfterCurrencies = 1.5f;
 
-/// The gem price: whole gems, the fraction dropped.
-int GemPrice(const Offer& item) { return SaturateToInt(std::trunc(double(item.priceValue))); }
+/// Money or gems, by the type of an offer's item.
+std::optional<CurrencyType> BalanceNamed(std::string_view type) {
+    if (type == "money") return CurrencyType::Money;
+    if (type == "gem") return CurrencyType::Gem;
+    return std::nullopt;
+}
 
 std::string ProductId(const Offer& item) { return item.storeProductID.empty() ? item.offerID : item.storeProductID; }
 
@@ -142,7 +146,7 @@ void IAPHelper::Purchase(const Offer* item, const std::string& rvPlacement, cons
             return;
         }
         case PurchaseType::Gem: {
-            const int price = GemPrice(*item);
+            const int price = item->GemPrice();
             Currency& gems = _currencies->GetCurrency(CurrencyType::Gem);
             if (gems.Value() < price) return fail();
             const PurchaseRewardMode mode = GetEffectiveRewardMode(&rewardContext);
@@ -288,10 +292,8 @@ std::vector<std::pair<CurrencyType, int>> IAPHelper::GetRewardsInOrder(const Off
     std::vector<std::pair<CurrencyType, int>> rewards;
     for (const OfferItemContent& content : item.itemsList) {
         CurrencyType kind;
-        if (content.type == "money") {
-            rewards.emplace_back(CurrencyType::Money, content.amount);
-        } else if (content.type == "gem") {
-            rewards.emplace_back(CurrencyType::Gem, content.amount);
+        if (const std::optional<CurrencyType> balance = BalanceNamed(content.type)) {
+            rewards.emplace_back(*balance, content.amount);
         } else if (TryGetChestCurrencyFromOfferType(content.type, kind)) {
             rewards.emplace_back(kind, content.amount);
         }
@@ -308,15 +310,9 @@ bool IAPHelper::TryGetChestCurrencyFromOfferType(std::string_view type, Currency
 }
 
 bool IAPHelper::IsSingleCurrencyItem(const Offer& item, CurrencyType& currency) const {
-    if (item.itemsList.empty()) return false;
-    const std::string& first = item.itemsList.front().type;
-    if (first == "money")
-        currency = CurrencyType::Money;
-    else if (first == "gem")
-        currency = CurrencyType::Gem;
-    else
-        return false;
-    return true;
+    const std::optional<CurrencyType> balance = item.itemsList.empty() ? std::nullopt : BalanceNamed(item.itemsList.front().type);
+    if (balance) currency = *balance;
+    return balance.has_value();
 }
 
 bool IAPHelper::IsChest(const Offer& item) const { return item.offerID.ends_with("_chest") && !item.itemsList.empty(); }

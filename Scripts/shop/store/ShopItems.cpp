@@ -19,8 +19,6 @@ namespace {
 
 constexpr std::string_view GameLocation = "shop", Location = "shop_screen";
 
-int GemPrice(const Offer& offer) { return SaturateToInt(std::trunc(double(offer.priceValue))); }
-
 void Place(Image& icon, Vec2 size, Vec2 position) {
     if (RectTransform* rect = icon.Object().GetComponent<RectTransform>()) {
         rect->SetSize(size);
@@ -44,7 +42,7 @@ void ShopItem::Purchase() {
     if (_isBuying || _offer.offerID.empty()) return;
     OnPurchaseClicked();
     if (_purchaseType == PurchaseType::Gem) {
-        const int missing = GemPrice(_offer) - CurrenciesManager::Instance()->GetValue(CurrencyType::Gem);
+        const int missing = _offer.GemPrice() - CurrenciesManager::Instance()->GetValue(CurrencyType::Gem);
         if (missing > 0) {
             if (_topUp) _topUp->ShowTopUpOfferGem(std::string(GameLocation), missing);
             return;
@@ -100,7 +98,7 @@ void ShopChestItem::Setup(const Offer& offer) {
     _iconImage->SetSprite(chest->chestIcon);
     if (_backgroundImage && chest->shopBackgroundImage) _backgroundImage->SetSprite(chest->shopBackgroundImage);
     Place(*_iconImage, chest->iconSize, chest->iconPosition);
-    if (!IsVideo()) _priceButton->SetGemPrice(GemPrice(offer));
+    if (!IsVideo()) _priceButton->SetGemPrice(offer.GemPrice());
 }
 
 ShopItem::BuyArguments ShopChestItem::Arguments() const {
@@ -133,7 +131,7 @@ void ShopCurrencyItem::Setup(const Offer& offer, CurrencyType currency, int item
     if (IsVideo() && _rewardTimer) _rewardTimer->Initialize(currency);
     UpdateAmount();
     if (_purchaseType == PurchaseType::Gem) {
-        _priceButton->SetGemPrice(GemPrice(offer));
+        _priceButton->SetGemPrice(offer.GemPrice());
     } else if (!IsVideo()) {
         _priceButton->SetPrice(offer);
     }
@@ -191,7 +189,7 @@ void ShopAmmoItem::Setup(const Offer& offer) {
         _iconImage->SetSprite(crate->icon);
         if (_backgroundImage && crate->backgroundSprite) _backgroundImage->SetSprite(crate->backgroundSprite);
     }
-    _priceButton->SetGemPrice(GemPrice(offer));
+    _priceButton->SetGemPrice(offer.GemPrice());
     _isInitialized = true;
     UpdateLock();
 }

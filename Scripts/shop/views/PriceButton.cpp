@@ -33,7 +33,7 @@ void PriceButton::SetPrice(const std::string& price) { Show(_paySprite, Color::W
 
 void PriceButton::SetPrice(const Offer& item) {
     const std::string type = ToLower(item.priceType);
-    if (type == "gem") return SetGemPrice(SaturateToInt(std::trunc(double(item.priceValue))));
+    if (type == "gem") return SetGemPrice(item.GemPrice());
     if (type == "rv") return SetFree(false);
     if (type == "free") return SetPrice("FREE");
     SetPrice(FormatMoneyPrice(item.priceValue));

@@ -36,6 +36,8 @@ void OfferLimit::Describe(Fields& fields) {
 
 void OfferCooldown::Describe(Fields& fields) { fields("type", type)("cooldown_time", cooldown_time)("timeUnit", timeUnit)("count", count); }
 
+int Offer::GemPrice() const { return SaturateToInt(std::trunc(double(priceValue))); }
+
 void Offer::Describe(Fields& fields) {
     fields("itemsList", itemsList)("titleStringID", titleStringID)("descriptionStringID", descriptionStringID);
     fields("storeProductID", storeProductID)("Name", Name)("offerID", offerID)("flag", flag)("priceDiscount", priceDiscount);

@@ -82,6 +82,7 @@ struct Offer {
     bool IsOwned = false;  ///< A purchased part of one of its pop-up's bundles.
 
     bool IsOnCooldown() const { return OnCooldownUntil > WallClock::UtcNow(); }
+    int GemPrice() const;  ///< In whole gems, the fraction dropped.
     void Describe(Fields& fields);
 };
 
