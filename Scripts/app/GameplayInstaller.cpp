@@ -94,7 +94,7 @@ void BindShop(Container& container) {
 
 void BindHome(Container& container) {
     container.BindFromScene<SpecialItemIntroManager>();
-    container.BindFromScene<Menu>().As<IHomeScreen>();
+    container.BindFromScene<Menu>().As<IHomeScreen, IMatchUnderWay>();
     container.BindFromScene<LevelSelector>().As<ISelectedArena, IArenaCarousel>();
     BindVictoryPath(container);
     BindLiveEvents(container);

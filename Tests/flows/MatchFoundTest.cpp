@@ -51,5 +51,17 @@ TEST_F(MatchFoundTest, ARandomFirstShooterIsAnnouncedBeforeTheMatchBegins) {  //
     EXPECT_EQ(titles, (std::vector<std::string>{"Get ready!", verdict}));
 }
 
+// The developer console's match-return run stands for any run that reaches its next pop-up after Play: one that waited for a provider,
+// or whose action left Play within reach. The interstitial that it would show waits for the next return home, which starts afresh.
+TEST_F(MatchFoundTest, NoPopUpCoversTheSearchOrTheMatch) {
+    Launch();
+    Do("home");
+    Do("tap Play");
+    Do("wait 0.2");
+    Do("console Menu 'Start match-return run'");
+    EXPECT_THROW(Do("until text 'An ad between battles' 8"), DriverError);
+    EXPECT_TRUE(Shows("Aiming") || Shows("Hiding") || Shows("PrepareAiming"));
+}
+
 }  // namespace
 }  // namespace Kestrane

@@ -238,6 +238,44 @@ TEST_P(MergeRelaunch, NeverMergesTwiceNorStrandsThePlayer) {
 
 INSTANTIATE_TEST_SUITE_P(EachStep, MergeRelaunch, testing::Range(0, 8));
 
+/// While a step's control is out of reach (an item that the list has scrolled away, say) the screen is free, so a player may leave the
+/// gear page halfway through its lesson. Home again, the lesson starts over from the Gear tab, or, when what it teaches is done, is
+/// over; either way nothing hangs over the home page, and nothing is paid or merged twice.
+struct LeftHalfway {
+    TutorialType lesson;
+    int taps;  ///< Followed before leaving: at these the way home is open.
+};
+
+class GearLessonLeftHalfway : public TutorialFlow, public testing::WithParamInterface<LeftHalfway> {};
+
+TEST_P(GearLessonLeftHalfway, NeitherHangsOverHomeNorRepeatsWhatWasDone) {
+    const auto [lesson, taps] = GetParam();
+    lesson == TutorialType::Merge ? LaunchWithMergeableGear() : (LaunchAfterThirdBattle(), AwaitTutorial());
+    for (int i = 0; i < taps; ++i) ASSERT_TRUE(FollowHand());
+    const int money = Do("state")["money"].AsInteger();
+    FindInScenes<TutorialHighlightController>()->Clear();  // The control has gone out of reach.
+    Do("tap HomeTab");
+    Do("wait 1");
+    ASSERT_TRUE(Services().Get<IHomeTab>().IsHomeTabActive());
+    if (Runner().IsTutorialRunning()) {
+        EXPECT_EQ(Runner().CurrentStep()->StepId, "open_gear_tab");
+    }
+    FollowToTheEnd();
+    EXPECT_TRUE(Completed(lesson));
+    if (lesson == TutorialType::Merge) {
+        const GearDatabase& gear = Services().Get<GearDatabase>();
+        EXPECT_EQ(std::ranges::count_if(gear.GearDictionary(), [](const auto& entry) { return entry.second->Rarity == GearRarity::Great; }),
+                  1);
+    } else {
+        EXPECT_EQ(Do("state")["money"].AsInteger(), money) << "the level was paid for once";
+    }
+    ExpectPlayable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, GearLessonLeftHalfway,
+                         testing::Values(LeftHalfway{TutorialType::Merge, 1}, LeftHalfway{TutorialType::Merge, 5},
+                                         LeftHalfway{TutorialType::Merge, 7}, LeftHalfway{TutorialType::UpgradeEquip, 6}));
+
 /// The same for the ammunition, which counts as learnt once it is equipped, the third tap.
 class AmmoRelaunch : public TutorialFlow, public testing::WithParamInterface<int> {};
 

@@ -58,7 +58,7 @@ void MenuActionQueue::Tick() {
         WatchCurrentAction();
     } else if (_state == MenuQueueState::WaitingForProviders) {
         WaitForProviders();
-    } else if (_state == MenuQueueState::WaitingForHomeTab && IsHomeTabActive()) {
+    } else if (_state == MenuQueueState::WaitingForHomeTab && IsHomeTabActive() && !IsMatchUnderWay()) {
         Note("home tab active again, resuming");
         Advance();
     }
@@ -156,8 +156,10 @@ void MenuActionQueue::ReportCandidates() {
 void MenuActionQueue::Advance() {
     const int runId = _runId;
     while (!_pending.empty()) {
-        if (!IsHomeTabActive()) {
-            if (_state != MenuQueueState::WaitingForHomeTab) Note("not on the home tab, pausing");
+        // A pop-up started after Play would cover the search, or the match that follows it; the match's return starts a new run.
+        if (!IsHomeTabActive() || IsMatchUnderWay()) {
+            if (_state != MenuQueueState::WaitingForHomeTab)
+                Note(IsMatchUnderWay() ? "a match is under way, pausing" : "not on the home tab, pausing");
             _state = MenuQueueState::WaitingForHomeTab;
             return;
         }

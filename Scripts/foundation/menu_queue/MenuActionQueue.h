@@ -8,6 +8,7 @@
 #include "Engine/scene/Container.h"
 #include "Scripts/foundation/menu_queue/MenuActionConfig.h"
 #include "Scripts/foundation/ports/IHomeTab.h"
+#include "Scripts/foundation/ports/IMatchUnderWay.h"
 #include "Scripts/foundation/ports/ITutorialLevel.h"
 
 namespace Kestrane {
@@ -17,14 +18,15 @@ KESTRANE_ENUM(MenuQueueState, Idle, WaitingForProviders, WaitingForHomeTab, Runn
 /// Takes turns among everything that wants the home screen: tutorials, intros, offers, the interstitial, rewards.
 ///
 /// A run asks every provider whether it has something to show, orders those that do by the occasion's priorities, and starts each
-/// after the one before is done, while the budget lasts and only on the home tab. The queue starts the app-start run itself, on its
-/// first frame outside the tutorial match. Providers may call the queue from inside any of their methods.
+/// after the one before is done, while the budget lasts and only on the home tab, never once Play has started a search for an opponent.
+/// The queue starts the app-start run itself, on its first frame outside the tutorial match. Providers may call the queue from inside
+/// any of their methods.
 class MenuActionQueue final : public Tracked {
 public:
     static constexpr int StallWarningSeconds = 30;
 
     explicit MenuActionQueue(MenuActionConfig& config);
-    void Inject(Container& services) { services.Optional(_tabs).Optional(_tutorial); }
+    void Inject(Container& services) { services.Optional(_tabs).Optional(_tutorial).Optional(_match); }
 
     void Register(Ref<IMenuActionProvider> provider);
     /// A provider that is destroyed needs no unregistering. Either way, its running action counts as done on the next frame, so
@@ -55,6 +57,7 @@ private:
     void Tick();
     bool IsTutorialLevel() const { return _tutorial && _tutorial->IsTutorialLevel(); }
     bool IsHomeTabActive() const { return !_tabs || _tabs->IsHomeTabActive(); }
+    bool IsMatchUnderWay() const { return _match && _match->IsMatchUnderWay(); }
 
     bool PostponeMidSessionRun();
     std::vector<MenuActionId> UnreadyProviders() const;
@@ -78,6 +81,7 @@ private:
     Ref<MenuActionConfig> _config;
     Ref<IHomeTab> _tabs;
     Ref<ITutorialLevel> _tutorial;
+    Ref<IMatchUnderWay> _match;
     std::vector<Ref<IMenuActionProvider>> _providers;  ///< In registration order, which settles equal priorities.
     std::set<MenuActionId> _warnedMissingConfig;
     std::optional<DelegateMenuAction> _cheatBlocker;

@@ -46,6 +46,7 @@ void Menu::StartMatchSkippingPopups(int index) {
 }
 
 void Menu::StartLevelTransition() {
+    _matchUnderWay = true;
     for (const auto& window : {_mainMenu, _resources, _playerProfilePreview}) window->SetActive(false);
     _search.Stop();
     _search = StartRoutine(Search());
@@ -64,6 +65,7 @@ void Menu::SetOpponent(const OpponentInfo& info, bool playerShootsFirst, bool sh
 }
 
 void Menu::Restart() {
+    _matchUnderWay = false;
     _mainMenu->SetActive(true, true);
     _resources->SetActive(true, true);
     _searchUI.SetActive(false, true);

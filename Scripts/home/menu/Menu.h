@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/foundation/ports/IMatchUnderWay.h"
 #include "Scripts/match/ports/MetaGame.h"
 #include "Scripts/match/search/SearchUI.h"
 
@@ -17,7 +18,7 @@ class VictoryPathUIController;
 
 /// The road from Play to the start of a match, and back home afterwards. It sits outside the main window, so that its routines
 /// go on while that is hidden.
-class Menu : public Component, public IHomeScreen {
+class Menu : public Component, public IHomeScreen, public IMatchUnderWay {
 public:
     /// The player is home again: the moment for features to refresh, just before the menu queue asks them.
     Event<> OnReturned;
@@ -33,6 +34,7 @@ public:
     void StartMatchSkippingPopups(int index);
     void SetOpponent(const OpponentInfo& info, bool playerShootsFirst, bool showFirstShooterRevolverReveal) override;
     void Restart() override;
+    bool IsMatchUnderWay() const override { return _matchUnderWay; }
 
 private:
     void OnCreate() override;
@@ -52,6 +54,7 @@ private:
     Ref<IAPHelper> _iap;                        ///< Holds Play back while bought chests are about to open.
 
     int _levelIndex = 0;
+    bool _matchUnderWay = false;  ///< From the search's start until `Restart`.
     RoutineHandle _search;
 };
 

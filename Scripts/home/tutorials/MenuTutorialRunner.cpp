@@ -158,6 +158,13 @@ void MenuTutorialRunner::CompleteStep(TutorialType type, std::string_view stepId
     ShowCurrentStep();
 }
 
+void MenuTutorialRunner::Rewind(TutorialType type) {
+    if (!IsRunning(type) || _stepIndex == 0) return;
+    Log::Info(Format("MenuTutorialRunner: tutorial {0} goes back to its first step.", type));
+    _stepIndex = 0;
+    ShowCurrentStep();
+}
+
 void MenuTutorialRunner::FinishTutorial(TutorialType type) {
     StoreCompleted(type);
     if (IsRunning(type)) {

@@ -38,6 +38,10 @@ public:
     bool TryStart(TutorialType type, std::function<void()> onFinished = nullptr);
     /// Ignored unless that type runs and its current step has that identifier.
     void CompleteStep(TutorialType type, std::string_view stepId);
+    /// Takes the running tutorial of that type back to its first step. Each step is reported again as it is done again.
+    void Rewind(TutorialType type);
+    /// Ends the tutorial of that type as completed, after its last step or before it.
+    void FinishTutorial(TutorialType type);
     bool IsCompleted(TutorialType type) const;
     bool IsAttempted(TutorialType type) const;
     /// Returns the flag as it was, and sets it.
@@ -72,7 +76,6 @@ private:
     std::vector<SceneObject*> ExtrasFor(const std::string& stepId) const;
     void OnMarkerRegistered(const std::string& key, TutorialTargetMarker& marker);
     void OnTargetClicked();
-    void FinishTutorial(TutorialType type);
     void StoreCompleted(TutorialType type);
 
     std::vector<Asset<TutorialSequenceConfig>> sequenceConfigs;

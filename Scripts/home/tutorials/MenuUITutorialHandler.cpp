@@ -3,6 +3,7 @@
 #include "Engine/ui/Button.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
 #include "Scripts/foundation/menu_queue/MenuActionQueue.h"
+#include "Scripts/foundation/windows/TabsManager.h"
 #include "Scripts/home/tutorials/MenuTutorialRunner.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/boosters/BoosterController.h"
@@ -42,7 +43,7 @@ void MenuUITutorialHandler::Describe(Fields& fields) { fields("gearUI", gearUI);
 
 void MenuUITutorialHandler::Inject(Container& services) {
     services(_gearChestController)(_menuTutorialRunner)(_gearDatabase)(_equipmentManager)(_gearUpgradeController)(_gearStatManager);
-    services(_menuActionQueue)(_specialAmmoController)(_boosterController);
+    services(_menuActionQueue)(_specialAmmoController)(_boosterController).Optional(_tabs);
 }
 
 void MenuUITutorialHandler::OnCreate() {
@@ -55,6 +56,7 @@ void MenuUITutorialHandler::OnCreate() {
     _menuTutorialRunner->OnTutorialStarted.Subscribe(this, &MenuUITutorialHandler::ReportStarted);
     _menuTutorialRunner->OnStepCompleted.Subscribe(this, &MenuUITutorialHandler::OnStepCompleted);
     _menuTutorialRunner->OnTutorialFinished.Subscribe(this, &MenuUITutorialHandler::OnTutorialFinished);
+    if (_tabs) _tabs->OnHomeTabActivated.Subscribe(this, &MenuUITutorialHandler::OnHomeTabActivated);
 }
 
 void MenuUITutorialHandler::OnDestroy() {
@@ -69,6 +71,21 @@ void MenuUITutorialHandler::Update() {
     const size_t picked = gearUI->MergePicks().size();
     const char* steps[] = {SelectFirstItemStepId, SelectSecondItemStepId, SelectThirdItemStepId};
     for (size_t i = 0; i < std::size(steps) && i < picked; ++i) _menuTutorialRunner->CompleteStep(TutorialType::Merge, steps[i]);
+}
+
+// While a step's control is out of reach the screen is free to touch (MenuTutorialRunner::Update), so a player can leave the gear page
+// halfway through its lesson, by the back key or by a tab while the list has scrolled the item away. Back on the home page the lesson
+// would otherwise hang its caption there, waiting for a control that is not on screen, and hold the menu queue behind it. Coming home is
+// its last step; a lesson that is not yet done starts again from the Gear tab, and one that is done has nothing left to show.
+void MenuUITutorialHandler::OnHomeTabActivated() {
+    const std::optional<TutorialType> type = _menuTutorialRunner->RunningType();
+    const TutorialStepConfig* step = _menuTutorialRunner->CurrentStep();
+    const TutorialSequenceConfig* config = type ? _menuTutorialRunner->GetConfig(*type) : nullptr;
+    if (!step || !config || config->Steps().empty() || config->Steps().front().StepId != OpenGearTabStepId) return;
+    if (step->StepId == OpenGearTabStepId) return;
+    if (step->StepId == HomeTabStepId) return _menuTutorialRunner->CompleteStep(*type, HomeTabStepId);
+    if (_menuTutorialRunner->IsCompleted(*type)) return _menuTutorialRunner->FinishTutorial(*type);
+    _menuTutorialRunner->Rewind(*type);
 }
 
 // The gear page lays out its list whenever it shows, so the targets of its steps can always be found once the player is there.

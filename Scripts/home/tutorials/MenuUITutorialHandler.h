@@ -20,6 +20,7 @@ class MenuActionQueue;
 class MenuTutorialRunner;
 class Selectable;
 class SpecialAmmoController;
+class TabsManager;
 
 /// Leads a new player through the home screen's tutorials, one after another, as a single action of the menu queue: open the first
 /// chest, upgrade and equip an item, merge three, equip special ammunition, open a booster chest. Each that cannot start hands over
@@ -31,6 +32,9 @@ public:
     static constexpr const char* SelectSecondItemStepId = "select_second_item";
     static constexpr const char* SelectThirdItemStepId = "select_third_item";
     static constexpr const char* ContinueMergeStepId = "continue_merge";
+    /// The first and last steps of the lessons held on the gear page.
+    static constexpr const char* OpenGearTabStepId = "open_gear_tab";
+    static constexpr const char* HomeTabStepId = "home_tab";
 
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
@@ -50,6 +54,7 @@ private:
     bool MergeCheck(bool isAppStart) const;
     bool IndependentCheck(bool isAppStart) const;
     bool IsGearScreenReady() const;
+    void OnHomeTabActivated();
 
     void RunOnboardingTutorials(MenuContext context, MenuActionDone onDone);
     void FinishChain();
@@ -77,6 +82,7 @@ private:
     Ref<MenuActionQueue> _menuActionQueue;
     Ref<SpecialAmmoController> _specialAmmoController;
     Ref<BoosterController> _boosterController;
+    Ref<TabsManager> _tabs;
 
     bool _isAppStart = false;
     std::vector<GearItem> _mergeTutorialItems;

@@ -35,17 +35,18 @@ struct Popup final : Tracked, IMenuActionProvider {
     void Finish(MenuActionOutcome outcome = Continue) { MenuActionDone{done}(outcome); }
 };
 
-struct HomeScreen final : Tracked, IHomeTab, ITutorialLevel {
-    bool onHomeTab = true, inTutorial = false;
+struct HomeScreen final : Tracked, IHomeTab, ITutorialLevel, IMatchUnderWay {
+    bool onHomeTab = true, inTutorial = false, inMatch = false;
     bool IsHomeTabActive() const override { return onHomeTab; }
     bool IsTutorialLevel() const override { return inTutorial; }
+    bool IsMatchUnderWay() const override { return inMatch; }
 };
 
 /// With the shipped priorities: LevelUnlock and Tutorial are free, then VictoryPath, OfferSystem and WeeklyMission cost 1.
 class MenuActionQueueTest : public GameTest {
 protected:
     MenuActionQueueTest() {
-        app.Services().Bind(home).As<IHomeTab, ITutorialLevel>();
+        app.Services().Bind(home).As<IHomeTab, ITutorialLevel, IMatchUnderWay>();
         queue.Inject(app.Services());
     }
 
@@ -79,6 +80,29 @@ TEST_F(MenuActionQueueTest, RunsOneAtATimeByPriorityAndOnlyOnTheHomeTab) {
     EXPECT_EQ(Story(), "WeeklyMission@AppStart ");
     missions.Finish();
     EXPECT_TRUE(queue.LastRunSummary().ends_with("] run finished, budget left 98\n"));
+}
+
+// Play can be pressed while the app-start run waits for a provider, and while an action runs that leaves it within reach.
+TEST_F(MenuActionQueueTest, NothingStartsWhileAMatchIsUnderWay) {
+    Popup &tutorial = Add(Tutorial), &missions = Add(WeeklyMission);
+    tutorial.ready = false;
+    RunFrames();
+    home.inMatch = true;
+    tutorial.ready = true;
+    RunFrames(5);
+    EXPECT_EQ(Story(), "");
+    EXPECT_EQ(queue.StateSummary(), "WaitingForHomeTab (AppStart), budget left 99");
+
+    home.inMatch = false;
+    queue.StartRun(MatchReturn);
+    EXPECT_EQ(Story(), "-Tutorial -WeeklyMission Tutorial@MatchReturn ");
+    home.inMatch = true;
+    tutorial.Finish();
+    queue.StartRun(MidSession);
+    RunFrames(5);
+    EXPECT_EQ(Story(), "");
+    EXPECT_FALSE(missions.done);
+    EXPECT_EQ(queue.StateSummary(), "WaitingForHomeTab (MatchReturn), budget left 99");
 }
 
 TEST_F(MenuActionQueueTest, ASpentBudgetDropsAllButWhatIsFree) {
