@@ -127,7 +127,7 @@ TEST_F(CarouselTest, AnArenaReachedInAMatchUnlocksWhenTheHomeScreenIsBack) {
 
 TEST_F(CarouselTest, DuringAVictoryPathRunTheLowerCardsNameTheArenaThatCounts) {
     LaunchWithTrophies(2500, 40);  // The fourth arena is the highest.
-    VictoryPathManager& path = FindInScenes<GameManager>()->Object().Services().Get<VictoryPathManager>();
+    VictoryPathManager& path = Service<VictoryPathManager>();
     ASSERT_EQ(path.Phase(), VictoryPathPhase::Active);
     const std::string counts = std::string(
         "<font=\"Tektur-Bold SDF\">PLAY <mark=#1E0C61B2><color=#dcfe4b> AREA 4 </color></mark> FOR "

@@ -19,10 +19,6 @@ protected:
         _controller = FindInScenes<GearChestController>();
         _controller->OnChestFullyOpened.Subscribe(_controller.Get(), [this] { ++_fullyOpened; });
     }
-    template <class T>
-    T& Service() {
-        return _controller->Object().Services().Get<T>();
-    }
     const Asset<ChestConfig>& Chest(std::string_view itemName) { return Service<ChestConfigProvider>().GetChestConfig(itemName); }
     size_t OwnedItems() { return Service<GearDatabase>().GearDictionary().size(); }
     void CollectOne() {

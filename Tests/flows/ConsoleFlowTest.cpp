@@ -119,7 +119,7 @@ TEST_F(ConsoleFlow, RowsRunTheirCommandsAndShowTheirValues) {
 
 TEST_F(ConsoleFlow, TheGearCommandsFillAndEmptyTheBag) {
     LaunchHome();
-    const GearDatabase& gear = FindInScenes<GameManager>()->Object().Services().Get<GearDatabase>();
+    const GearDatabase& gear = Service<GearDatabase>();
     const auto owned = [&] { return gear.GearDictionary().size(); };
     Do("console Gear 'Clear Gear'");
     EXPECT_EQ(owned(), 0u);

@@ -1,5 +1,8 @@
 #include "Tests/flows/FlowTest.h"
 
+#include "Engine/scene/Scenes.h"
+#include "Scripts/match/flow/GameManager.h"
+
 namespace Kestrane {
 
 FlowTest::FlowTest()
@@ -25,6 +28,8 @@ FlowTest::~FlowTest() {
     _driver.reset();
     EXPECT_EQ(_errors, "") << "errors were logged";
 }
+
+Container& FlowTest::GameServices() { return FindInScenes<GameManager>()->Object().Services(); }
 
 void FlowTest::Launch() {
     if (_driver) options.now = WallClock::UtcNow();

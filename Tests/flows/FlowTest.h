@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Engine/platform/Files.h"
+#include "Engine/scene/Container.h"
 #include "Tools/drive/Driver.h"
 
 namespace Kestrane {
@@ -34,6 +35,11 @@ protected:
     Driver& Player() { return _driver.value(); }
     /// Runs one driver command and returns its answer.
     Json Do(std::string_view command) { return Player().Run(command); }
+    /// A service of the running game's scene, as the game has bound it.
+    template <class T>
+    static T& Service() {
+        return GameServices().Get<T>();
+    }
 
     /// The errors logged since the last call, one a line.
     std::string TakeErrors() { return std::exchange(_errors, {}); }
@@ -43,6 +49,8 @@ protected:
     GameOptions options;
 
 private:
+    static Container& GameServices();
+
     TemporaryFolder _saveFolder;
     std::string _errors;
     std::string _errorsOfPlay;

@@ -24,10 +24,6 @@ namespace {
 
 class GearRulesTest : public FlowTest {
 protected:
-    template <class T>
-    T& Service() {
-        return FindInScenes<UpgradeManager>()->Object().Services().Get<T>();
-    }
     FighterStrength Strength() { return Service<UpgradeManager>().PlayerStrength(); }
 
     GearItem Own(const std::string& element) {

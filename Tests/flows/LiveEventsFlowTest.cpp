@@ -18,10 +18,6 @@ using Goal = WeeklyMissionGoalType;
 
 class LiveEventsFlow : public FlowTest {
 protected:
-    template <class T>
-    static T& Service() {
-        return FindInScenes<GameManager>()->Object().Services().Get<T>();
-    }
     static WeeklyMissions& Missions() { return Service<WeeklyMissions>(); }
     static HeadshotLeagueManager& League() { return Service<HeadshotLeagueManager>(); }
     static int Balance(CurrencyType type) { return Service<CurrenciesManager>().GetCurrency(type).Value(); }

@@ -183,7 +183,7 @@ TEST_F(LoopTest, ACareerPutsBackTheVeryItemThatAWeakerTrialTookOff) {
     const Json battle = Do("career 1 1")["battles"].Items().at(0);
     EXPECT_EQ(battle["equipped"], Json(0));
     EXPECT_GE(battle["power"].AsInteger(), power);
-    const auto& equipment = FindInScenes<UpgradeManager>()->Object().Services().Get<EquipmentManager>();
+    const auto& equipment = Service<EquipmentManager>();
     EXPECT_EQ(equipment.TryGetEquipment(GearSlot::Weapon)->Id, 0);
     EXPECT_EQ(equipment.TryGetEquipment(GearSlot::Hands)->Id, 1);
     EXPECT_EQ(equipment.EquipmentDictionary().size(), 6u);

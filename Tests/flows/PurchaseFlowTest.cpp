@@ -62,7 +62,7 @@ protected:
     static IAPHelper& Iap() { return *FindInScenes<IAPHelper>(); }
     static int Balance(CurrencyType type) { return CurrenciesManager::Instance()->GetValue(type); }
     static int DisplayedBalance(CurrencyType type) { return CurrenciesManager::Instance()->GetCurrency(type).DisplayValue(); }
-    static size_t GearCount() { return Iap().Object().Services().Get<GearDatabase>().GearDictionary().size(); }
+    static size_t GearCount() { return Service<GearDatabase>().GearDictionary().size(); }
     static SceneObject& HomeView() { return FindInScenes<IAPHelper>()->Object(); }
 };
 

@@ -18,10 +18,6 @@ class UpgradeSuggestionTest : public FlowTest {
 protected:
     UpgradeSuggestionTest() { options.stored["_lvl"] = 12; }
 
-    template <class T>
-    T& Service() {
-        return FindInScenes<UpgradeManager>()->Object().Services().Get<T>();
-    }
     ItemUpgradeSuggestionController& Suggestion() { return Service<ItemUpgradeSuggestionController>(); }
     GearItem Weapon() { return Service<EquipmentManager>().TryGetEquipment(GearSlot::Weapon); }
     GearItem WearHelmet(int level) {
