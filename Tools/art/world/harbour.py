@@ -122,14 +122,29 @@ def crane(colour):
 
 
 def warehouse(wall, roof, name):
+    """A weatherboarded shed. Its front is what the scope sees behind the bot, so it carries the detail: boards of uneven tone, sash
+    windows with sills, a downpipe, a meter box and a life ring."""
+    grain = random.Random(name)  # Its own, so that the rest of the stage is laid out as before.
     shell = block(13, 9, 5.5, wall).graded(0.75) + gable(13, 9, 2.6, wall).at(z=5.5)
     slopes = block(7.5, 9.8, 0.3, roof).rot(y=21.8).at(3.4, 0, 6.72).mirrored()
-    boards = join(panel(0.06, 5.5, shade(wall, 0.7)).at(x, -4.52) for x in cells(-6.5, 6.5, 16))
+    middles = cells(-6.5, 6.5, 16)
+    step = middles[1] - middles[0]
+    planks = join(panel(step, 5.5, shade(wall, grain.uniform(0.9, 1.1))).at(x, -4.51) for x in middles)
+    boards = planks + join(panel(0.06, 5.5, shade(wall, 0.7)).at(x + step / 2, -4.52) for x in middles[:-1])
     door = block(5.4, 0.2, 3.9, roof).at(0, -4.5) + join(panel(4.8, 0.4, vary("#7F98AD", 0.05)).at(0, -4.63, z) for z in spread(0, 3.15, 8))
-    windows = (
-        block(1.9, 0.16, 1.4, CREAM).at(4.6, -4.5, 2.3) + join(panel(0.75, 1.1, GLASS).at(x, -4.6, 2.45) for x in (4.18, 5.02))
-    ).mirrored()
-    return shell + slopes + boards + door + windows + signboard(name, 4.6, 1.3, NAVY, CREAM).at(0, -4.6, 4.6)
+    window = (
+        block(1.9, 0.16, 1.4, CREAM).at(0, -4.5, 2.3)
+        + join(panel(0.75, 1.1, GLASS).tint("#FFFFFF", lambda point: 1.2 - point.z / 1.1 * 1.5).at(x, -4.6, 2.45) for x in (-0.42, 0.42))
+        + block(1.7, 0.1, 0.08, CREAM).at(0, -4.62, 2.96)
+        + block(2.2, 0.34, 0.12, shade(CREAM, 0.85)).at(0, -4.62, 2.2)
+    )
+    windows = (window.at(4.6) + post(0.08, 6.2, shade(wall, 0.6), 6).at(6.2, -4.62)).mirrored()
+    meter = block(0.7, 0.22, 0.9, "#5E6E82", 0.04).at(-4.6, -4.62, 0.6) + panel(0.26, 0.22, YELLOW).at(-4.6, -4.74, 1.12)
+    ring = life_ring().rot(x=90).at(4.6, -4.66, 1.3)
+    return (
+        shell + slopes + boards + door + windows + meter + ring
+        + signboard(name, 4.6, 1.3, NAVY, CREAM).at(0, -4.6, 4.6)
+    )
 
 
 def lighthouse():
