@@ -159,6 +159,15 @@ void IAPPopupController::ShowOfferPopup(const std::optional<OfferPopup>& popup, 
     StoreOfferItem& item = view.Instantiate(&*_popupParent);
     item.Setup(popup->offers.front(), &popup->buttons);
     _openPopupIds.insert(popupId);
+    FollowOfferPopup(item, popupId, homeButtonId, std::move(onClose), std::move(onPurchaseRewardsGranted));
+    item.Object().SetActive(true);
+    if (auto* window = item.Object().GetComponent<TweenWindow>()) window->SetActive(true);
+    QVKAnalyticsHelper::Instance()->PopupShown(popup->offers.front().offerID, "Offer");
+    OfferAPI::RecordPopupShown(*popup);
+}
+
+void IAPPopupController::FollowOfferPopup(StoreOfferItem& item, const std::string& popupId, const std::string& homeButtonId,
+                                          std::function<void()> onClose, std::function<void()> onPurchaseRewardsGranted) {
     // A view that sold its offer leaves the screen at once, but stays until its rewards have been shown, so that it can report them;
     // a grant kept for later, or one with nothing to show, ends the chain at once.
     auto rewardsShown = std::make_shared<bool>(false);
@@ -182,15 +191,11 @@ void IAPPopupController::ShowOfferPopup(const std::optional<OfferPopup>& popup, 
         purchaseDone();
         if (view && !view->Object().IsActiveSelf()) view->Object().Destroy();
     });
-    item.OnClosed.Subscribe(this, [this, popupId, onClose, view = Ref(&item)] {
+    item.OnClosed.Subscribe(this, [this, popupId, onClose = std::move(onClose), view = Ref(&item)] {
         _openPopupIds.erase(popupId);
         if (view) view->Object().Destroy();
         if (onClose) onClose();
     });
-    item.Object().SetActive(true);
-    if (auto* window = item.Object().GetComponent<TweenWindow>()) window->SetActive(true);
-    QVKAnalyticsHelper::Instance()->PopupShown(popup->offers.front().offerID, "Offer");
-    OfferAPI::RecordPopupShown(*popup);
 }
 
 // Home-screen offer buttons

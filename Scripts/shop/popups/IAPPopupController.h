@@ -35,6 +35,9 @@ private:
     void RunChain(Chain popups, size_t index, MenuActionDone onDone);
     void ShowOfferPopup(const std::optional<OfferPopup>& popup, std::function<void()> onClose,
                         std::function<void()> onPurchaseRewardsGranted);
+    /// Follows an offer pop-up's view until it has sold and shown what it sold, or has been closed.
+    void FollowOfferPopup(StoreOfferItem& item, const std::string& popupId, const std::string& homeButtonId, std::function<void()> onClose,
+                          std::function<void()> onPurchaseRewardsGranted);
 
     void SyncHomeOfferShellFromEligibility();
     bool IsEligible(const OfferHomeButton& entry) const;
