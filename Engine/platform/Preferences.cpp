@@ -20,6 +20,7 @@ struct PreferenceState {
     PreferenceFile::Keys changed;                 ///< Written or deleted since the last commit.
     std::set<std::string, std::less<>> mistyped;  ///< Keys already reported as holding the wrong type.
     std::unique_ptr<PreferenceFile> file;
+    Event<> onCommitted;
     bool inFrame = false;
     bool unsaved = false;
     bool commitDue = false;
@@ -42,7 +43,9 @@ struct PreferenceState {
             if (retryIn == 0)
                 Log::Error(fmt::format("[Preferences] Progress could not be saved and will be tried again: {}", error.what()));
             retryIn = RetryFrames;
+            return;
         }
+        onCommitted();
     }
 };
 
@@ -107,6 +110,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 bool Preferences::HasKey(std::string_view key) { return State().values.contains(key); }
 const PreferenceMap& Preferences::All() { return State().values; }
 bool Preferences::HasUnsavedWrites() { return State().unsaved; }
+Event<>& Preferences::OnCommitted() { return State().onCommitted; }
 
 void Preferences::Set(std::string_view key, PreferenceValue value) {
     PreferenceState& state = State();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "Engine/core/Event.h"
+
 namespace Kestrane {
 
 using PreferenceValue = std::variant<int, float, std::string>;
@@ -46,6 +48,10 @@ public:
     /// The frame loop's brackets; `EndFrame` commits what was saved between them.
     static void BeginFrame();
     static void EndFrame();
+
+    /// Raised after each commit that succeeds (in memory too, where a commit writes nothing): what was written before it is now as
+    /// durable as the store, for whatever keeps a file of its own in step with it.
+    static Event<>& OnCommitted();
 };
 
 }  // namespace Kestrane

@@ -42,7 +42,7 @@ View& Open(std::string_view path) {
 }  // namespace
 
 LocalPublisherSdk::LocalPublisherSdk(fs::path remoteConfigFolder, AdPlayback ads)
-    : _remoteConfigFolder(std::move(remoteConfigFolder)), _ads(ads), _journal(Files::DataFolder() / JournalName) {}
+    : _remoteConfigFolder(std::move(remoteConfigFolder)), _ads(ads), _journal(Files::DataFolder() / JournalName, JournalRecord) {}
 
 void LocalPublisherSdk::Setup(std::function<void(const std::string&)> onRemoteConfigReady) {
     _playerInfo.RecordSessionStart();

@@ -13,6 +13,8 @@ namespace Kestrane {
 class LocalPublisherSdk final : public Tracked, public IPublisherSdk {
 public:
     static constexpr const char* JournalName = "analytics.jsonl";
+    /// The store's record of the events that its latest commit took, until the journal has them.
+    static constexpr const char* JournalRecord = "analytics_journal_tail";
 
     /// <feature>/<file> below `remoteConfigFolder` are served as that feature's downloaded files; it may be empty.
     LocalPublisherSdk(std::filesystem::path remoteConfigFolder, AdPlayback ads);

@@ -1,9 +1,11 @@
 #include "Scripts/foundation/sdk/local/LocalPublisherSdk.h"
 
 #include "Engine/platform/Files.h"
+#include "Engine/platform/Preferences.h"
 #include "Scripts/foundation/sdk/QVKAds.h"
 #include "Scripts/foundation/sdk/QVKAnalytics.h"
 #include "Scripts/foundation/sdk/QVKCore.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
 #include "Tests/support/GameTest.h"
 
 namespace Kestrane {
@@ -43,18 +45,72 @@ TEST_F(LocalPublisherSdkTest, EventsAreJournalledWithTheirOrderAndTypes) {
     QVKAnalytics::LogEvent("one", {{"z", 1}, {"a", "1"}, {"f", 1.f}, {"b", true}, {"big", int64_t{1} << 60}});
     QVKAnalytics::LogEvent("two");
     EXPECT_EQ(Files::Read(Files::DataFolder() / LocalPublisherSdk::JournalName),
-              R"({"time":1799064000,"name":"one","params":{"z":1,"a":"1","f":1.0,"b":true,"big":1152921504606846976}})"
+              R"({"seq":1,"time":1799064000,"name":"one","params":{"z":1,"a":"1","f":1.0,"b":true,"big":1152921504606846976}})"
               "\n"
-              R"({"time":1799064000,"name":"two","params":{}})"
+              R"({"seq":2,"time":1799064000,"name":"two","params":{}})"
               "\n");
 }
 
-TEST_F(LocalPublisherSdkTest, TheJournalKeepsOnlyTheLatestLines) {
+class EventJournalTest : public GameTest {
+protected:
+    static constexpr const char* Record = "journal_tail";
+
+    std::optional<std::string> Lines() const { return Files::Read(file); }
+
     const std::filesystem::path file = Files::DataFolder() / "journal";
-    EventJournal journal(file, 8);
-    for (int i = 100; i < 107; ++i) journal.Append(i);
-    EXPECT_EQ(Files::Read(file.string() + ".old"), "104\n105\n");
-    EXPECT_EQ(Files::Read(file), "106\n");
+};
+
+TEST_F(EventJournalTest, ALineWaitsForTheCommitOfItsFrame) {
+    EventJournal journal(file, Record);
+    Preferences::BeginFrame();
+    journal.Append(Json::Object{{"name", "won"}});
+    EXPECT_EQ(Lines(), std::nullopt);
+    Preferences::EndFrame();
+    EXPECT_EQ(Lines(), "{\"seq\":1,\"name\":\"won\"}\n");
+}
+
+// The journal is gone before the store's commit, as when a kill falls between the commit and the write.
+TEST_F(EventJournalTest, WhatACommitTookIsWrittenByTheNextLaunchOnce) {
+    auto killed = std::make_unique<EventJournal>(file, Record);
+    killed->Append(Json::Object{{"name", "first"}});
+    Preferences::BeginFrame();
+    killed->Append(Json::Object{{"name", "bought"}});
+    killed->Append(Json::Object{{"name", "spent"}});
+    killed.reset();
+    Preferences::EndFrame();
+    EXPECT_EQ(Lines(), "{\"seq\":1,\"name\":\"first\"}\n");
+
+    for (int launch = 0; launch < 2; ++launch) {
+        const EventJournal relaunched(file, Record);
+    }
+    EventJournal(file, Record).Append(Json::Object{{"name", "next"}});
+    EXPECT_EQ(Lines(),
+              "{\"seq\":1,\"name\":\"first\"}\n{\"seq\":2,\"name\":\"bought\"}\n{\"seq\":3,\"name\":\"spent\"}\n"
+              "{\"seq\":4,\"name\":\"next\"}\n");
+}
+
+TEST_F(EventJournalTest, APartLineLeftByAKillIsWrittenWhole) {
+    EventJournal(file, Record).Append(Json::Object{{"name", "torn"}});
+    std::filesystem::resize_file(file, 9);
+    const EventJournal relaunched(file, Record);
+    EXPECT_EQ(Lines(), "{\"seq\":1,\"name\":\"torn\"}\n");
+}
+
+TEST_F(EventJournalTest, AnUnreadableRecordIsSaidAndTheNumbersGoOnFromTheFile) {
+    EventJournal(file, Record).Append(Json::Object{{"name", "kept"}});
+    LocalStorage::SetString(Record, "[{\"seq\":");
+    EventJournal(file, Record).Append(Json::Object{{"name", "after"}});
+    EXPECT_TRUE(Logged("cannot be read"));
+    EXPECT_EQ(Lines(), "{\"seq\":1,\"name\":\"kept\"}\n{\"seq\":2,\"name\":\"after\"}\n");
+}
+
+TEST_F(EventJournalTest, OnlyTheLatestLinesAreKept) {
+    EventJournal journal(file, Record, 20);
+    for (int i = 1; i < 8; ++i) journal.Append(Json::Object{});
+    EXPECT_EQ(Files::Read(file.string() + ".old"), "{\"seq\":5}\n{\"seq\":6}\n");
+    EXPECT_EQ(Lines(), "{\"seq\":7}\n");
+    EventJournal(file, Record).Append(Json::Object{});
+    EXPECT_EQ(Lines(), "{\"seq\":7}\n{\"seq\":8}\n");
 }
 
 TEST_F(LocalPublisherSdkTest, ThePlayersHistoryOutlivesSessions) {
