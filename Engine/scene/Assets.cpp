@@ -3,12 +3,10 @@
 #include <cxxabi.h>
 
 #include <fstream>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "Engine/core/AppOwned.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Memory.h"
 #include "Engine/core/Strings.h"
 #include "Engine/scene/Registry.h"
 #include "Engine/scene/Styles.h"
@@ -155,7 +153,7 @@ int AssetCache::ReleaseUnused(std::initializer_list<std::type_index> types) {
         released += int(unused.size());
         more = !unused.empty();
     }
-    GiveBackFreedMemory();
+    Memory::GiveBackFreed();
     return released;
 }
 
@@ -165,12 +163,6 @@ std::vector<std::pair<std::string, std::string>> AssetCache::Loaded() {
         if (asset) loaded.emplace_back(ReadableName(key.first), key.second);
     }
     return loaded;
-}
-
-void AssetCache::GiveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 std::shared_ptr<DataAsset> AssetCache::LoadData(std::string_view path, DataFactory fallback) {

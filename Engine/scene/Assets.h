@@ -64,8 +64,6 @@ struct AssetCache {
     /// Forgets the loaded assets of these types that nothing else holds, then those that only they held, and gives the freed memory
     /// back; each is loaded again when next asked for. Only for types that are read from their file alone. Answers how many went.
     static int ReleaseUnused(std::initializer_list<std::type_index> types);
-    /// Hands the memory that has been freed back to the system, as after a level has gone.
-    static void GiveBackFreedMemory();
     /// Every loaded asset: its type's name and its path.
     static std::vector<std::pair<std::string, std::string>> Loaded();
     static std::shared_ptr<DataAsset> LoadData(std::string_view path, DataFactory fallback);

@@ -2,6 +2,7 @@
 
 #include "Engine/Modules.h"
 #include "Engine/audio/AudioDevice.h"
+#include "Engine/core/Memory.h"
 #include "Engine/core/Random.h"
 #include "Engine/platform/Device.h"
 #include "Engine/platform/Files.h"
@@ -38,6 +39,7 @@ void OpenAudio() {
 }  // namespace
 
 Game::Game(const GameOptions& options) : _stepsWallClock(options.now.has_value()) {
+    Memory::KeepLargeBlocksApart();
     BuildSettings::Current() = options.build;
     if (options.seed) Random::Seed(*options.seed);
     if (options.now) WallClock::Set(*options.now);

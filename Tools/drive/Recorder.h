@@ -23,6 +23,7 @@ public:
     std::vector<AnalyticsEvent> TakeEvents() { return std::exchange(_events, {}); }
     int LogCount() const { return int(_log.size()); }
     int EventCount() const { return int(_events.size()); }
+    int SoundCount() const { return int(_sounds.size()); }
     /// The clips' resource paths, in the order they started.
     std::vector<std::string> TakeSounds() { return std::exchange(_sounds, {}); }
 

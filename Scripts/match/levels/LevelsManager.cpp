@@ -1,6 +1,7 @@
 #include "Scripts/match/levels/LevelsManager.h"
 
 #include "Engine/core/Format.h"
+#include "Engine/core/Memory.h"
 #include "Engine/physics/Physics.h"
 #include "Engine/render/RenderAssets.h"
 #include "Engine/scene/Scenes.h"
@@ -56,7 +57,7 @@ void LevelsManager::SetLevel(const Arena& arena, int variant, Callback onLoaded)
 
 void LevelsManager::SetLevel(const Arena& arena, const ArenaVariant& variant, Callback onLoaded) {
     const bool otherArena = _currentArena.Data && _currentArena.Data != arena.Data;
-    Clear();
+    RemoveLevel();
     _release.Stop();
     _release = StartRoutine(ReleaseLastLevel(otherArena));
     _currentArena = arena;
@@ -81,9 +82,24 @@ Routine LevelsManager::ReleaseLastLevel(bool otherArena) {
     Log::Info(Format("[Arenas] let go of {0} templates, models and textures that the last arena used", released));
 }
 
+// Going home lets a match's level go, and the allocator would keep what it freed for the next level: the home screen can do with less.
+Routine LevelsManager::GiveBackLastLevel() {
+    co_await NextFrame{};
+    Memory::GiveBackFreed();
+}
+
 void LevelsManager::Clear() {
-    if (const Ref<LevelController> level = std::exchange(_currentLevel, nullptr)) Remove(level->Object());
-    if (const Ref<SceneObject> scene = std::exchange(_loadedScene, nullptr)) Remove(*scene);
+    if (!RemoveLevel()) return;
+    _release.Stop();
+    _release = StartRoutine(GiveBackLastLevel());
+}
+
+bool LevelsManager::RemoveLevel() {
+    const Ref<LevelController> level = std::exchange(_currentLevel, nullptr);
+    const Ref<SceneObject> scene = std::exchange(_loadedScene, nullptr);
+    if (level) Remove(level->Object());
+    if (scene) Remove(*scene);
+    return level || scene;
 }
 
 }  // namespace Kestrane

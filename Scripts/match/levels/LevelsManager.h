@@ -36,6 +36,7 @@ public:
     void SetLevel(const Arena& arena, int variant, Callback onLoaded);
     void SetLevel(const Arena& arena, const ArenaVariant& variant, Callback onLoaded);
     void SetTutorialLevel(Callback onLoaded) { SetLevel(_arenaConfig->Tutorial, 0, std::move(onLoaded)); }
+    /// Takes the level away, and once it has gone gives back the memory that it took.
     void Clear();
 
     int GetNextVariantCounter(const Arena& arena) const;
@@ -54,6 +55,8 @@ private:
     /// Once the level that was replaced has gone, gives back the memory that it took, and when it was of another arena lets go of the
     /// art that only that arena used: a player keeps to one arena at a time.
     Routine ReleaseLastLevel(bool otherArena);
+    Routine GiveBackLastLevel();
+    bool RemoveLevel();
 
     Asset<ArenaConfig> _arenaConfig;
     Asset<ArenaUnlockTrophiesConfig> _unlockTrophiesConfig;

@@ -109,9 +109,10 @@ Json Census(Driver& driver, const CommandArguments& arguments) {
         {"tweens", AppOwned<TweenPlayer>().Count()},
         {"heap_mb", std::round(double(heap.uordblks + heap.hblkhd) / Megabyte * 100) / 100},
         {"heap_free_mb", std::round(double(heap.fordblks) / Megabyte * 100) / 100},  // Freed, and kept by the allocator.
-        {"recorded",
-         Json::Object{
-             {"log", driver.Recorded().LogCount()}, {"events", driver.Recorded().EventCount()}, {"frames", driver.Stats().FrameCount()}}},
+        {"recorded", Json::Object{{"log", driver.Recorded().LogCount()},
+                                  {"events", driver.Recorded().EventCount()},
+                                  {"sounds", driver.Recorded().SoundCount()},
+                                  {"frames", driver.Stats().FrameCount()}}},
     };
 }
 
