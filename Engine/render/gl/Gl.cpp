@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <ctime>
-#include <string_view>
 #include <utility>
 
 namespace Kestrane::Gl {
@@ -93,12 +92,6 @@ void TimeDraws(bool on) {
 }
 
 double TakeDrawMilliseconds() { return std::exchange(TimeInDraws().milliseconds, 0); }
-
-bool IsSoftware() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name ? name : "";
-    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
-}
 
 void DeleteBuffer(GLuint name) { glDeleteBuffers(1, &name); }
 void DeleteFramebuffer(GLuint name) { glDeleteFramebuffers(1, &name); }

@@ -61,9 +61,6 @@ void TimeDraws(bool on);
 /// Milliseconds of that time since the last call.
 double TakeDrawMilliseconds();
 
-/// Whether the driver rasterises on the CPU, where every fragment is dear.
-bool IsSoftware();
-
 void DeleteBuffer(GLuint name);
 void DeleteFramebuffer(GLuint name);
 void DeleteProgram(GLuint name);
