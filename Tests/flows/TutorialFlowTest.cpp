@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Selectable.h"
 #include "Engine/ui/UIInspector.h"
 #include "Scripts/foundation/menu_queue/MenuActionQueue.h"
 #include "Scripts/foundation/ports/IHomeTab.h"
@@ -293,6 +294,56 @@ TEST_P(AmmoRelaunch, PicksUpWhereTheAmmunitionWasLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, AmmoRelaunch, testing::Range(0, 4));
+
+/// The ammunition is taught inside its pop-ups. Their veil and the dim keep them open while the hand points, but once a step's control
+/// is out of reach the screen is free, and the player may close them by their close buttons. The lesson then goes back to a control
+/// still on screen, or is over once the ammunition is on; it never waits for a pop-up that has gone, holding the home page's queue,
+/// nor counts as learnt before the ammunition is equipped.
+struct AmmoPopupLeft {
+    int followed;  ///< Taps of the hand first.
+    /// Close buttons tapped then, the innermost first, each once the control of the step shown is out of reach.
+    std::vector<const char*> closes;
+    const char* resumesAt;  ///< The step shown again.
+};
+
+class AmmoPopupClosedMidway : public TutorialFlow, public testing::WithParamInterface<AmmoPopupLeft> {};
+
+TEST_P(AmmoPopupClosedMidway, NeitherHangsNorCountsWhatWasNotTaught) {
+    const AmmoPopupLeft& param = GetParam();
+    LaunchAtFirstAmmoUnlock();
+    for (int i = 0; i < param.followed; ++i) ASSERT_TRUE(FollowHand());
+    // The back key and a tap beside the pop-up leave it, and the lesson, as they were.
+    Do("key Escape");
+    Do("tap 20 20");
+    Do("wait 0.5");
+    EXPECT_EQ(Runner().CurrentStep()->StepId, param.followed == 1 ? "select_ammo" : "equip_ammo");
+    for (const char* close : param.closes) {
+        ASSERT_TRUE(Target().has_value()) << "the hand went away";
+        // The control goes out of reach, and the dim with it.
+        FindInScenes<TutorialHighlightController>()->TargetObject()->GetComponent<Selectable>()->SetInteractable(false);
+        Do("wait 0.2");
+        ASSERT_FALSE(Target().has_value());
+        Do(fmt::format("tap '{}'", close));
+        Do("wait 0.5");
+    }
+    ASSERT_TRUE(Runner().IsTutorialRunning());
+    EXPECT_FALSE(Completed(TutorialType::SpecialAmmoEquip));
+    Player().WaitUntil([] { return Target().has_value(); }, "the hand again", 5);
+    EXPECT_EQ(Runner().CurrentStep()->StepId, param.resumesAt);
+    FollowToTheEnd();
+    EXPECT_TRUE(Completed(TutorialType::SpecialAmmoEquip));
+    EXPECT_NE(FindInScenes<SpecialAmmoController>()->GetEquippedAmmo(), SpecialAmmoType::Default);
+    ExpectPlayable();
+}
+
+constexpr const char* InventoryClose = "AmmoInventoryPopup/Frame/Close";
+constexpr const char* DetailsClose = "AmmoDetailsPopup/Frame/Close";
+
+INSTANTIATE_TEST_SUITE_P(EachStep, AmmoPopupClosedMidway,
+                         testing::Values(AmmoPopupLeft{1, {InventoryClose}, "open_ammo_inventory"},
+                                         AmmoPopupLeft{2, {DetailsClose}, "select_ammo"},
+                                         AmmoPopupLeft{2, {DetailsClose, InventoryClose}, "open_ammo_inventory"}),
+                         [](const auto& info) { return fmt::format("After{}Closing{}", info.param.followed, info.param.closes.size()); });
 
 /// The same for the booster chest, which counts as seen once it is opened.
 class BoosterRelaunch : public TutorialFlow, public testing::WithParamInterface<int> {};

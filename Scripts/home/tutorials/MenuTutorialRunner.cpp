@@ -158,10 +158,10 @@ void MenuTutorialRunner::CompleteStep(TutorialType type, std::string_view stepId
     ShowCurrentStep();
 }
 
-void MenuTutorialRunner::Rewind(TutorialType type) {
-    if (!IsRunning(type) || _stepIndex == 0) return;
-    Log::Info(Format("MenuTutorialRunner: tutorial {0} goes back to its first step.", type));
-    _stepIndex = 0;
+void MenuTutorialRunner::Rewind(TutorialType type, int toStep) {
+    if (!IsRunning(type) || toStep < 0 || toStep >= _stepIndex) return;
+    Log::Info(Format("MenuTutorialRunner: tutorial {0} goes back to its step {1}.", type, toStep));
+    _stepIndex = toStep;
     ShowCurrentStep();
 }
 

@@ -38,8 +38,9 @@ public:
     bool TryStart(TutorialType type, std::function<void()> onFinished = nullptr);
     /// Ignored unless that type runs and its current step has that identifier.
     void CompleteStep(TutorialType type, std::string_view stepId);
-    /// Takes the running tutorial of that type back to its first step. Each step is reported again as it is done again.
-    void Rewind(TutorialType type);
+    /// Takes the running tutorial of that type back to an earlier step, its first unless told. Each step is reported again as it is done
+    /// again.
+    void Rewind(TutorialType type, int toStep = 0);
     /// Ends the tutorial of that type as completed, after its last step or before it.
     void FinishTutorial(TutorialType type);
     bool IsCompleted(TutorialType type) const;

@@ -5,6 +5,7 @@
 #include "Scripts/foundation/menu_queue/MenuActionQueue.h"
 #include "Scripts/foundation/windows/TabsManager.h"
 #include "Scripts/home/tutorials/MenuTutorialRunner.h"
+#include "Scripts/home/tutorials/TutorialTargetRegistry.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/boosters/BoosterController.h"
 #include "Scripts/progression/chests/GearChestController.h"
@@ -67,6 +68,7 @@ void MenuUITutorialHandler::OnDestroy() {
 // that way counts as its step; otherwise the step would wait for an item that has left the list. Looked at a frame later, so that a
 // pick by the hand has already moved the tutorial on.
 void MenuUITutorialHandler::Update() {
+    FollowClosedAmmoPopups();
     if (!gearUI || _menuTutorialRunner->RunningType() != TutorialType::Merge) return;
     const size_t picked = gearUI->MergePicks().size();
     const char* steps[] = {SelectFirstItemStepId, SelectSecondItemStepId, SelectThirdItemStepId};
@@ -86,6 +88,30 @@ void MenuUITutorialHandler::OnHomeTabActivated() {
     if (step->StepId == HomeTabStepId) return _menuTutorialRunner->CompleteStep(*type, HomeTabStepId);
     if (_menuTutorialRunner->IsCompleted(*type)) return _menuTutorialRunner->FinishTutorial(*type);
     _menuTutorialRunner->Rewind(*type);
+}
+
+// The ammunition is taught inside its pop-ups. While a step's control is out of reach the screen is free to touch, so the player may close
+// the pop-up that holds it; the step would then wait for a control that is gone, with nothing on screen to say so, and hold the menu
+// queue behind it. Seen a frame later, when a tap by the hand has already moved the lesson on: the lesson goes back to the latest step
+// whose control is still on screen, or ends when the ammunition is on.
+void MenuUITutorialHandler::FollowClosedAmmoPopups() {
+    constexpr TutorialType type = TutorialType::SpecialAmmoEquip;
+    const TutorialStepConfig* step = _menuTutorialRunner->RunningType() == type ? _menuTutorialRunner->CurrentStep() : nullptr;
+    if (!step) return _ammoStepOnScreen.reset();
+    if (TutorialTargetRegistry::TryGet(step->StepId)) {
+        _ammoStepOnScreen = step->StepId;
+        return;
+    }
+    if (_ammoStepOnScreen != step->StepId) return;  // Its pop-up has not opened yet.
+    _ammoStepOnScreen.reset();
+    if (step->StepId == EquipAmmoStepId && _specialAmmoController->GetEquippedAmmo() != SpecialAmmoType::Default) {
+        return _menuTutorialRunner->CompleteStep(type, step->StepId);
+    }
+    if (_menuTutorialRunner->IsCompleted(type)) return _menuTutorialRunner->FinishTutorial(type);
+    const std::vector<TutorialStepConfig>& steps = _menuTutorialRunner->GetConfig(type)->Steps();
+    int back = int(step - steps.data()) - 1;
+    while (back > 0 && !TutorialTargetRegistry::TryGet(steps[size_t(back)].StepId)) --back;
+    _menuTutorialRunner->Rewind(type, back);
 }
 
 // The gear page lays out its list whenever it shows, so the targets of its steps can always be found once the player is there.

@@ -35,6 +35,7 @@ public:
     /// The first and last steps of the lessons held on the gear page.
     static constexpr const char* OpenGearTabStepId = "open_gear_tab";
     static constexpr const char* HomeTabStepId = "home_tab";
+    static constexpr const char* EquipAmmoStepId = "equip_ammo";
 
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
@@ -55,6 +56,7 @@ private:
     bool IndependentCheck(bool isAppStart) const;
     bool IsGearScreenReady() const;
     void OnHomeTabActivated();
+    void FollowClosedAmmoPopups();
 
     void RunOnboardingTutorials(MenuContext context, MenuActionDone onDone);
     void FinishChain();
@@ -90,6 +92,7 @@ private:
     std::optional<DelegateMenuAction> _menuAction;
     MenuActionDone _onChainFinished;
     GearItem _scrolledTo;
+    std::optional<std::string> _ammoStepOnScreen;  ///< The ammunition lesson's step whose control has been seen.
 };
 
 }  // namespace Kestrane
