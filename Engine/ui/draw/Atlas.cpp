@@ -20,6 +20,8 @@ constexpr float MostMagnified = 0.95f;
 constexpr float MostMinified = 1.6f;
 constexpr float GrowthStep = 1.35f;
 constexpr float QuickTexels = 256 * 256;
+// The most of a large picture handed to its texture in one frame.
+constexpr int64_t BandTexels = 512 * 1024;
 
 /// The picture with its outermost texels repeated once, so that filtering never reaches a neighbour.
 Bitmap WithMargin(const Bitmap& picture) {
@@ -67,24 +69,56 @@ bool Atlas::IsPage(const Texture* texture) const {
 }
 
 bool Atlas::FinishRasters() {
-    if (_pending.empty()) return false;
+    if (_pending.empty() && _uploads.empty()) return false;
     for (const PendingRaster& pending : _pending) pending.bitmap.wait();
-    TakeFinishedRasters();
+    TakeFinishedRasters(true);
     return true;
 }
 
-void Atlas::TakeFinishedRasters() {
+void Atlas::TakeFinishedRasters(bool all) {
     std::erase_if(_pending, [&](PendingRaster& pending) {
         if (pending.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         std::optional<Bitmap> bitmap = pending.bitmap.get();
         if (!bitmap) Log::Error(pending.name + ": not a readable image");
-        _sprites[pending.sprite].push_back(Raster{pending.density, Add(bitmap ? *bitmap : Bitmap(1, 1)), _frame});
+        if (bitmap && std::max(bitmap->width, bitmap->height) > LargestShared) {
+            _uploads.push_back({pending.sprite, pending.density, std::move(*bitmap), nullptr});
+        } else {
+            _sprites[pending.sprite].push_back(Raster{pending.density, Add(bitmap ? *bitmap : Bitmap(1, 1)), _frame});
+        }
+        return true;
+    });
+
+    // Until its last band is in, the sprite is shown at the nearest size it has, as while it was being made.
+    int64_t allowance = BandTexels;
+    std::erase_if(_uploads, [&](Upload& upload) {
+        const Bitmap& bitmap = upload.bitmap;
+        if (!upload.texture) {
+            // Making the texture is a frame's share of its own: the driver allocates all of it.
+            upload.texture = std::make_unique<Texture>(bitmap.width, bitmap.height);
+            if (!all) allowance = 0;
+        }
+        while (upload.rows < bitmap.height && (all || allowance > 0)) {
+            const int rows = std::min(bitmap.height - upload.rows, int(std::max<int64_t>(1, BandTexels / bitmap.width)));
+            upload.texture->Upload(0, upload.rows, bitmap.width, rows, bitmap.At(0, upload.rows));
+            upload.rows += rows;
+            allowance -= int64_t{bitmap.width} * rows;
+        }
+        if (upload.rows < bitmap.height) return false;
+        _texels += int64_t{bitmap.width} * bitmap.height;
+        const Texture& own = *_textures.emplace_back(std::move(upload.texture));
+        _sprites[upload.sprite].push_back(Raster{upload.density, {&own, {0, 1, 1, -1}}, _frame});
         return true;
     });
 }
 
+bool Atlas::IsQueued(uint64_t sprite) const {
+    return std::ranges::any_of(_pending, [&](const PendingRaster& pending) { return pending.sprite == sprite; }) ||
+           std::ranges::any_of(_uploads, [&](const Upload& upload) { return upload.sprite == sprite; });
+}
+
 void Atlas::Reset() {
     _sprites.clear();
+    _uploads.clear();
     _glyphs.clear();
     _shelves.clear();
     _textures.clear();
@@ -119,8 +153,7 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
         return rasters.emplace_back(Raster{quick, Add(sprite.Rasterise(quick)), _frame}).region;
     }
 
-    const bool queued = std::ranges::any_of(_pending, [&](const PendingRaster& pending) { return pending.sprite == sprite.Id(); });
-    if (!queued) _pending.push_back({sprite.Id(), next, _worker.Run(sprite.RasterJob(next)), sprite.Name()});
+    if (!IsQueued(sprite.Id())) _pending.push_back({sprite.Id(), next, _worker.Run(sprite.RasterJob(next)), sprite.Name()});
     const auto nearest =
         std::ranges::min_element(rasters, {}, [&](const Raster& raster) { return std::abs(std::log(raster.density / wanted)); });
     nearest->shown = _frame;

@@ -32,8 +32,9 @@ struct AtlasGlyph {
 /// Keeps sprites, at the sizes at which they are shown, and glyphs on a few large textures, so that a screen is a few draw calls.
 /// Texels are premultiplied; a glyph has its distance in all four channels. Regions are valid until the next `BeginFrame`.
 /// A sprite's first raster is made at once; one at another size is made on a worker, and until it is ready the nearest is shown, so
-/// that an image that grows or shrinks never holds up a frame. When more has piled up than the screens in use can need, the large
-/// pictures with textures of their own that the last frame did not show go first; only if that is not enough does it start afresh,
+/// that an image that grows or shrinks never holds up a frame; one too large to share a page is handed to its texture over a few
+/// frames, as copying it whole took a software driver several milliseconds. When more has piled up than the screens in use can need, the
+/// large pictures with textures of their own that the last frame did not show go first; only if that is not enough does it start afresh,
 /// and even then the glyphs' distance fields are kept, which take far longer to make than to copy.
 class Atlas {
 public:
@@ -66,12 +67,22 @@ private:
         std::future<std::optional<Bitmap>> bitmap;
         std::string name;  ///< For the log.
     };
+    /// A finished raster too large to share a page, handed to its own texture a band of rows a frame.
+    struct Upload {
+        uint64_t sprite;
+        float density;
+        Bitmap bitmap;
+        std::unique_ptr<Texture> texture;
+        int rows = 0;  ///< Handed over so far, from the top.
+    };
 
     void Reset();
     /// Lets go of the textures of their own that no sprite shown in the last frame is on.
     void DropUnshownTextures();
     bool IsPage(const Texture* texture) const;
-    void TakeFinishedRasters();
+    /// `all` hands every upload over at once; otherwise a frame takes at most a band's worth.
+    void TakeFinishedRasters(bool all = false);
+    bool IsQueued(uint64_t sprite) const;
     AtlasRegion Add(const Bitmap& bitmap);
     Texture& AddTexture(int width, int height);
     Shelf& ShelfFor(int width, int height);
@@ -85,6 +96,7 @@ private:
     AtlasRegion _white;
     std::unordered_map<uint64_t, std::vector<Raster>> _sprites;
     std::vector<PendingRaster> _pending;
+    std::vector<Upload> _uploads;
     std::map<std::pair<const Typeface*, uint32_t>, AtlasGlyph> _glyphs;
     std::map<std::pair<const Typeface*, uint32_t>, GlyphField> _fields;  ///< Outlive the textures.
     int64_t _frame = 0;
