@@ -147,6 +147,34 @@ TEST_F(GearRulesTest, ATapOnTheTrackBeforeItsChestIsReadyReddensTheCountAndShrin
     EXPECT_EQ(count.GetColor(), resting);
 }
 
+TEST_F(GearRulesTest, TheEquipButtonCarriesABadgeOnlyWhileNothingIsWornInTheItemsSlot) {
+    LaunchHome();
+    Own("SteelPot");
+    const auto badged = [this] {
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items())
+            if (element["path"].AsString().ends_with("Choices/Equip/Badge/Swing/Indicator/Count")) return true;
+        return false;
+    };
+    const auto open = [this](const std::string& item) {
+        Do("until tappable " + item + " 5");
+        Do("tap " + item);
+        Do("until tappable Equip 5");
+        Do("wait 0.6");
+    };
+    Do("tap GearTab");
+    open("Items/SteelPot");
+    EXPECT_TRUE(badged()) << "an empty hat slot";
+    Do("tap Equip");
+    Do("wait 0.6");
+    open("HatSlot");
+    EXPECT_FALSE(badged()) << "the same helmet, worn";
+    Do("tap Close");
+    Do("wait 0.6");
+    open("WeaponSlot");
+    EXPECT_FALSE(badged()) << "the worn weapon";
+}
+
 TEST_F(GearRulesTest, AMergeIsConfirmedOnce) {
     LaunchHome();
     for (int i = 0; i < 3; ++i) Own("SteelPot");

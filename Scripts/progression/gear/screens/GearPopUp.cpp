@@ -7,6 +7,7 @@
 #include "Scripts/foundation/effects/TitleUIVFX.h"
 #include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
+#include "Scripts/foundation/widgets/NotificationDisplay.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/progression/gear/EquipmentManager.h"
 #include "Scripts/progression/gear/GearAnalytics.h"
@@ -27,7 +28,7 @@ void GearPopUp::Describe(Fields& fields) {
     fields("display", _display)("nameText", _nameText)("descriptionText", _descriptionText)("levelText", _levelText);
     fields("statText", _statText)("statIcon", _statIcon)("priceText", _priceText)("equipText", _equipText);
     fields("upgradeSound", _upgradeSound)("equipSound", _equipSound)("levelUpTitle", _levelUpTitle);
-    fields("counterSound", _counterSound);
+    fields("counterSound", _counterSound)("equipBadge", _equipBadge);
 }
 
 void GearPopUp::DescribeActions(Actions& actions) {
@@ -45,7 +46,10 @@ void GearPopUp::Show(GearItem item) {
     _item = std::move(item);
     SetActive(true);
     QVKAnalyticsHelper::Instance()->PopupShown("gear_upgrade", "Gear");
-    _equipText->SetText(_equipment->TryGetEquipment(_item->Slot()) == _item ? "Unequip" : "Equip");
+    const GearItem worn = _equipment->TryGetEquipment(_item->Slot());
+    _equipText->SetText(worn == _item ? "Unequip" : "Equip");
+    // An empty slot is worth a nudge: whatever goes in it adds to the player's stats.
+    if (_equipBadge) _equipBadge->ShowNotification(!worn, worn != nullptr);
     _nameText->SetText(_item->Config->ElementName());
     _descriptionText->SetText(_item->Config->Description());
     _display->SetData(_item);

@@ -13,6 +13,7 @@ class GearUpgradeController;
 class ITopUp;
 class TitleUIVFX;
 class IWeeklyMissionProgress;
+class NotificationDisplay;
 
 /// One item's details, where it is equipped, unequipped and levelled up.
 class GearPopUp : public TweenWindow {
@@ -37,7 +38,8 @@ private:
     Ref<GearDisplay> _display;
     Ref<Text> _nameText, _descriptionText, _levelText, _statText, _priceText, _equipText;
     Ref<Image> _statIcon;
-    Ref<TitleUIVFX> _levelUpTitle;  ///< Pops up over the item at each level-up.
+    Ref<TitleUIVFX> _levelUpTitle;         ///< Pops up over the item at each level-up.
+    Ref<NotificationDisplay> _equipBadge;  ///< On the Equip button while nothing is worn in the item's slot.
     Asset<AudioClipExtended> _upgradeSound, _equipSound, _counterSound;
 
     Ref<EquipmentManager> _equipment;
