@@ -25,6 +25,7 @@ void ShotInfo::Describe(Fields& fields) {
     fields("damageBoostVFX", _damageBoostVFX)("delay", _startDelay)("hideDelay", _hideDelay)("movementOffset", _movementOffset);
     fields("showUnderlayDuration", _showUnderlayDuration)("showUnderlayEase", _showUnderlayEase)("rgbDuration", _rgbDuration)("rgbCurve",
                                                                                                                               _rgbCurve);
+    fields("rgbBlurRadius", _rgbBlurRadius);
     fields("showIconTime", _showIconTime)("showIconDuration", _showIconDuration)("showIconEase", _showIconEase);
     fields("showTextTime", _showTextTime)("showTextDuration", _showTextDuration)("showTextEase", _showTextEase);
 }
@@ -99,7 +100,9 @@ Tween ShotInfo::SlideIcon(bool isCritical) {
                             .Join(UITween::Fade(*_icon, 1, _showIconDuration / 2).SetEase(Ease::OutCubic));
     if (!isCritical) return slide;
     return slide.Join(Tween::Scale(_icon, SlamScale, 1, _showIconDuration).SetEase(Ease::InBack))
-        .Join(Tween::Value(this, 0, 1, _rgbDuration, [this](float smear) { _iconEffect->SetBlur(smear); }).SetEase(_rgbCurve));
+        .Join(Tween::Value(this, 0, 1, _rgbDuration, [this](float split) {
+                  _iconEffect->SetBlur(split * _rgbBlurRadius);
+              }).SetEase(_rgbCurve));
 }
 
 }  // namespace Kestrane

@@ -43,7 +43,8 @@ private:
     std::vector<Ref<ParticleSystem>> _hitVFXs, _criticalVFXs;
     Ref<SceneObject> _damageBoostVFX;
     Ref<UIEffect> _iconEffect;
-    Curve _rgbCurve;
+    Curve _rgbCurve;             ///< How far the icon of a head hit or a blast splits its colours, over time; 1 is full.
+    float _rgbBlurRadius = 40;   ///< Canvas units of blur that stand for a full split.
     float _movementOffset = 50;  ///< Canvas units.
     // Seconds.
     float _startDelay = 0.25f, _hideDelay = 3, _showUnderlayDuration = 0.5f, _rgbDuration = 1;
