@@ -111,6 +111,27 @@ TEST_F(VictoryPathFlowTest, AMatchInALowerArenaNamesTheArenaThatCountsAndLeavesT
     EXPECT_TRUE(RunShows("step 0, hearts 2/3"));
 }
 
+TEST_F(VictoryPathFlowTest, OnAPhoneWithANotchTheMapsControlsKeepClearOfItAndOfTheGestureBar) {
+    constexpr int Top = 48, Bottom = 34;  // Pixels of the 540 x 1170 screen.
+    options.window.insets = {.bottom = Bottom, .top = Top};
+    FirstVisit();
+    Do("tap " + std::string(HomeButton));
+    ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 10));
+    Do("wait 1");
+
+    int controls = 0;
+    const Json ui = Do("ui");
+    for (const Json& element : ui["elements"].Items()) {
+        const std::string path = element["path"].AsString();
+        if (!path.starts_with(Map + std::string("/Safe/"))) continue;
+        const Json::Array& rect = element["rect"].Items();
+        EXPECT_GE(rect[1].AsInteger(), Top) << path;
+        EXPECT_LE(rect[1].AsInteger() + rect[3].AsInteger(), 1170 - Bottom) << path;
+        controls += element["tappable"].AsBool();
+    }
+    EXPECT_GE(controls, 3) << "The info and close buttons at the top, the extra heart at the bottom.";
+}
+
 TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
     options.stored["gems"] = 60;
     FirstVisit();
