@@ -115,6 +115,7 @@ Window::Window(const WindowOptions& options) {
     surface.inUse = true;
     if (options.offscreen) {
         Screen::Resize(options.width, options.height);
+        Screen::SetInsets(options.insets);
         return;
     }
     SDL_GL_SetSwapInterval(1);

@@ -15,6 +15,7 @@ struct WindowOptions {
     int width = Screen::DefaultWidth;    ///< Pixels. On a desktop too small for it the window shrinks, keeping its shape.
     int height = Screen::DefaultHeight;  ///< Pixels.
     bool offscreen = false;              ///< Draws with no display, for the driver and tests.
+    Screen::Insets insets;               ///< Pixels that a phone's notch and gesture bar would take; offscreen only.
     std::filesystem::path icon;
 };
 

@@ -91,6 +91,25 @@ TEST_F(CarouselTest, AShortDragSnapsBackAndALongOneMovesOneCard) {
     EXPECT_EQ(Switches(), std::vector<std::string>{R"(arenaSwitch previous_missionID=5 current_missionID=4 switch_type="manual")"});
 }
 
+TEST_F(CarouselTest, ASwipeThatStartsOnASideButtonTurnsItAndATapStillOpensTheButton) {
+    LaunchWithTrophies(5000);
+    std::string centre;
+    const Json ui = Do("ui");
+    for (const Json& element : ui["elements"].Items()) {
+        if (!element["path"].AsString().ends_with("OfferButtonsLeft/WeeklyMissionsButton/Face")) continue;
+        const Json::Array& rect = element["rect"].Items();
+        centre = std::to_string(rect[0].AsInteger() + rect[2].AsInteger() / 2) + " " +
+                 std::to_string(rect[1].AsInteger() + rect[3].AsInteger() / 2);
+    }
+    ASSERT_FALSE(centre.empty());
+    Do("drag " + centre + " 530 " + centre.substr(centre.find(' ') + 1) + " 0.3");
+    Do("wait 0.5");
+    EXPECT_EQ(Carousel().CurrentLevelIndex(), 3);
+    EXPECT_ANY_THROW(Do("until text 'Weekly missions' 0.5")) << "A swipe is no tap.";
+    Do("tap WeeklyMissionsButton/Face");
+    EXPECT_NO_THROW(Do("until text 'Weekly missions' 3"));
+}
+
 TEST_F(CarouselTest, TwoThresholdsAtOnceShowOnlyTheHigherUnlockAndAFallRelocks) {
     LaunchWithTrophies(100);
     EXPECT_EQ(Locks(), "01111");

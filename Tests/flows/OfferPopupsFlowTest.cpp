@@ -145,7 +145,7 @@ TEST_F(OfferPopupsFlow, OfferButtonsTakeTheirColumnAndPriorityAndMayBuyAtOnce) {
     EXPECT_TRUE(right[0] >= 0 && right[0] < right[1] && right[1] < right[2]) << "Priorities 1, 5 and then the later 5, on the right.";
     EXPECT_GE(Tops({"OfferButtonsLeft/AmmoPack/Face"})[0], 0) << "Any column but 2 is the left one.";
     {
-        // Five on the right: none covers another or reaches down to the upgrade bar.
+        // Five on the right, in a list that shows three: none covers another or reaches down to the upgrade bar.
         std::vector<std::pair<std::string, Json::Array>> buttons;
         int barTop = -1;
         const Json answer = Do("ui");
@@ -156,7 +156,8 @@ TEST_F(OfferPopupsFlow, OfferButtonsTakeTheirColumnAndPriorityAndMayBuyAtOnce) {
                 buttons.emplace_back(path, element["rect"].Items());
         }
         ASSERT_GE(barTop, 0);
-        EXPECT_EQ(buttons.size(), 7u);
+        EXPECT_GE(buttons.size(), 2u + 3u);
+        EXPECT_LE(buttons.size(), 2u + 4u) << "One more only while the list is between two places.";
         for (size_t i = 0; i < buttons.size(); ++i) {
             const Json::Array& a = buttons[i].second;
             EXPECT_LE(a[1].AsInteger() + a[3].AsInteger(), barTop) << buttons[i].first;
@@ -169,6 +170,16 @@ TEST_F(OfferPopupsFlow, OfferButtonsTakeTheirColumnAndPriorityAndMayBuyAtOnce) {
             }
         }
     }
+
+    // Left alone, the list drifts down to its last button and back up to its first.
+    bool sawLast = false, backToFirst = false;
+    for (int step = 0; step < 30 && !backToFirst; ++step) {
+        Do("wait 0.5");
+        const std::vector<int> ends = Tops({"OfferButtonsRight/VictoryPathButton/Face", "OfferButtonsRight/WeaponPack/Face"});
+        sawLast = sawLast || ends[0] >= 0;
+        backToFirst = sawLast && ends[0] < 0 && ends[1] >= 0;
+    }
+    EXPECT_TRUE(backToFirst);
 
     Do("events");
     DoubleTap("HolidayPack/Face");

@@ -6,7 +6,7 @@ namespace Kestrane {
 namespace {
 
 constexpr const char* HomeButton =
-    "Game/Interface/MenuCanvas/Menu/MainMenu/HomePage/FeatureButtons/OfferButtonsRight/VictoryPathButton/Face";
+    "Game/Interface/MenuCanvas/Menu/MainMenu/HomePage/Carousel/FeatureButtons/RightList/OfferButtonsRight/VictoryPathButton/Face";
 constexpr const char* Map = "Game/Interface/VictoryPath/Map";
 
 /// A player past the unlock, a day into a shipped window (2027-01-03 12:00 to 01-05 12:00 UTC; the next starts on 01-06 at 00:00).
@@ -63,7 +63,7 @@ TEST_F(VictoryPathFlowTest, AFirstVisitShowsTheIntroThenTheMapAndWinsJumpTheFigu
     Do("until text 'Next checkpoint in 3 wins' 5");
     EXPECT_TRUE(IsShown(Map));
     // The map's "i" shows the intro again, over the map.
-    Do("tap " + std::string(Map) + "/Top/Info");
+    Do("tap " + std::string(Map) + "/Safe/Top/Info");
     ASSERT_TRUE(WaitFor("Game/Interface/VictoryPath/Intro", 3));
     Do("tap IntroPlay");
     Do("wait 0.5");
@@ -111,6 +111,27 @@ TEST_F(VictoryPathFlowTest, AMatchInALowerArenaNamesTheArenaThatCountsAndLeavesT
     EXPECT_TRUE(RunShows("step 0, hearts 2/3"));
 }
 
+TEST_F(VictoryPathFlowTest, OnAPhoneWithANotchTheMapsControlsKeepClearOfItAndOfTheGestureBar) {
+    constexpr int Top = 48, Bottom = 34;  // Pixels of the 540 x 1170 screen.
+    options.window.insets = {.bottom = Bottom, .top = Top};
+    FirstVisit();
+    Do("tap " + std::string(HomeButton));
+    ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 10));
+    Do("wait 1");
+
+    int controls = 0;
+    const Json ui = Do("ui");
+    for (const Json& element : ui["elements"].Items()) {
+        const std::string path = element["path"].AsString();
+        if (!path.starts_with(Map + std::string("/Safe/"))) continue;
+        const Json::Array& rect = element["rect"].Items();
+        EXPECT_GE(rect[1].AsInteger(), Top) << path;
+        EXPECT_LE(rect[1].AsInteger() + rect[3].AsInteger(), 1170 - Bottom) << path;
+        controls += element["tappable"].AsBool();
+    }
+    EXPECT_GE(controls, 3) << "The info and close buttons at the top, the extra heart at the bottom.";
+}
+
 TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
     options.stored["gems"] = 60;
     FirstVisit();
@@ -119,7 +140,7 @@ TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
 
     // Short of the most hearts, a video gives one more, once a segment.
     Do("tap " + std::string(HomeButton));
-    ASSERT_TRUE(WaitFor(Map + std::string("/Top/Close"), 10));
+    ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 10));
     Do("tap ExtraHeart");
     Do("wait 3");
     EXPECT_TRUE(RunShows("step 2, hearts 3/3"));
@@ -132,12 +153,12 @@ TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
     Do("tap Play");
     Do("until text 'Out of hearts' 5");
     EXPECT_EQ(Do("state")["state"], Json("Menu"));
-    EXPECT_FALSE(IsShown(Map + std::string("/Top/Close")));
+    EXPECT_FALSE(IsShown(Map + std::string("/Safe/Top/Close")));
     Launch();  // After a relaunch the map comes by itself, with the choice still open.
     Do("until text 'Out of hearts' 20");
 
     Do("tap ReviveVideo");
-    ASSERT_TRUE(WaitFor(Map + std::string("/Top/Close"), 10));
+    ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 10));
     EXPECT_TRUE(RunShows("step 2, hearts 2/3"));
     EXPECT_FALSE(Shows("Out of hearts"));
     Do("tap Close");
@@ -147,7 +168,7 @@ TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
     Do("tap Play");
     Do("until text 'Out of hearts' 5");
     Do("tap ReviveGems");
-    ASSERT_TRUE(WaitFor(Map + std::string("/Top/Close"), 5));
+    ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 5));
     EXPECT_TRUE(RunShows("step 2, hearts 3/3"));
     EXPECT_EQ(Do("state")["gems"], Json(10));
     Do("tap Close");
@@ -159,8 +180,8 @@ TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
     Do("tap BackToCheckpoint");
     EXPECT_FALSE(Shows("Out of hearts"));
     EXPECT_TRUE(RunShows("step 0, hearts 1/3"));
-    EXPECT_FALSE(IsShown(Map + std::string("/Top/Close")));
-    EXPECT_TRUE(WaitFor(Map + std::string("/Top/Close"), 30));
+    EXPECT_FALSE(IsShown(Map + std::string("/Safe/Top/Close")));
+    EXPECT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 30));
     Do("tap Close");
     Do("home");
 }
@@ -217,7 +238,7 @@ TEST_F(VictoryPathFlowTest, AChoiceThatLapsesWithTheRunLetsThePlayerLeaveTheMap)
     Do("tap Play");
     Do("until text 'Out of hearts' 5");
     Do("skip 86401");
-    ASSERT_TRUE(WaitFor(Map + std::string("/Top/Close"), 3));
+    ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 3));
     EXPECT_FALSE(Shows("Out of hearts"));
     Do("tap Close");
     Do("home");

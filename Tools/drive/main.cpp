@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 
 #include "Engine/core/Strings.h"
@@ -18,6 +19,16 @@ void ReadSize(GameOptions& options, const std::string& text) {
     options.window.height = ParseInt(sides.back()).value_or(0);
     const auto [shorter, longer] = std::minmax(options.window.width, options.window.height);
     if (sides.size() != 2 || shorter < 1 || longer > MaxScreenSide) throw std::invalid_argument("expected a size like 540x1170");
+}
+
+void ReadInsets(GameOptions& options, const std::string& text) {
+    const std::vector<std::string> sides = Split(text, ',');
+    std::vector<int> pixels;
+    for (const std::string& side : sides) pixels.push_back(ParseInt(side).value_or(-1));
+    if (pixels.size() != 4 || std::ranges::any_of(pixels, [](int side) { return side < 0 || side > MaxScreenSide; })) {
+        throw std::invalid_argument("expected four sides in pixels, like 0,48,0,34 (left, top, right, bottom)");
+    }
+    options.window.insets = {.left = pixels[0], .bottom = pixels[3], .right = pixels[2], .top = pixels[1]};
 }
 
 void ReadNow(GameOptions& options, const std::string& text) {
@@ -67,6 +78,7 @@ void DeclareOptions(CLI::App& commandLine, GameOptions& options) {
     commandLine.add_option("--data", options.dataFolder, "The save folder; without one nothing is kept")->option_text("DIR");
     commandLine.add_option("--seed", options.seed, "Seeds the game's random source (1)")->option_text("N");
     add("--size", "WxH", "The screen, in pixels (540x1170)", ReadSize);
+    add("--insets", "L,T,R,B", "Pixels that a notch and a gesture bar take from each edge (0,0,0,0)", ReadInsets);
     add("--now", "TIME", "Starts the wall clock, which then runs with the frames", ReadNow);
     add("--set", "KEY=JSON", "Writes to the store before launch; may be repeated", ReadStored);
     commandLine.add_option("--remote-config", options.remoteConfigFolder, "Serves DIR/<feature>/<file> as downloads")->option_text("DIR");

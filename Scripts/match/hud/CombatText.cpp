@@ -40,11 +40,6 @@ void CombatText::SetData(Vec3 position, std::string text, bool animateUp) {
                     .OnComplete([this] { OnReleased(); });
 }
 
-void CombatText::LateUpdate() {
-    const Camera* camera = Camera::Main();
-    if (camera) Object().SetRotation(LookRotation(Object().Position() - camera->Object().Position(), camera->Object().Up()));
-}
-
 CombatTextManager::CombatTextManager()
     : _pool({.create = [this] { return CreateText(); },
              .onGet = [](Ref<CombatText>& text) { text->Object().SetActive(true); },

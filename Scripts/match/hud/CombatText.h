@@ -8,7 +8,7 @@ namespace Kestrane {
 
 class Text;
 
-/// A number or a word that pops up in the world, faces the camera and fades.
+/// A number or a word that pops up in the world and fades. Its template turns it to the camera.
 class CombatText : public Component {
 public:
     Event<> OnReleased;
@@ -20,8 +20,6 @@ protected:
     void OnCreate() override { _scale = Object().LocalScale().x; }
 
 private:
-    void LateUpdate() override;
-
     float _fadeInDuration = 0.5f;  ///< Scaled seconds, as are the next two.
     float _delay = 0;              ///< How long a text that does not rise stays.
     float _fadeOutDuration = 0.5f;
