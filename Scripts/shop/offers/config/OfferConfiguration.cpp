@@ -147,6 +147,7 @@ void OfferConfiguration::UpdatePopupsAndTriggers(const std::optional<std::string
         return Log::Info("OfferConfiguration.UpdatePopupsAndTriggers: section is null or empty, keeping previous value.");
     try {
         const Json root = Json::Parse(*text);
+        if (root.IsNull()) return Log::Error("OfferConfiguration.UpdatePopupsAndTriggers: failed to parse popup/trigger section.");
         auto popups = ReadPopupSectionList<OfferPopup>(root, "offer_popup");
         auto triggers = ReadPopupSectionList<OfferTrigger>(root, "offer_trigger");
         _popupsById = BuildById(std::move(popups), &OfferPopup::popup_id, {"BuildPopupsById", "popup", "popup_id"});

@@ -220,6 +220,10 @@ TEST_F(OfferEngineTest, BrokenFilesKeepTheirSections) {
         EXPECT_TRUE(Contains(errors, "failed to parse popup/trigger section."));
         EXPECT_EQ(engine->GetAllOffers().size(), 3u);
     }
+    engine->Configuration().UpdateConfiguration({{{}, R"({"offer_popup": [{"popup_id": "P"}]})"}});
+    engine->Configuration().UpdateConfiguration({{{}, "null"}});
+    EXPECT_EQ(TakeErrors(), "OfferConfiguration.UpdatePopupsAndTriggers: failed to parse popup/trigger section.\n") << "Said as it is, no more.";
+    EXPECT_TRUE(engine->Configuration().GetPopup("P"));
 }
 
 TEST_F(OfferEngineTest, APurchaseThatCannotBeSavedHoldsForTheSessionAndIsSavedWhenTheDiskHasRoom) {
