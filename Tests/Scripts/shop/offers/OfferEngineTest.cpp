@@ -274,6 +274,9 @@ TEST_F(OfferEngineTest, BecomesReadyOnADamagedSaveAndTakesDownloadedFiles) {
     const auto offers = OfferAPI::GetAllOffers();
     ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(offers[0].priceValue, 1000.5f);
+    QVKAnalytics::OnRemoteConfigReadyEvent()(R"([{"fileConfig_offers": {}}])");
+    EXPECT_TRUE(Logged("OfferManager.ReadRemoteFilesFeature: failed to parse OnRemoteConfigReadyEvent payload. expected an object"));
+    EXPECT_EQ(OfferAPI::GetAllOffers().size(), 2u);
 
     OfferAPI::RecordTransaction("x");
     EXPECT_EQ(EventsNamed("recordTransaction").at(0)["offerId"].AsString(), "x");
