@@ -174,6 +174,33 @@ TEST_F(ChestGivingTest, ABonusChestComesBetweenTheChestsOfASequence) {
     EXPECT_EQ(_fullyOpened, 1);
 }
 
+// A chest of money and two items: the money counts up, shrinks away, and each item follows the chest's start a moment later. A skip
+// hurries only the card it is pressed on.
+TEST_F(ChestGivingTest, EachRewardTakesItsTurnAndASkipHurriesOneCard) {
+    LaunchHome();
+    ChestRewards rewards = _controller->GenerateChestContent(*Chest("chest_elite"), "test", Acquisition::Gameplay());
+    rewards.Money = 500;
+    rewards.Gems = 0;
+    rewards.AmmoDrops.clear();
+    std::vector<std::string> names;
+    std::erase_if(rewards.Gears, [&](const GearItem& item) {
+        const std::string& name = item->Config->ElementName();
+        if (names.size() == 2 || std::ranges::count(names, name) > 0) return true;
+        names.push_back(name);
+        return false;
+    });
+    ASSERT_EQ(names.size(), 2u);
+    _controller->ShowChests(CurrencyType::EliteChest, {std::move(rewards)}, nullptr);
+
+    const auto secondsUntil = [this](const std::string& what) { return Do(Format("until {0} 20", what))["seconds"].AsNumber(); };
+    EXPECT_NEAR(secondsUntil("text Money"), 1, 0.05);
+    // Its pop and step, 0.1 s to shrink, 0.1 s of pause, then 0.2 s from the chest's start to the item.
+    EXPECT_NEAR(secondsUntil(Format("text '{0}'", names[0])), 0.5 + 2 + 0.1 + 0.1 + 0.2, 0.05);
+    Do("tap Skip");
+    EXPECT_NEAR(secondsUntil(Format("text '{0}'", names[1])), (0.5 + 2) / 5 + 0.2, 0.05);
+    EXPECT_NEAR(secondsUntil("tappable Collect"), 0.5 + 2, 0.05);
+}
+
 int TotalClips(const SpecialAmmoController& ammo) {
     int clips = 0;
     for (const AmmoStock& stock : ammo.GetInventorySortedByUnlock())

@@ -18,7 +18,8 @@
 namespace Kestrane {
 namespace {
 
-constexpr float ChargeSeconds = 1, ChargeSecondsWithoutMoney = 0.75f, PopSeconds = 0.5f;
+constexpr float ChargeSeconds = 1, ChargeSecondsWithoutMoney = 0.75f, PopSeconds = 0.5f, RaysFadeSeconds = 0.5f;
+constexpr float RemoveCardSeconds = 0.1f, PauseSeconds = 0.1f;
 
 }  // namespace
 
@@ -32,6 +33,7 @@ void GearChestUnlockUI::Describe(Fields& fields) {
     fields("moneyIcon", _moneyIcon)("gemIcon", _gemIcon)("chargeSFX", _chargeSound)("openSFX", _openSound)("openCardSFX", _cardSound);
     fields("rewardStepTime", _rewardStepTime)("skipSpeedMultiplier", _skipSpeedMultiplier);
     fields("removeDuration", _removeDuration)("removeEase", _removeEase);
+    fields("delayBeforeRewardPop", _delayBeforeRewardPop)("raysDelay", _raysDelay);
 }
 
 void GearChestUnlockUI::DescribeActions(Actions& actions) {
@@ -128,25 +130,47 @@ Routine GearChestUnlockUI::Present(Opening opening) {
     _chestImage->SetSprite(opening.shut);
     HapticFeedback::Medium();
     PlaySound(_chargeSound);
+    _skipped = false;
+    const ChestRewards& rewards = opening.rewards;
+    const bool money = rewards.Money > 0, gems = rewards.Gems > 0;
     // A chest that holds money takes a little longer to burst open.
-    const float charge = opening.rewards.Money > 0 ? ChargeSeconds : ChargeSecondsWithoutMoney;
-    const Tween rattle = Tween::PunchRotation(_chestImage, {0, 0, 10}, charge);
+    const Tween rattle = Tween::PunchRotation(_chestImage, {0, 0, 10}, money ? ChargeSeconds : ChargeSecondsWithoutMoney);
     co_await rattle;
+    if (!money) _skipped = false;
     _chestImage->SetSprite(opening.open);
     PlaySound(_openSound);
 
-    const ChestRewards& rewards = opening.rewards;
-    if (rewards.Money > 0) co_await PresentAmount(_moneyIcon, "Money", "{0}", rewards.Money);
-    if (rewards.Gems > 0) co_await PresentAmount(_gemIcon, "Gems", "{0}", rewards.Gems);
-    for (const GearItem& item : rewards.Gears) {
+    if (money) {
+        co_await PresentAmount(_moneyIcon, "Money", "{0}", rewards.Money, true);
+        co_await RemoveAmountCard();
+    }
+    if (gems) {
+        if (money) co_await PrepareNextCard(true);
+        co_await PresentAmount(_gemIcon, "Gems", "{0}", rewards.Gems, false);
+        co_await RemoveAmountCard();
+    }
+    for (size_t index = 0; index < rewards.Gears.size(); ++index) {
+        const GearItem& item = rewards.Gears[index];
+        co_await PrepareNextCard(money || gems || index > 0);
         _gearDisplay->SetData(item);
         ShowRarity(item->Rarity);
-        co_await PresentCard(&_gearDisplay->Object(), item->Config->ElementName(), item->Config->Description());
+        co_await PresentCard(&_gearDisplay->Object(), item->Config->ElementName(), item->Config->Description(), true);
     }
-    for (const auto& [type, count] : GroupByType(rewards.AmmoDrops)) {
-        const SpecialAmmoTypeConfig* config = _ammo->GetConfig(type);
+    const std::vector<AmmoGroup> groups = GroupByType(rewards.AmmoDrops);
+    if (!groups.empty() && !opening.crate) {
+        _descriptionAnimator.ResetText();
+        HideCards();
+        co_await Seconds{PauseSeconds};
+    }
+    for (size_t index = 0; index < groups.size(); ++index) {
+        const SpecialAmmoTypeConfig* config = _ammo->GetConfig(groups[index].type);
         if (!config) continue;
-        co_await PresentAmount(config->icon, config->FullDisplayName(), "x{0}", count, config->description);
+        if (index > 0) {
+            _amountCard->SetActive(false);
+            co_await Seconds{PauseSeconds};
+        }
+        co_await PrepareNextCard(true);
+        co_await PresentAmount(config->icon, config->FullDisplayName(), "x{0}", groups[index].count, true, config->description);
     }
     _skipButton->SetActive(false);
     // The ways on fade in; a bonus is offered only when a video is ready now.
@@ -169,37 +193,61 @@ std::vector<GearChestUnlockUI::AmmoGroup> GearChestUnlockUI::GroupByType(const s
     return groups;
 }
 
-Routine GearChestUnlockUI::PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount,
+Routine GearChestUnlockUI::PrepareNextCard(bool chestStarts) {
+    HideCards();
+    _descriptionAnimator.ResetText();
+    if (chestStarts) {
+        Tween::CompleteAll(&_chestImage->Object());
+        Tween::PunchScale(_chestImage, 0.12f, PopSeconds);
+    }
+    co_await Seconds{_delayBeforeRewardPop};
+}
+
+Routine GearChestUnlockUI::PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount, bool rays,
                                          std::string description) {
     // A count has no rarity; the last item keeps its own on screen until something else follows it.
     ShowRarity(std::nullopt);
     _amountIcon->SetSprite(icon);
-    Tween::Value(this, 0, amount, PopSeconds, [this, format = std::string(format)](int shown) {
-        _amountText->SetText(Format(format, shown));
-    }).SetEase(Ease::OutCubic);
-    return PresentCard(_amountCard.Get(), std::move(name), std::move(description));
+    _amountText->SetText(Format(format, 0));
+    const Tween count = Tween::Value(this, 0, amount, PopSeconds, [this, format = std::string(format)](int shown) {
+                            _amountText->SetText(Format(format, shown));
+                        }).SetEase(Ease::OutCubic);
+    co_await PresentCard(_amountCard.Get(), std::move(name), std::move(description), rays, count);
 }
 
-Routine GearChestUnlockUI::PresentCard(SceneObject* card, std::string name, std::string description) {
+Routine GearChestUnlockUI::PresentCard(SceneObject* card, std::string name, std::string description, bool rays, Tween alongside) {
     HideCards();
     card->SetActive(true);
-    _rays->SetActive(true);
     _nameText->SetText(name);
     _descriptionAnimator.ResetText();
-    Tween::CompleteAll(&_chestImage->Object());
-    Tween::PunchScale(_chestImage, 0.12f, PopSeconds);
-    Tween::Scale(card, 0, 1, PopSeconds).SetEase(Ease::OutBack);
+    const Tween pop = Tween::Scale(card, 0, 1, PopSeconds).SetEase(Ease::OutBack);
+    _pops = {pop, alongside};
+    if (rays) {
+        _rays->SetActive(true);
+        if (auto* light = _rays->GetComponent<CanvasGroup>()) {
+            light->SetAlpha(0);
+            _pops.push_back(UITween::Fade(*light, 1, RaysFadeSeconds).SetDelay(_raysDelay));
+        }
+    }
+    if (_skipped) SkipAnimation();
     PlaySound(_cardSound);
     HapticFeedback::Light();
+    co_await pop;
+    if (!description.empty()) _descriptionAnimator.ShowText(description);
+    for (float left = _rewardStepTime; left > 0; left -= Time::Delta() * (_skipped ? _skipSpeedMultiplier : 1)) co_await NextFrame{};
     _skipped = false;
-    bool typed = description.empty();
-    for (float left = PopSeconds + _rewardStepTime; left > 0; left -= Time::Delta() * (_skipped ? _skipSpeedMultiplier : 1)) {
-        if (!typed && left <= _rewardStepTime) {
-            typed = true;
-            _descriptionAnimator.ShowText(description);
-        }
-        co_await NextFrame{};
-    }
+}
+
+Routine GearChestUnlockUI::RemoveAmountCard() {
+    const Tween shrink = Tween::Scale(_amountCard, 0, RemoveCardSeconds).SetEase(Ease::InBack);
+    co_await shrink;
+    _amountCard->SetActive(false);
+    co_await Seconds{PauseSeconds};
+}
+
+void GearChestUnlockUI::SkipAnimation() {
+    _skipped = true;
+    for (const Tween& tween : _pops) tween.SetSpeed(_skipSpeedMultiplier);
 }
 
 void GearChestUnlockUI::ShowRarity(std::optional<GearRarity> rarity) {

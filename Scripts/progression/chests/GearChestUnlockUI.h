@@ -68,11 +68,18 @@ private:
     void Release(Callback then);
     void RewardClick();
     void OnRewardShown(bool rewarded);
-    void SkipAnimation() { _skipped = true; }
+    void SkipAnimation();
 
     Routine Present(Opening opening);
-    Routine PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount, std::string description = {});
-    Routine PresentCard(SceneObject* card, std::string name, std::string description);
+    /// Clears the last card away; the chest gives a little start (unless this is the first thing out of it) and the next card
+    /// follows a moment later.
+    Routine PrepareNextCard(bool chestStarts);
+    Routine PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount, bool rays,
+                          std::string description = {});
+    /// Pops the card, lets it stay for a step, and types its description out once it has landed.
+    Routine PresentCard(SceneObject* card, std::string name, std::string description, bool rays, Tween alongside = {});
+    /// Shrinks the money or gem card away, and pauses before what follows.
+    Routine RemoveAmountCard();
     void ShowRarity(std::optional<GearRarity> rarity);
     void HideCards();
     static std::vector<AmmoGroup> GroupByType(const std::vector<SpecialAmmoType>& drops);
@@ -89,12 +96,15 @@ private:
     float _skipSpeedMultiplier = 5;
     float _removeDuration = 0.5f;  ///< Seconds that the collected item takes to the gear tab.
     Ease _removeEase = Ease::InCubic;
+    float _delayBeforeRewardPop = 0.2f;  ///< Seconds from the chest's start to the card.
+    float _raysDelay = 0.5f;             ///< Seconds from a card's pop to its light.
 
     Ref<SpecialAmmoController> _ammo;
     Ref<ChestConfigProvider> _chests;
     Ref<TabsManager> _tabs;
     std::optional<Vec2> _gearCardHome;  ///< Where the item card rests, noted before it first flies off.
     Tween _flyOut;
+    std::vector<Tween> _pops;  ///< The current card's, which a skip hurries.
     Callback _onCollect, _onBonusRv;
     std::deque<Opening> _waiting;
     bool _busy = false;  ///< From an opening until its collect.

@@ -60,8 +60,9 @@ struct MapNames {
     std::string_view step, record, id;
 };
 
-template <class Record>
-OrderedMap<std::string, Record> BuildById(std::vector<Record> records, std::string Record::*idMember, MapNames names) {
+/// `check` sees every record that has an id, a repeated one too, before it is stored.
+template <class Record, class Check>
+OrderedMap<std::string, Record> BuildById(std::vector<Record> records, std::string Record::*idMember, MapNames names, Check check) {
     OrderedMap<std::string, Record> byId;
     for (size_t index = 0; index < records.size(); ++index) {
         const std::string id = records[index].*idMember;
@@ -73,6 +74,7 @@ OrderedMap<std::string, Record> BuildById(std::vector<Record> records, std::stri
         if (byId.Contains(id))
             Log::Warning(
                 Format("OfferConfiguration.{0}: duplicate {1} found, overwriting previous value. {1}={2}", names.step, names.id, id));
+        check(records[index]);
         byId[id] = std::move(records[index]);
     }
     return byId;
@@ -120,12 +122,11 @@ void OfferConfiguration::UpdateConfiguration(const IOfferEngine::SectionTexts& t
 }
 
 void OfferConfiguration::SetOffers(std::vector<Offer> offers) {
-    _offersById = BuildById(std::move(offers), &Offer::offerID, {"BuildOffersById", "offer", "offerID"});
-    for (auto& [id, offer] : _offersById) {
+    _offersById = BuildById(std::move(offers), &Offer::offerID, {"BuildOffersById", "offer", "offerID"}, [](Offer& offer) {
         DropUnknownCooldowns(offer);
         WarnOnInvalidItems(offer);
-        WarnOnInvalidSubOffers(offer);
-    }
+    });
+    for (const auto& [id, offer] : _offersById) WarnOnInvalidSubOffers(offer);
 }
 
 void OfferConfiguration::WarnOnInvalidSubOffers(const Offer& offer) const {
@@ -147,11 +148,12 @@ void OfferConfiguration::UpdatePopupsAndTriggers(const std::optional<std::string
         return Log::Info("OfferConfiguration.UpdatePopupsAndTriggers: section is null or empty, keeping previous value.");
     try {
         const Json root = Json::Parse(*text);
+        if (root.IsNull()) return Log::Error("OfferConfiguration.UpdatePopupsAndTriggers: failed to parse popup/trigger section.");
         auto popups = ReadPopupSectionList<OfferPopup>(root, "offer_popup");
         auto triggers = ReadPopupSectionList<OfferTrigger>(root, "offer_trigger");
-        _popupsById = BuildById(std::move(popups), &OfferPopup::popup_id, {"BuildPopupsById", "popup", "popup_id"});
-        _triggersById = BuildById(std::move(triggers), &OfferTrigger::trigger_id, {"BuildTriggersById", "trigger", "trigger_id"});
-        for (const auto& [id, popup] : _popupsById) WarnOnInvalidButtons(popup);
+        _popupsById = BuildById(std::move(popups), &OfferPopup::popup_id, {"BuildPopupsById", "popup", "popup_id"}, WarnOnInvalidButtons);
+        _triggersById = BuildById(std::move(triggers), &OfferTrigger::trigger_id, {"BuildTriggersById", "trigger", "trigger_id"},
+                                  [](const OfferTrigger&) {});
     } catch (const JsonError& error) {
         Log::Error(Format("OfferConfiguration.UpdatePopupsAndTriggers: failed to parse popup/trigger section. {0}", error.what()));
     }

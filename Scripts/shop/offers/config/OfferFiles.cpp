@@ -56,6 +56,7 @@ Json ReadRemoteFilesFeature(const std::string& payload) {
     }
     try {
         const Json root = Json::Parse(payload);
+        if (!root.IsObject()) throw JsonError(Format("expected an object, found {0}", root.KindName()));
         const Json& files = root[Feature];
         if (files.IsObject()) {
             Log::Info(step + Format("found files-section payload in OnRemoteConfigReadyEvent for feature {0}.", Feature));

@@ -154,7 +154,7 @@ TEST_F(OfferEngineTest, LenientReadingTakesWhatItCanAndWarnsOfTheRest) {
     Relaunch();
     engine->Configuration().UpdateConfiguration(
         {R"({"Offer_Items": [
-            {"offerID": "x", "priceValue": 1}, {"offerID": "y"}, {"offerID": "x", "priceValue": 2},
+            {"offerID": "x", "priceValue": 1, "itemsList": [{"type": "gem"}]}, {"offerID": "y"}, {"offerID": "x", "priceValue": 2},
             {"offerID": "z", "limits": [{"type": "daily_purchase_limit", "count": "1", "day": "Friday"}]}]})",
          R"({"offer_popup": [{"popup_id": "P", "offer_id": "x", "max_count_day": "3", "min_level": "a lot"}]})",
          {},
@@ -162,6 +162,7 @@ TEST_F(OfferEngineTest, LenientReadingTakesWhatItCanAndWarnsOfTheRest) {
     const auto offers = engine->GetAllOffers();
     ASSERT_EQ(offers.size(), 3u);
     EXPECT_EQ(offers[0].offerID + ToString(offers[0].priceValue) + offers[1].offerID, "x2y") << "A repeated id keeps its place.";
+    EXPECT_TRUE(Logged("item sets neither amount nor dynamic_attribute. offerID=x type=gem")) << "The replaced record is checked too.";
     ASSERT_TRUE(offers[2].limits.at(0));
     EXPECT_EQ(offers[2].limits[0]->day, std::vector<std::string>{"Friday"});
     EXPECT_EQ(offers[2].limits[0]->count, 1);
@@ -220,6 +221,11 @@ TEST_F(OfferEngineTest, BrokenFilesKeepTheirSections) {
         EXPECT_TRUE(Contains(errors, "failed to parse popup/trigger section."));
         EXPECT_EQ(engine->GetAllOffers().size(), 3u);
     }
+    engine->Configuration().UpdateConfiguration({{{}, R"({"offer_popup": [{"popup_id": "P"}]})"}});
+    engine->Configuration().UpdateConfiguration({{{}, "null"}});
+    EXPECT_EQ(TakeErrors(), "OfferConfiguration.UpdatePopupsAndTriggers: failed to parse popup/trigger section.\n")
+        << "Said as it is, no more.";
+    EXPECT_TRUE(engine->Configuration().GetPopup("P"));
 }
 
 TEST_F(OfferEngineTest, APurchaseThatCannotBeSavedHoldsForTheSessionAndIsSavedWhenTheDiskHasRoom) {
@@ -270,6 +276,9 @@ TEST_F(OfferEngineTest, BecomesReadyOnADamagedSaveAndTakesDownloadedFiles) {
     const auto offers = OfferAPI::GetAllOffers();
     ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(offers[0].priceValue, 1000.5f);
+    QVKAnalytics::OnRemoteConfigReadyEvent()(R"([{"fileConfig_offers": {}}])");
+    EXPECT_TRUE(Logged("OfferManager.ReadRemoteFilesFeature: failed to parse OnRemoteConfigReadyEvent payload. expected an object"));
+    EXPECT_EQ(OfferAPI::GetAllOffers().size(), 2u);
 
     OfferAPI::RecordTransaction("x");
     EXPECT_EQ(EventsNamed("recordTransaction").at(0)["offerId"].AsString(), "x");
