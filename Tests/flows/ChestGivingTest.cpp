@@ -1,5 +1,6 @@
 #include "Engine/core/Format.h"
 #include "Engine/core/Strings.h"
+#include "Engine/platform/Device.h"
 #include "Engine/scene/Scenes.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
@@ -190,6 +191,8 @@ TEST_F(ChestGivingTest, EachRewardTakesItsTurnAndASkipHurriesOneCard) {
         return false;
     });
     ASSERT_EQ(names.size(), 2u);
+    int pulses = 0;
+    Device::OnVibrate().Subscribe(Owner::App(), [&](HapticEffect) { ++pulses; });
     _controller->ShowChests(CurrencyType::EliteChest, {std::move(rewards)}, nullptr);
 
     const auto secondsUntil = [this](const std::string& what) { return Do(Format("until {0} 20", what))["seconds"].AsNumber(); };
@@ -199,6 +202,7 @@ TEST_F(ChestGivingTest, EachRewardTakesItsTurnAndASkipHurriesOneCard) {
     Do("tap Skip");
     EXPECT_NEAR(secondsUntil(Format("text '{0}'", names[1])), (0.5 + 2) / 5 + 0.2, 0.05);
     EXPECT_NEAR(secondsUntil("tappable Collect"), 0.5 + 2, 0.05);
+    EXPECT_EQ(pulses, 1 + 2) << "One as the chest opens and one for each item; the money comes without.";
 }
 
 int TotalClips(const SpecialAmmoController& ammo) {

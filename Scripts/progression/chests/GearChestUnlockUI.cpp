@@ -141,12 +141,12 @@ Routine GearChestUnlockUI::Present(Opening opening) {
     PlaySound(_openSound);
 
     if (money) {
-        co_await PresentAmount(_moneyIcon, "Money", "{0}", rewards.Money, true);
+        co_await PresentAmount(Card::Money, _moneyIcon, "Money", "{0}", rewards.Money);
         co_await RemoveAmountCard();
     }
     if (gems) {
         if (money) co_await PrepareNextCard(true);
-        co_await PresentAmount(_gemIcon, "Gems", "{0}", rewards.Gems, false);
+        co_await PresentAmount(Card::Gems, _gemIcon, "Gems", "{0}", rewards.Gems);
         co_await RemoveAmountCard();
     }
     for (size_t index = 0; index < rewards.Gears.size(); ++index) {
@@ -154,7 +154,7 @@ Routine GearChestUnlockUI::Present(Opening opening) {
         co_await PrepareNextCard(money || gems || index > 0);
         _gearDisplay->SetData(item);
         ShowRarity(item->Rarity);
-        co_await PresentCard(&_gearDisplay->Object(), item->Config->ElementName(), item->Config->Description(), true);
+        co_await PresentCard(Card::Gear, &_gearDisplay->Object(), item->Config->ElementName(), item->Config->Description());
     }
     const std::vector<AmmoGroup> groups = GroupByType(rewards.AmmoDrops);
     if (!groups.empty() && !opening.crate) {
@@ -170,7 +170,7 @@ Routine GearChestUnlockUI::Present(Opening opening) {
             co_await Seconds{PauseSeconds};
         }
         co_await PrepareNextCard(true);
-        co_await PresentAmount(config->icon, config->FullDisplayName(), "x{0}", groups[index].count, true, config->description);
+        co_await PresentAmount(Card::Ammo, config->icon, config->FullDisplayName(), "x{0}", groups[index].count, config->description);
     }
     _skipButton->SetActive(false);
     // The ways on fade in; a bonus is offered only when a video is ready now.
@@ -203,7 +203,7 @@ Routine GearChestUnlockUI::PrepareNextCard(bool chestStarts) {
     co_await Seconds{_delayBeforeRewardPop};
 }
 
-Routine GearChestUnlockUI::PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount, bool rays,
+Routine GearChestUnlockUI::PresentAmount(Card kind, Asset<Sprite> icon, std::string name, std::string_view format, int amount,
                                          std::string description) {
     // A count has no rarity; the last item keeps its own on screen until something else follows it.
     ShowRarity(std::nullopt);
@@ -212,17 +212,17 @@ Routine GearChestUnlockUI::PresentAmount(Asset<Sprite> icon, std::string name, s
     const Tween count = Tween::Value(this, 0, amount, PopSeconds, [this, format = std::string(format)](int shown) {
                             _amountText->SetText(Format(format, shown));
                         }).SetEase(Ease::OutCubic);
-    co_await PresentCard(_amountCard.Get(), std::move(name), std::move(description), rays, count);
+    co_await PresentCard(kind, _amountCard.Get(), std::move(name), std::move(description), count);
 }
 
-Routine GearChestUnlockUI::PresentCard(SceneObject* card, std::string name, std::string description, bool rays, Tween alongside) {
+Routine GearChestUnlockUI::PresentCard(Card kind, SceneObject* card, std::string name, std::string description, Tween alongside) {
     HideCards();
     card->SetActive(true);
     _nameText->SetText(name);
     _descriptionAnimator.ResetText();
     const Tween pop = Tween::Scale(card, 0, 1, PopSeconds).SetEase(Ease::OutBack);
     _pops = {pop, alongside};
-    if (rays) {
+    if (kind != Card::Gems) {
         _rays->SetActive(true);
         if (auto* light = _rays->GetComponent<CanvasGroup>()) {
             light->SetAlpha(0);
@@ -231,7 +231,7 @@ Routine GearChestUnlockUI::PresentCard(SceneObject* card, std::string name, std:
     }
     if (_skipped) SkipAnimation();
     PlaySound(_cardSound);
-    HapticFeedback::Light();
+    if (kind == Card::Gear || kind == Card::Ammo) HapticFeedback::Light();
     co_await pop;
     if (!description.empty()) _descriptionAnimator.ShowText(description);
     for (float left = _rewardStepTime; left > 0; left -= Time::Delta() * (_skipped ? _skipSpeedMultiplier : 1)) co_await NextFrame{};

@@ -74,10 +74,13 @@ private:
     /// Clears the last card away; the chest gives a little start (unless this is the first thing out of it) and the next card
     /// follows a moment later.
     Routine PrepareNextCard(bool chestStarts);
-    Routine PresentAmount(Asset<Sprite> icon, std::string name, std::string_view format, int amount, bool rays,
+    /// What a card shows: counts of money and gems come with less fuss than an item or clips.
+    enum class Card { Money, Gems, Gear, Ammo };
+
+    Routine PresentAmount(Card kind, Asset<Sprite> icon, std::string name, std::string_view format, int amount,
                           std::string description = {});
     /// Pops the card, lets it stay for a step, and types its description out once it has landed.
-    Routine PresentCard(SceneObject* card, std::string name, std::string description, bool rays, Tween alongside = {});
+    Routine PresentCard(Card kind, SceneObject* card, std::string name, std::string description, Tween alongside = {});
     /// Shrinks the money or gem card away, and pauses before what follows.
     Routine RemoveAmountCard();
     void ShowRarity(std::optional<GearRarity> rarity);
