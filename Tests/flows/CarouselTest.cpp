@@ -130,6 +130,27 @@ TEST_F(CarouselTest, TwoThresholdsAtOnceShowOnlyTheHigherUnlockAndAFallRelocks) 
     EXPECT_TRUE(Switches().empty());
 }
 
+TEST_F(CarouselTest, AnUnlockSlidesTheSideListsOffTheScreenAndBackToWhereTheyWere) {
+    LaunchWithTrophies(100);
+    const auto left = [&](std::string_view button) {  // Of the button's face, on screen; none when it is not shown.
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items()) {
+            if (element["path"].AsString().ends_with(std::string(button) + "/Face"))
+                return std::optional(element["rect"].Items()[0].AsInteger());
+        }
+        return std::optional<int64_t>();
+    };
+    const auto missions = left("WeeklyMissionsButton"), league = left("LeagueButton");
+    ASSERT_TRUE(missions && league);
+    SetTrophies(450);
+    Do("wait 0.8");
+    EXPECT_LT(left("WeeklyMissionsButton").value_or(-1000), 0) << "off the left side";
+    EXPECT_GT(left("LeagueButton").value_or(1000), 540) << "off the right side";
+    Do("wait 3");
+    EXPECT_EQ(left("WeeklyMissionsButton"), missions);
+    EXPECT_EQ(left("LeagueButton"), league);
+}
+
 TEST_F(CarouselTest, AnArenaReachedInAMatchUnlocksWhenTheHomeScreenIsBack) {
     LaunchWithTrophies(395);
     Do("tap Play");

@@ -6,7 +6,7 @@ namespace Kestrane {
 namespace {
 
 constexpr const char* HomeButton =
-    "Game/Interface/MenuCanvas/Menu/MainMenu/HomePage/Carousel/FeatureButtons/RightList/OfferButtonsRight/VictoryPathButton/Face";
+    "Game/Interface/MenuCanvas/Menu/MainMenu/HomePage/Carousel/SideLists/RightList/OfferButtonsRight/VictoryPathButton/Face";
 constexpr const char* Map = "Game/Interface/VictoryPath/Map";
 
 /// A player past the unlock, a day into a shipped window (2027-01-03 12:00 to 01-05 12:00 UTC; the next starts on 01-06 at 00:00).

@@ -9,6 +9,7 @@
 #include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/home/carousel/LevelCard.h"
 #include "Scripts/home/victory_path/VictoryPathManager.h"
+#include "Scripts/home/widgets/HomeWidgets.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/levels/LevelsManager.h"
 #include "Scripts/match/rating/PrefsInt.h"
@@ -26,7 +27,7 @@ constexpr float SnapBackShare = 0.25f;  // Of a card: a shorter drag changes not
 void LevelSelector::Describe(Fields& fields) {
     fields("cardTemplate", _cardTemplate)("_levelsHolder", _levelsHolder)("_spacing", _spacing)("_moveTime", _moveTime)("_ease", _ease);
     fields("_prevButton", _prevButton)("_nextButton", _nextButton)("_featureButtons", _featureButtons)("_rating", _rating);
-    fields("ammoInventoryButton", _ammoInventoryButton)("boosterMenuButton", _boosterMenuButton);
+    fields("ammoInventoryButton", _ammoInventoryButton)("boosterMenuButton", _boosterMenuButton)("_sidePanels", _sidePanels);
 }
 
 void LevelSelector::DescribeActions(Actions& actions) {
@@ -163,6 +164,7 @@ void LevelSelector::OnLevelUnlocked(int index) {
 
 void LevelSelector::HideUI(bool enabled) {
     _featureButtons->SetActive(enabled);
+    for (const Ref<TweenTranslate>& panel : _sidePanels) panel->SetActive(!enabled);
     if (_itemUpgradeSuggestionController && _itemUpgradeSuggestionController->IsEnabled() &&
         _itemUpgradeSuggestionController->HasSuggestion())
         _itemUpgradeSuggestionController->View().SetVisible(enabled, true);

@@ -20,6 +20,7 @@ class MenuActionQueue;
 class PrefsInt;
 class RectTransform;
 class TabsManager;
+class TweenTranslate;
 class TweenWindow;
 
 /// The carousel of arenas. It locks and unlocks their cards by the player's trophies; an arena reached on the result screen shows
@@ -70,7 +71,8 @@ private:
     float _moveTime = 0.25f;  ///< Seconds.
     Ease _ease = Ease::OutQuad;
     Ref<TweenWindow> _prevButton, _nextButton;
-    Ref<TweenWindow> _featureButtons;  ///< Holds the buttons below the carousel.
+    Ref<TweenWindow> _featureButtons;              ///< Holds the buttons below the carousel.
+    std::vector<Ref<TweenTranslate>> _sidePanels;  ///< Slide off the screen's sides while an arena unlocks.
     Ref<MenuButtonBase> _ammoInventoryButton, _boosterMenuButton;
     Asset<PrefsInt> _rating;
 

@@ -45,7 +45,7 @@ void UIRotationFixer::LateUpdate() {
 
 void SmoothHapticToggle::Describe(Fields& fields) {
     HapticToggle::Describe(fields);
-    fields("m_handle", _handle)("m_fill", _fill)("m_transitionDuration", _transitionDuration);
+    fields("m_handle", _handle)("m_fill", _fill)("m_icon", _icon)("m_transitionDuration", _transitionDuration);
     fields("m_handlePositionTransition", _handlePositionTransition)("m_offHandlePosition", _off.handlePosition)("m_onHandlePosition",
                                                                                                                 _on.handlePosition);
     fields("m_handleColorTransition", _handleColorTransition)("m_offHandleColor", _off.handleColor)("m_onHandleColor", _on.handleColor);
@@ -69,6 +69,7 @@ void SmoothHapticToggle::SetValue(bool value) {
 
 void SmoothHapticToggle::MoveHandle(bool value, bool animated) {
     const Look& look = value ? _on : _off;
+    if (_icon) _icon->SetActive(value);
     _moving.Kill();
     _moving = Tween::Sequence(this).SetUnscaled();
     if (_handlePositionTransition)

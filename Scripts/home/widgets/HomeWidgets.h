@@ -69,7 +69,7 @@ private:
     Quat _fixedRotation;
 };
 
-/// A switch whose handle slides.
+/// A switch whose handle slides. Its optional image pair shows the setting's own picture for on and for off.
 class SmoothHapticToggle : public HapticToggle {
 public:
     void Describe(Fields& fields) override;
@@ -87,6 +87,7 @@ private:
     void MoveHandle(bool value, bool animated);
 
     Ref<Image> _handle, _fill;
+    Ref<ImageToggle> _icon;
     float _transitionDuration = 0.15f;  ///< Real seconds.
     bool _handlePositionTransition = true, _handleColorTransition = false;
     Look _on, _off;

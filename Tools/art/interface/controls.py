@@ -1,7 +1,7 @@
 """Icons of actions and settings. Every public function draws the icon of its name, about 100 units across, round the origin."""
 
 import symbols
-from picture import BLUE, GOLD, GREEN, INK, IRON, ORANGE, PAPER, PINK, PURPLE, RED, SNOW, STEEL, WHITE, Picture
+from picture import BLUE, GOLD, GREEN, GREY, INK, IRON, ORANGE, PAPER, PINK, PURPLE, RED, SNOW, STEEL, WHITE, Picture
 from shapes import arc, around, circle, curve, filleted, lettering, move, path, polygon, rect, ring, rounded, scale, stroke, turn, union
 
 
@@ -119,25 +119,64 @@ def calendar():
     return icon.flat(union(rect(x - 9, y - 7, x + 9, y + 7, 3) for x in (-25, 0, 25) for y in (4, 26)), BLUE.base)
 
 
+# A setting's picture while it is switched on, and while off: the same thing in grey, silenced or crossed through in red.
+
+_SPEAKER = polygon(-52, -19, -30, -19, 4, -50, 4, 50, -30, 19, -52, 19, radius=5)
+_NOTE = filleted(
+    rect(-21, -34, -8, 34) | rect(34, -46, 47, 22) | polygon(-21, -40, 47, -55, 47, -28, -21, -13, radius=3) | circle(-28, 34, 20)
+    | circle(27, 22, 20),
+    2,
+)
+
+
+def _struck(icon):
+    """Crossed through from top left to bottom right, over a gap that parts the bar from the picture beneath."""
+    bar = stroke(-50, -50, 50, 50, width=15)
+    return icon.flat(bar.buffer(5), INK).solid(bar, RED, line=2, depth=3)
+
+
 def sound():
-    speaker = polygon(-52, -19, -30, -19, 4, -50, 4, 50, -30, 19, -52, 19, radius=5)
-    return Picture().solid(speaker, SNOW).solid(arc(25, 55, 125, 11) | arc(48, 48, 132, 11), SNOW, depth=3, gloss=0)
+    return Picture().solid(_SPEAKER, SNOW).solid(arc(25, 55, 125, 11) | arc(48, 48, 132, 11), SNOW, depth=3, gloss=0)
+
+
+def sound_off():
+    silenced = turn(symbols.plus(40, 16), 45)
+    return Picture().solid(move(_SPEAKER, -6, 0), GREY).solid(move(silenced, 38, 0), RED, line=2, depth=3)
 
 
 def music():
-    stems = rect(-21, -34, -8, 34) | rect(34, -46, 47, 22) | polygon(-21, -40, 47, -55, 47, -28, -21, -13, radius=3)
-    return _glyph(filleted(stems | circle(-28, 34, 20) | circle(27, 22, 20), 2))
+    return _glyph(_NOTE)
+
+
+def music_off():
+    return _struck(_glyph(_NOTE, GREY))
+
+
+def _phone(tone, screen):
+    return Picture().solid(rect(-29, -50, 29, 50, 11), tone).solid(rect(-20, -38, 20, 29, 4), screen, line=0, depth=0)
 
 
 def haptics():
     buzz = stroke(44, -27, 53, -14, 44, 0, 53, 14, 44, 27, width=8)
-    icon = Picture().solid(rect(-29, -50, 29, 50, 11), SNOW).solid(rect(-20, -38, 20, 29, 4), BLUE, line=0, depth=0)
-    return icon.solid(buzz | scale(buzz, -1, 1), SNOW, depth=0, gloss=0)
+    return _phone(SNOW, BLUE).solid(buzz | scale(buzz, -1, 1), SNOW, depth=0, gloss=0)
+
+
+def haptics_off():
+    return _struck(_phone(GREY, IRON))
+
+
+def _battery(tone):
+    return Picture().solid(rect(-14, -56, 14, -40, 4) | rect(-33, -44, 33, 54, 11), tone)
 
 
 def battery():
-    icon = Picture().solid(rect(-14, -56, 14, -40, 4) | rect(-33, -44, 33, 54, 11), SNOW)
-    return icon.solid(rect(-24, -34, 24, 41, 5), GREEN, line=2, depth=0).emboss(move(scale(symbols.bolt(), 0.5), -1, 1), GREEN, depth=2)
+    icon = _battery(SNOW).solid(rect(-24, -34, 24, 41, 5), GREEN, line=2, depth=0)
+    return icon.emboss(move(scale(symbols.bolt(), 0.5), -1, 1), GREEN, depth=2)
+
+
+def battery_off():
+    """The battery as it runs without the saver: full, with nothing held back."""
+    return _battery(GREY).solid(rect(-24, -34, 24, 41, 5), IRON, line=2, depth=0, gloss=0)
 
 
 def pencil():

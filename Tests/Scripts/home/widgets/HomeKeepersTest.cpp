@@ -26,6 +26,26 @@ TEST_F(HomeKeepersTest, AnImageToggleShowsExactlyOneOfItsLooks) {
     EXPECT_FALSE(off.IsActiveSelf());
 }
 
+// The settings panel sets its switches quietly when it is made, so the setting's picture must follow those changes too.
+TEST_F(HomeKeepersTest, ASwitchsPictureFollowsItsValueHoweverItIsSet) {
+    SceneObject& row = Spawn(R"({"RectTransform": {}, "children": [
+        {"name": "Icon", "ImageToggle": {"_isActive": true, "_objects": ["Lit", "Unlit"]}, "children": [{"name": "Lit"}, {"name": "Unlit"}]},
+        {"name": "Switch", "RectTransform": {}, "SmoothHapticToggle": {"isOn": true, "m_handle": "Handle", "m_icon": "Icon"},
+         "children": [{"name": "Handle", "RectTransform": {}, "Image": {}}]}]})",
+                             &canvas);
+    auto& toggle = *row.Find("Switch")->GetComponent<SmoothHapticToggle>();
+    const SceneObject& lit = *row.Find("Icon/Lit");
+    toggle.SetValue(false);
+    EXPECT_FALSE(lit.IsActiveSelf()) << "set without the change event";
+    toggle.SetOn(true);
+    EXPECT_TRUE(lit.IsActiveSelf()) << "changed by a tap";
+    row.SetActive(false);
+    toggle.SetOnWithoutNotify(false);
+    row.SetActive(true);
+    EXPECT_FALSE(lit.IsActiveSelf()) << "set while hidden, and shown again";
+    EXPECT_TRUE(row.Find("Icon/Unlit")->IsActiveSelf());
+}
+
 TEST_F(HomeKeepersTest, ARotationFixerKeepsItsTargetsAsTheyStartedWhileTheParentTurns) {
     SceneObject& wheel = Spawn(R"({"rotation": [0, 0, 20], "ConstantRotation": {"_speed": [0, 0, 90], "_randomOnStart": false},
         "UIRotationFixer": {"_targets": ["Label", "Icon"]}, "children": [{"name": "Label"}, {"name": "Icon", "rotation": [0, 0, 45]}]})",
