@@ -1,12 +1,14 @@
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/remote/RemoteConfigController.h"
+#include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/home/carousel/LevelCard.h"
 #include "Scripts/home/carousel/LevelSelector.h"
 #include "Scripts/home/victory_path/VictoryPathManager.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
+#include "Scripts/progression/loadout/MenuButtons.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -55,6 +57,24 @@ protected:
             }
         }
         return found;
+    }
+    /// Which of the controls below the carousel can be tapped, by the end of their paths.
+    std::string TappableButtons() {
+        std::string found;
+        const Json ui = Do("ui");
+        for (const std::string_view end :
+             {"/ChestTrack", "/GemRvButton/Free", "/ChestRvButton/Free", "/OpenAmmo", "/FreeMoney", "/OpenBoosters"}) {
+            for (const Json& element : ui["elements"].Items()) {
+                if (element["tappable"].AsBool() && element["path"].AsString().ends_with(end)) {
+                    found += std::string(found.empty() ? "" : " ") + std::string(end.substr(end.rfind('/') + 1));
+                    break;
+                }
+            }
+        }
+        return found;
+    }
+    static TweenWindow& AmmoButtonView() {
+        return *FindInScenes<AmmoInventoryButton>(Inactive::Include)->Object().Find("OpenAmmo")->GetComponent<TweenWindow>();
     }
     std::vector<std::string> Switches() {
         return Events({{"arenaSwitch", {"previous_missionID", "current_missionID", "switch_type"}}, {"missionCompleted", {"missionID"}}});
@@ -151,6 +171,27 @@ TEST_F(CarouselTest, AnUnlockSlidesTheSideListsOffTheScreenAndBackToWhereTheyWer
     EXPECT_EQ(left("LeagueButton"), league);
 }
 
+TEST_F(CarouselTest, AnUnlockClearsAwayOnlyTheAmmunitionAndBoosterButtonsAndBringsThemBack) {
+    LaunchWithTrophies(500);  // Enough for the video buttons.
+    const std::string all = "ChestTrack Free Free OpenAmmo FreeMoney OpenBoosters";
+    ASSERT_EQ(TappableButtons(), all);
+    SetTrophies(1000);
+    Do("wait 0.8");
+    EXPECT_EQ(TappableButtons(), "ChestTrack Free Free FreeMoney");
+    Do("wait 3");
+    EXPECT_EQ(TappableButtons(), all);
+}
+
+TEST_F(CarouselTest, LeavingTheHomePageTakesTheFeatureButtonsAwayAndComingBackBringsThemIn) {
+    LaunchWithTrophies(500);
+    Do("tap TabBar/ShopTab");
+    Do("wait 1");
+    EXPECT_FALSE(AmmoButtonView().IsActive());
+    Do("tap TabBar/HomeTab");
+    Do("wait 1");
+    EXPECT_EQ(TappableButtons(), "ChestTrack Free Free OpenAmmo FreeMoney OpenBoosters");
+}
+
 TEST_F(CarouselTest, AnArenaReachedInAMatchUnlocksWhenTheHomeScreenIsBack) {
     LaunchWithTrophies(395);
     Do("tap Play");
@@ -194,6 +235,16 @@ TEST_F(CarouselTest, ARemoteSwitchTakesTheAmmunitionButtonAwayAndBack) {
     EXPECT_ANY_THROW(Do("until tappable OpenAmmo 0.5"));
     apply(true);
     Do("until tappable OpenAmmo 1");
+
+    // Switched off but not yet redrawn: the carousel's calls leave the view alone.
+    ammo.SetFeatureEnabled(false);
+    MenuButtonBase& button = *FindInScenes<AmmoInventoryButton>();
+    button.Hide();
+    button.SetVisible(false, 0, true);
+    EXPECT_TRUE(AmmoButtonView().IsActive());
+    ammo.SetFeatureEnabled(true);
+    button.Hide();
+    EXPECT_FALSE(AmmoButtonView().IsActive());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr float SnapBackShare = 0.25f;  // Of a card: a shorter drag changes not
 
 void LevelSelector::Describe(Fields& fields) {
     fields("cardTemplate", _cardTemplate)("_levelsHolder", _levelsHolder)("_spacing", _spacing)("_moveTime", _moveTime)("_ease", _ease);
-    fields("_prevButton", _prevButton)("_nextButton", _nextButton)("_featureButtons", _featureButtons)("_rating", _rating);
+    fields("_prevButton", _prevButton)("_nextButton", _nextButton)("_rating", _rating);
     fields("ammoInventoryButton", _ammoInventoryButton)("boosterMenuButton", _boosterMenuButton)("_sidePanels", _sidePanels);
 }
 
@@ -55,10 +55,24 @@ void LevelSelector::OnCreate() {
         if (!IsActiveAndEnabled()) return;
         _ready ? RefreshItemUpgradeSuggestion() : GenerateLevels();
         // A feature switched on or off, or unlocked later, remotely.
-        for (const Ref<MenuButtonBase>& button : {_ammoInventoryButton, _boosterMenuButton}) {
+        for (MenuButtonBase* button : FeatureButtons()) {
             if (button) button->Refresh();
         }
     });
+}
+
+void LevelSelector::OnEnable() {
+    GenerateIfStale();
+    for (MenuButtonBase* button : FeatureButtons()) {
+        if (button) button->Refresh();
+    }
+}
+
+// So that they pop in again when the page comes back.
+void LevelSelector::OnDisable() {
+    for (MenuButtonBase* button : FeatureButtons()) {
+        if (button) button->Hide();
+    }
 }
 
 void LevelSelector::GenerateIfStale() {
@@ -163,7 +177,9 @@ void LevelSelector::OnLevelUnlocked(int index) {
 }
 
 void LevelSelector::HideUI(bool enabled) {
-    _featureButtons->SetActive(enabled);
+    for (MenuButtonBase* button : FeatureButtons()) {
+        if (button) button->SetVisible(enabled, 0, false);
+    }
     for (const Ref<TweenTranslate>& panel : _sidePanels) panel->SetActive(!enabled);
     if (_itemUpgradeSuggestionController && _itemUpgradeSuggestionController->IsEnabled() &&
         _itemUpgradeSuggestionController->HasSuggestion())

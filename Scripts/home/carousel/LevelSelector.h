@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Engine/scene/Template.h"
 #include "Engine/scene/Tween.h"
 #include "Engine/ui/Pointer.h"
@@ -49,14 +51,17 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { GenerateIfStale(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void GenerateIfStale();
     void GenerateLevels();
     void FollowTrophies();
     int HighestUnlocked() const;
     float StripPosition(int index) const { return -_stride * float(Clamp(index, 0, MaxLevel())); }
     void OnLevelUnlocked(int index);
+    /// Clears the home screen's chrome out of an arena's unlock (false), and brings it back (true).
     void HideUI(bool enabled);
+    std::array<MenuButtonBase*, 2> FeatureButtons() const { return {_ammoInventoryButton.Get(), _boosterMenuButton.Get()}; }
     /// Puts the suggestion on the selected card; an arena switch refreshes it without choosing again.
     void AttachItemUpgradeSuggestion(bool arenaSwitch);
     void DetachItemUpgradeSuggestion();
@@ -71,9 +76,8 @@ private:
     float _moveTime = 0.25f;  ///< Seconds.
     Ease _ease = Ease::OutQuad;
     Ref<TweenWindow> _prevButton, _nextButton;
-    Ref<TweenWindow> _featureButtons;              ///< Holds the buttons below the carousel.
-    std::vector<Ref<TweenTranslate>> _sidePanels;  ///< Slide off the screen's sides while an arena unlocks.
-    Ref<MenuButtonBase> _ammoInventoryButton, _boosterMenuButton;
+    std::vector<Ref<TweenTranslate>> _sidePanels;                  ///< Slide off the screen's sides while an arena unlocks.
+    Ref<MenuButtonBase> _ammoInventoryButton, _boosterMenuButton;  ///< Step aside while an arena unlocks.
     Asset<PrefsInt> _rating;
 
     Ref<GameManager> _gameManager;

@@ -4,6 +4,7 @@
 #include "Engine/scene/Tween.h"
 #include "Engine/ui/Button.h"
 #include "Scripts/foundation/helpers/CountdownTextFormat.h"
+#include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/progression/ammo/AmmoInventoryPopup.h"
 #include "Scripts/progression/boosters/BoosterChestPopup.h"
 
@@ -17,23 +18,23 @@ constexpr Color Untinted{1, 1, 1, 1};
 }  // namespace
 
 void MenuButtonBase::Describe(Fields& fields) {
-    fields("buttonControl", buttonControl)("buttonImage", buttonImage)("lockedButtonText", lockedButtonText);
+    fields("button", button)("buttonControl", buttonControl)("buttonImage", buttonImage)("lockedButtonText", lockedButtonText);
     fields("activeParent", activeParent)("lockedParent", lockedParent);
     fields("lockedButtonSprite", lockedButtonSprite)("activeButtonSprite", activeButtonSprite);
 }
 
-void MenuButtonBase::OnEnable() {
-    if (_ready) Refresh();
+void MenuButtonBase::ShowButton() {
+    Object().SetActive(true);
+    button->SetActive(true);
+    buttonControl->SetEnabled(false);
 }
 
-void MenuButtonBase::OnFirstFrame() {
-    _ready = true;
-    Refresh();
+void MenuButtonBase::SetVisible(bool visible, float delay, bool immediately) {
+    if (IsFeatureEnabled()) button->SetActive(visible, delay, immediately);
 }
 
-void MenuButtonBase::Refresh() {
-    buttonControl->Object().SetActive(IsFeatureEnabled());
-    if (IsFeatureEnabled()) Render();
+void MenuButtonBase::Hide() {
+    if (IsFeatureEnabled()) button->SetActive(false, 0, true);
 }
 
 void MenuButtonBase::ShowLocked(std::string lockedText) {
@@ -41,7 +42,6 @@ void MenuButtonBase::ShowLocked(std::string lockedText) {
     lockedParent->SetActive(true);
     lockedButtonText->SetText(std::move(lockedText));
     buttonImage->SetSprite(lockedButtonSprite);
-    buttonControl->SetEnabled(false);
 }
 
 void MenuButtonBase::ShowActive() {
@@ -65,7 +65,9 @@ void AmmoInventoryButton::OnCreate() {
 
 bool AmmoInventoryButton::IsFeatureEnabled() const { return _specialAmmoController->IsEnabled(); }
 
-void AmmoInventoryButton::Render() {
+void AmmoInventoryButton::Refresh() {
+    if (!IsFeatureEnabled()) return HideButton();
+    ShowButton();
     if (const auto lockedText = _specialAmmoController->TryFormatMinUnlockLevel()) return ShowLocked(*lockedText);
     ShowActive();
     const SpecialAmmoType type = _specialAmmoController->GetEquippedAmmo();
@@ -96,16 +98,19 @@ void BoosterMenuButton::OnCreate() {
     });
 }
 
-void BoosterMenuButton::OnEnable() {
-    MenuButtonBase::OnEnable();
-    StartRoutine(Poll());
-}
+void BoosterMenuButton::OnEnable() { StartRoutine(Poll()); }
 
 Routine BoosterMenuButton::Poll() {
     while (true) {
         co_await RealSeconds{TickInterval};
         if (IsFeatureEnabled()) _boosterController->ButtonState() != _state ? Render() : UpdateTime();
     }
+}
+
+void BoosterMenuButton::Refresh() {
+    if (!IsFeatureEnabled()) return HideButton();
+    ShowButton();
+    Render();
 }
 
 void BoosterMenuButton::Render() {

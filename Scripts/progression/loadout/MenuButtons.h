@@ -13,22 +13,31 @@ class Button;
 class Image;
 class SpecialAmmoController;
 class Text;
+class TweenWindow;
 
-/// A feature's button: hidden while the feature is off, and counting battles while it is locked. It redraws whenever its page appears.
+/// A feature's button: gone while the feature is off, and counting battles while it is locked. Its view pops in and out on its own, so
+/// that the home screen can clear it out of an arena's unlock without touching the buttons around it.
 class MenuButtonBase : public Component {
 public:
     void Describe(Fields& fields) override;
     void DescribeActions(Actions& actions) override { actions("Open", this, &MenuButtonBase::Open); }
 
-    void Refresh();
+    virtual bool IsFeatureEnabled() const = 0;
+    /// Draws the feature's state, or takes the button away while the feature is off.
+    virtual void Refresh() = 0;
+
+    /// Activates the button and brings its view in; it takes no presses until `ShowActive`.
+    void ShowButton();
+    void HideButton() { Object().SetActive(false); }
+    /// Only while the feature is on. `delay` is in unscaled seconds.
+    void SetVisible(bool visible, float delay, bool immediately);
+    /// Only while the feature is on: the view goes at once.
+    void Hide();
 
 protected:
-    virtual bool IsFeatureEnabled() const = 0;
-    virtual void Render() = 0;
     virtual void Open() = 0;
 
-    void OnEnable() override;
-    void OnFirstFrame() override;
+    /// Leaves the button as pressable as it was.
     void ShowLocked(std::string lockedText);
     void ShowActive();
 
@@ -36,11 +45,11 @@ protected:
     Asset<Sprite> lockedButtonSprite;
 
 private:
+    Ref<TweenWindow> button;  ///< The view.
     Ref<Button> buttonControl;
     Ref<Text> lockedButtonText;
     Ref<SceneObject> activeParent, lockedParent;
     Asset<Sprite> activeButtonSprite;
-    bool _ready = false;  ///< The services have been created.
 };
 
 /// Shows the equipped type and its clips, and opens the inventory.
@@ -49,9 +58,10 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 
-private:
     bool IsFeatureEnabled() const override;
-    void Render() override;
+    void Refresh() override;
+
+private:
     void Open() override;
     void OnCreate() override;
 
@@ -71,9 +81,11 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override { services(_boosterController); }
 
-private:
     bool IsFeatureEnabled() const override { return _boosterController->IsEnabled(); }
-    void Render() override;
+    void Refresh() override;
+
+private:
+    void Render();
     void Open() override;
     void OnCreate() override;
     void OnEnable() override;
