@@ -26,6 +26,9 @@ public:
 
     /// Adds its shapes in the object's own space. Called only on frames that are drawn.
     virtual void Paint(Painter& painter) = 0;
+    /// For a painter that prepares what will be shown: asks for every picture and glyph that `Paint` would use once the graphic is on
+    /// screen, even while it is inactive or has nothing to show yet.
+    virtual void Prepare(Painter& painter) { Paint(painter); }
     /// True shows it where the enclosing `Mask` is not.
     virtual bool DrawsOutsideMask() const { return false; }
     /// What it may cover, for skipping it off screen; nothing when that is not known.

@@ -38,7 +38,9 @@ void Painter::Use(const AtlasRegion& region) {
 }
 
 void Painter::UseSprite(const Sprite* sprite, float scale) {
-    Use(sprite ? _atlas.Find(*sprite, std::max(scale * _rasterDensity, 1e-3f)) : _atlas.White());
+    const float density = std::max(scale * _rasterDensity, 1e-3f);
+    if (sprite && _purpose == Purpose::Prepare) _atlas.Prepare(*sprite, density);
+    Use(sprite && _purpose == Purpose::Draw ? _atlas.Find(*sprite, density) : _atlas.White());
 }
 
 void Painter::UseTexture(const Texture& texture, bool firstRowAtBottom) {
@@ -84,6 +86,10 @@ void Painter::RoundedQuad(const Rect& rect, float radius, Color top, Color botto
 }
 
 void Painter::Glyph(const Typeface& face, uint32_t glyph, Vec2 pen, float size, float outline, Color top, Color bottom) {
+    if (_purpose == Purpose::Prepare) {
+        _leftSome = !_atlas.Prepare(face, glyph) || _leftSome;
+        return;
+    }
     const AtlasGlyph& field = _atlas.Find(face, glyph);
     if (!field.region.texture || size <= 0) return;
     Use(field.region);

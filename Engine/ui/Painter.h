@@ -32,8 +32,11 @@ struct PaintState {
 class Painter {
 public:
     static constexpr Rect WholePicture{0, 0, 1, 1};
+    /// `Draw` makes a picture or glyph that is missing at once; `Prepare` has it made for a later frame and draws nothing with it.
+    enum class Purpose { Draw, Prepare };
 
-    Painter(DrawList& list, Atlas& atlas, Vec2 screenSize) : _list(list), _atlas(atlas), _screenSize(screenSize) {}
+    Painter(DrawList& list, Atlas& atlas, Vec2 screenSize, Purpose purpose = Purpose::Draw)
+        : _list(list), _atlas(atlas), _screenSize(screenSize), _purpose(purpose) {}
 
     /// `scale` is how many times its own size the sprite is shown, which decides how finely it is rasterised. Null is plain white.
     void UseSprite(const Sprite* sprite, float scale = 1);
@@ -54,6 +57,8 @@ public:
 
     /// For the canvas: starts a graphic. `restingDensity` is the pixels per unit of its canvas.
     void Begin(const PaintState& state, float restingDensity);
+    /// While preparing: whether some glyph was left for a later frame.
+    bool LeftSome() const { return _leftSome; }
 
 private:
     void Use(const AtlasRegion& region);
@@ -63,6 +68,8 @@ private:
     DrawList& _list;
     Atlas& _atlas;
     Vec2 _screenSize;
+    Purpose _purpose;
+    bool _leftSome = false;
     PaintState _state;
     float _pixelsPerUnit = 1;
     float _rasterDensity = 1;

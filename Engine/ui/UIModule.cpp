@@ -13,6 +13,7 @@
 #include "Engine/ui/Masks.h"
 #include "Engine/ui/PlayerInput.h"
 #include "Engine/ui/PointerRouter.h"
+#include "Engine/ui/Preload.h"
 #include "Engine/ui/RawImage.h"
 #include "Engine/ui/ScrollView.h"
 #include "Engine/ui/Text.h"
@@ -26,7 +27,7 @@ namespace Kestrane {
 
 void RegisterUI(Registry& registry) {
     registry.Components<RectTransform, Canvas, CanvasGroup, RowLayout, ColumnLayout, GridLayout, AspectRatioFitter>();
-    registry.Components<Image, RawImage, Text, UIParticles, RectMask, Mask, UIEffect, Veil>();
+    registry.Components<Image, RawImage, Text, UIParticles, RectMask, Mask, UIEffect, Veil, Preload>();
     registry.Components<Blocker, Button, Toggle, ScrollView, InputField, Dropdown, ImageCropper, PlayerInput>();
     registry.On(Phase::Input, PointerRouter::Dispatch);
     registry.On(Phase::Layout, [] {

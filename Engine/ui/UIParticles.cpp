@@ -34,10 +34,18 @@ void UIParticles::Paint(Painter& painter) {
         vertices.push_back(
             {toLocal * Vec4(corner.position, 1), {corner.uv.x, 1 - corner.uv.y}, GetColor() * Color{tint.r, tint.g, tint.b, tint.a}});
     }
-    const Asset<Sprite> sprite = Asset<Sprite>::Load(_system->settings.TexturePath());
-    painter.UseSprite(sprite.Get(), std::max(_system->settings.size.max / sprite->Size().x, 0.25f));
+    UsePicture(painter, *_system);
     painter.SetAdditive(_system->settings.blend == BlendMode::Additive);
     painter.Mesh(vertices, triangles);
+}
+
+void UIParticles::Prepare(Painter& painter) {
+    if (const ParticleSystem* system = GetComponent<ParticleSystem>()) UsePicture(painter, *system);
+}
+
+void UIParticles::UsePicture(Painter& painter, const ParticleSystem& system) {
+    const Asset<Sprite> sprite = Asset<Sprite>::Load(system.settings.TexturePath());
+    painter.UseSprite(sprite.Get(), std::max(system.settings.size.max / sprite->Size().x, 0.25f));
 }
 
 }  // namespace Kestrane

@@ -14,12 +14,16 @@ public:
     static void Adopt(SceneObject& object);
 
     void Paint(Painter& painter) override;
+    /// The particles' picture, though none is alive.
+    void Prepare(Painter& painter) override;
     std::optional<Rect> PaintBounds() const override { return std::nullopt; }
 
 protected:
     void OnCreate() override;
 
 private:
+    static void UsePicture(Painter& painter, const ParticleSystem& system);
+
     Ref<ParticleSystem> _system;
 };
 

@@ -14,6 +14,9 @@ namespace {
 constexpr int PageSide = 2048;
 constexpr int LargestShared = 768;  ///< A picture with a longer side gets a texture of its own.
 constexpr int64_t SmallestBudget = int64_t{2} * PageSide * PageSide;
+/// What may pile up beyond what is in use after a fresh start. Two pages, as what is prepared ahead for the screens to come fills the
+/// shared pages sooner.
+constexpr int64_t Room = int64_t{2} * PageSide * PageSide;
 
 // A raster serves for sizes around its own, so that an animated image is not rasterised again every frame.
 constexpr float MostMagnified = 0.95f;
@@ -42,7 +45,8 @@ Atlas::~Atlas() = default;
 
 void Atlas::BeginFrame() {
     ++_frame;
-    if (std::exchange(_fresh, false)) _budget = std::max(SmallestBudget, _texels) + PageSide * PageSide;
+    _fieldsPrepared = 0;
+    if (std::exchange(_fresh, false)) _budget = std::max(SmallestBudget, _texels) + Room;
     if (_texels > _budget) DropUnshownTextures();
     if (_texels > _budget) Reset();
     TakeFinishedRasters();
@@ -124,28 +128,39 @@ void Atlas::Reset() {
     _textures.clear();
     _texels = 0;
     _fresh = true;
+    ++_generation;
 
     Bitmap white(1, 1);
     std::ranges::fill(white.pixels, 255);
     _white = Add(white);
 }
 
-AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
+Atlas::Choice Atlas::Choose(const Sprite& sprite, float density) {
     const float finest = sprite.FinestDensity();
     const float wanted = std::min(density, finest);
-    std::vector<Raster>& rasters = _sprites[sprite.Id()];
-    Raster* best = nullptr;
-    float next = wanted;
-    for (Raster& raster : rasters) {
+    Choice choice{nullptr, wanted};
+    for (Raster& raster : _sprites[sprite.Id()]) {
         const float ratio = raster.density / wanted;
-        if (ratio < MostMagnified) next = std::max(next, raster.density * GrowthStep);
-        if (ratio >= MostMagnified && ratio <= MostMinified && (!best || raster.density < best->density)) best = &raster;
+        if (ratio < MostMagnified) choice.next = std::max(choice.next, raster.density * GrowthStep);
+        if (ratio >= MostMagnified && ratio <= MostMinified && (!choice.best || raster.density < choice.best->density))
+            choice.best = &raster;
     }
-    if (best) {
-        best->shown = _frame;
-        return best->region;
+    choice.next = std::min(choice.next, finest);
+    return choice;
+}
+
+void Atlas::Queue(const Sprite& sprite, float density) {
+    if (!IsQueued(sprite.Id())) _pending.push_back({sprite.Id(), density, _worker.Run(sprite.RasterJob(density)), sprite.Name()});
+}
+
+AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
+    const Choice choice = Choose(sprite, density);
+    if (choice.best) {
+        choice.best->shown = _frame;
+        return choice.best->region;
     }
-    next = std::min(next, finest);
+    std::vector<Raster>& rasters = _sprites[sprite.Id()];
+    const float next = choice.next;
     if (rasters.empty()) {
         // A large drawing is first made small, which takes a fraction of the time, and sharpens a few frames later.
         const float texels = sprite.Size().x * sprite.Size().y * next * next;
@@ -153,11 +168,22 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
         return rasters.emplace_back(Raster{quick, Add(sprite.Rasterise(quick)), _frame}).region;
     }
 
-    if (!IsQueued(sprite.Id())) _pending.push_back({sprite.Id(), next, _worker.Run(sprite.RasterJob(next)), sprite.Name()});
+    Queue(sprite, next);
+    const float wanted = std::min(density, sprite.FinestDensity());
     const auto nearest =
         std::ranges::min_element(rasters, {}, [&](const Raster& raster) { return std::abs(std::log(raster.density / wanted)); });
     nearest->shown = _frame;
     return nearest->region;
+}
+
+void Atlas::Prepare(const Sprite& sprite, float density) {
+    if (const Choice choice = Choose(sprite, density); !choice.best) Queue(sprite, choice.next);
+}
+
+const AtlasGlyph* Atlas::Prepare(const Typeface& face, uint32_t glyph) {
+    if (const auto made = _glyphs.find({&face, glyph}); made != _glyphs.end()) return &made->second;
+    if (!_fields.contains({&face, glyph}) && _fieldsPrepared++ >= PreparedFieldsPerFrame) return nullptr;
+    return &Find(face, glyph);
 }
 
 const AtlasGlyph& Atlas::Find(const Typeface& face, uint32_t glyph) {

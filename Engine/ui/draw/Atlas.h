@@ -36,8 +36,14 @@ struct AtlasGlyph {
 /// frames, as copying it whole took a software driver several milliseconds. When more has piled up than the screens in use can need, the
 /// large pictures with textures of their own that the last frame did not show go first; only if that is not enough does it start afresh,
 /// and even then the glyphs' distance fields are kept, which take far longer to make than to copy.
+///
+/// What a screen will show can be prepared before it is shown: a prepared sprite is made on the worker at the size asked for, so that
+/// its first frame on screen finds it made, and a prepared glyph's field is made at once, a few a frame.
 class Atlas {
 public:
+    /// The most glyph fields that `Prepare` makes in one frame: each takes about half a millisecond.
+    static constexpr int PreparedFieldsPerFrame = 8;
+
     Atlas();
     ~Atlas();
 
@@ -45,11 +51,17 @@ public:
     /// Waits for the rasters still being made and takes them, so that the next frame shows every picture at its size. False when
     /// none was being made.
     bool FinishRasters();
+    /// Goes up each time the atlas starts afresh, which loses what was prepared.
+    int Generation() const { return _generation; }
 
     const AtlasRegion& White() const { return _white; }
     /// `density` is texels per unit of the sprite's own size.
     AtlasRegion Find(const Sprite& sprite, float density);
     const AtlasGlyph& Find(const Typeface& face, uint32_t glyph);
+    /// Has the raster that `Find` would show at that density made on the worker, unless it is made or on its way already.
+    void Prepare(const Sprite& sprite, float density);
+    /// The glyph as `Find` gives it; null when this frame's share of fields is spent, so that it is for a later frame.
+    const AtlasGlyph* Prepare(const Typeface& face, uint32_t glyph);
 
 private:
     struct Shelf {
@@ -76,7 +88,15 @@ private:
         int rows = 0;  ///< Handed over so far, from the top.
     };
 
+    /// The raster that serves a density, if one does, and else the density that the next one is to be made at.
+    struct Choice {
+        Raster* best = nullptr;
+        float next = 0;
+    };
+
     void Reset();
+    Choice Choose(const Sprite& sprite, float density);
+    void Queue(const Sprite& sprite, float density);
     /// Lets go of the textures of their own that no sprite shown in the last frame is on.
     void DropUnshownTextures();
     bool IsPage(const Texture* texture) const;
@@ -100,7 +120,9 @@ private:
     std::map<std::pair<const Typeface*, uint32_t>, AtlasGlyph> _glyphs;
     std::map<std::pair<const Typeface*, uint32_t>, GlyphField> _fields;  ///< Outlive the textures.
     int64_t _frame = 0;
-    Worker _worker;  ///< Declared last, so that its thread is joined before anything else here goes.
+    int _generation = 0;
+    int _fieldsPrepared = 0;  ///< This frame.
+    Worker _worker;           ///< Declared last, so that its thread is joined before anything else here goes.
 };
 
 }  // namespace Kestrane

@@ -10,10 +10,18 @@ namespace {
 
 constexpr float FaintestAlpha = 0.5f / 255;
 
+/// A branch to be prepared, and how it stood when it was last prepared.
+struct Prepared {
+    Ref<SceneObject> branch;
+    int generation = -1;  ///< The atlas's.
+    int objects = 0;      ///< Inactive ones included.
+};
+
 struct Frame {
     Atlas atlas;
     DrawList list;
     bool coversScreen = false;
+    std::vector<Prepared> prepared;
 };
 
 using Role = UIComponent::Role;
@@ -85,6 +93,62 @@ void PaintBranch(RectTransform& rectangle, PaintState state, Painter& painter) {
     }
 }
 
+/// A parent's layout reaches only its active children: an inactive one is laid out as it would be once shown.
+void LayOutHidden(RectTransform& rectangle) {
+    for (int i = 0; i < rectangle.Object().ChildCount(); ++i) {
+        SceneObject& child = rectangle.Object().Child(i);
+        RectTransform& below = RectTransform::Of(child);
+        if (!child.IsActiveSelf()) below.RebuildLayout();
+        LayOutHidden(below);
+    }
+}
+
+/// As `PaintBranch`, but through every child, whether active, faded, masked or off screen.
+void PrepareBranch(RectTransform& rectangle, PaintState state, Painter& painter) {
+    Enter(rectangle, state);
+    state.alpha = 1;
+    for (const Ref<UIComponent>& part : rectangle.Parts()) {
+        if (!part->IsEnabled() || part->GetRole() != Role::Graphic) continue;
+        painter.Begin(state, Canvas::ScaleFactor());
+        Guarded([&] { static_cast<Graphic*>(part.Get())->Prepare(painter); });
+    }
+    for (int i = 0; i < rectangle.Object().ChildCount(); ++i) PrepareBranch(RectTransform::Of(rectangle.Object().Child(i)), state, painter);
+}
+
+/// False when some of it is left for a later frame.
+bool PrepareBranch(RectTransform& branch, Atlas& atlas) {
+    const Canvas* canvas = branch.Object().GetComponentInParent<Canvas>();
+    if (!canvas || canvas->IsInWorld()) return true;
+    branch.RebuildLayout();
+    LayOutHidden(branch);
+    DrawList unused;
+    Painter painter(unused, atlas, Screen::Size(), Painter::Purpose::Prepare);
+    PaintState state;
+    state.worldToClip = canvas->WorldToClip();
+    EnterFromRoot(branch.ParentRect(), state);
+    PrepareBranch(branch, state, painter);
+    return !painter.LeftSome();
+}
+
+int CountObjects(SceneObject& root) {
+    int count = 0;
+    root.ForEachInTree([&](SceneObject&) { ++count; }, Inactive::Include);
+    return count;
+}
+
+/// One step a frame, so that a frame that hides the screen stays short. A branch is prepared again once objects have come or gone
+/// in it (a match's HUD gets its rounds only once the opponent is found) or the atlas has started afresh.
+void PrepareSome(Frame& frame) {
+    if (DrawList::BuildNextShader()) return;
+    std::erase_if(frame.prepared, [](const Prepared& prepared) { return !prepared.branch; });
+    for (Prepared& prepared : frame.prepared) {
+        const int generation = frame.atlas.Generation(), objects = CountObjects(*prepared.branch);
+        if (prepared.generation == generation && prepared.objects == objects) continue;
+        if (PrepareBranch(RectTransform::Of(*prepared.branch), frame.atlas)) prepared = {prepared.branch, generation, objects};
+        return;
+    }
+}
+
 }  // namespace
 
 PaintState StateAbove(Canvas& canvas) {
@@ -119,10 +183,16 @@ bool Paint() {
     frame.atlas.BeginFrame();
     Painter painter(frame.list, frame.atlas, Screen::Size());
     for (Canvas* canvas : canvases) PaintBranch(canvas->Rectangle(), StateAbove(*canvas), painter);
+    if (frame.coversScreen) PrepareSome(frame);
     return frame.coversScreen;
 }
 
 bool FinishRasters() { return AppOwned<Frame>().atlas.FinishRasters(); }
+
+void Prepare(SceneObject& branch) {
+    std::vector<Prepared>& prepared = AppOwned<Frame>().prepared;
+    if (std::ranges::none_of(prepared, [&](const Prepared& known) { return known.branch == &branch; })) prepared.push_back({&branch});
+}
 
 void Submit() {
     const Frame& frame = AppOwned<Frame>();

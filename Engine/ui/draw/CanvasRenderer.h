@@ -5,6 +5,7 @@
 namespace Kestrane {
 
 class Canvas;
+class SceneObject;
 class RectTransform;
 
 /// Turns the canvases into triangles and draws them.
@@ -17,6 +18,11 @@ void Submit();
 /// Waits for the pictures that the last frame asked for at new sizes, which it showed at the nearest size it had; false when there
 /// were none. A frame painted after it shows each picture as sharp as it will be.
 bool FinishRasters();
+/// Has what the branch draws made before the frame that first shows it: its pictures, on the worker, at the sizes at which it would
+/// show them as it stands, its inactive and faded parts included, and its glyphs. That is done in frames whose painting finds the
+/// screen hidden (a page over a level being loaded), one step a frame: the interface's shaders first, then a branch a frame, and a
+/// branch again once objects have come or gone in it or the atlas has started afresh. A branch that goes is forgotten.
+void Prepare(SceneObject& branch);
 
 /// The state in which a canvas's own object is entered: it inherits its ancestors' fades and effects, but not their masks.
 PaintState StateAbove(Canvas& canvas);

@@ -85,7 +85,9 @@ void main() {
 #endif
 })";
 
-/// Shaders are built when first needed: most runs never blur or dissolve.
+constexpr std::string_view Plain = "", Masking = "#define MASK", Sweeping = "#define SWEEP", Blurring = "#define BLUR\n#define SWEEP";
+
+/// Shaders are built when first needed, or ahead of that by `BuildNextShader`.
 class InterfacePipeline {
 public:
     VertexArray geometry{sizeof(DrawVertex),
@@ -95,9 +97,18 @@ public:
                           {3, GL_FLOAT, offsetof(DrawVertex, shading)}}};
 
     const Shader& ShaderFor(const DrawState& state) {
-        if (state.stencil == StencilUse::Raise || state.stencil == StencilUse::Lower) return Variant("#define MASK");
-        if (state.effect.blur > 0) return Variant("#define BLUR\n#define SWEEP");
-        return Variant(state.effect.IsActive() ? "#define SWEEP" : "");
+        if (state.stencil == StencilUse::Raise || state.stencil == StencilUse::Lower) return Variant(Masking);
+        if (state.effect.blur > 0) return Variant(Blurring);
+        return Variant(state.effect.IsActive() ? Sweeping : Plain);
+    }
+
+    bool BuildNext() {
+        for (const std::string_view defines : {Plain, Masking, Sweeping, Blurring}) {
+            if (_variants.contains(defines)) continue;
+            Variant(defines);
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -133,6 +144,8 @@ void SetClip(const Rect& clip) {
 }
 
 }  // namespace
+
+bool DrawList::BuildNextShader() { return AppOwned<InterfacePipeline>().BuildNext(); }
 
 void DrawList::Clear() {
     vertices.clear();

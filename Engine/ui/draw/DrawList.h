@@ -60,6 +60,10 @@ struct DrawList {
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
 
+    /// Builds one of the shaders that `Submit` may draw with and has not built yet; false when none is left. A blurred or sweeping
+    /// batch needs a shader of its own, and building one took a software driver several milliseconds of the frame that first drew it.
+    static bool BuildNextShader();
+
     void Clear();
     /// Draws into the bound target, which is `size` pixels large and has a stencil buffer.
     void Submit(Vec2 size) const;

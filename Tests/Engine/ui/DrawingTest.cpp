@@ -188,6 +188,25 @@ TEST_F(DrawingTest, APictureShownLargerThanBeforeIsSharpOnceItsRastersAreFinishe
     EXPECT_FALSE(CanvasRenderer::FinishRasters());
 }
 
+TEST_F(DrawingTest, APreloadedBranchShowsItsPictureSharpInItsFirstFrame) {
+    // Red and green stripes half a unit high: a first raster made at once, at a fraction of the size, blurs them together.
+    std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)";
+    for (int row = 0; row < 200; ++row)
+        stripes += fmt::format(R"(<rect y="{}" width="100" height="0.5" fill="{}"/>)", row * 0.5, row % 2 ? "#0F0" : "#F00");
+    Assets::AddFile("Stripes.svg", stripes + "</svg>");
+    // The scope is hidden, and a page covers the screen, until the page goes.
+    Draw(R"({"name": "Hud", "children": [
+            {"name": "Scope", "active": false, "Preload": {}, "RectTransform": {"size": 2000}, "Image": {"sprite": "Stripes"}}]},
+        {"name": "Page", "Image": {"color": "#00F", "opaque": true}})");
+    for (int frame = 0; frame < 6; ++frame) FrameRenderer::Draw();
+    CanvasRenderer::FinishRasters();
+    Named("Page").Object().SetActive(false);
+    Named("Scope").Object().SetActive(true);
+    Step();
+    picture = FrameRenderer::Capture();
+    EXPECT_EQ(ColorsAt({{0, 5}, {0, -5}}), "0F0 F00");
+}
+
 TEST_F(DrawingTest, ACorruptSpriteNamesItsFile) {
     Assets::AddFile("Broken.png", "not a picture");
     try {
