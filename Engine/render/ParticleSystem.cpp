@@ -1,6 +1,8 @@
 #include "Engine/render/ParticleSystem.h"
 
+#include "Engine/platform/Window.h"
 #include "Engine/render/EnabledList.h"
+#include "Engine/render/RenderAssets.h"
 #include "Engine/render/passes/DrawQueue.h"
 
 namespace Kestrane {
@@ -27,6 +29,10 @@ void ParticleSystem::Describe(Fields& fields) {
 
 void ParticleSystem::DescribeActions(Actions& actions) {
     actions("Play", [this] { Play(); })("Stop", [this] { Stop(); })("Emit", this, &ParticleSystem::Emit);
+}
+
+void ParticleSystem::OnCreate() {
+    if (Window::IsOpen()) _texture = HoldTexture(settings.TexturePath());
 }
 
 void ParticleSystem::OnEnable() {

@@ -5,6 +5,8 @@
 
 namespace Kestrane {
 
+class Texture;
+
 /// What becomes of an effect's object once it and the systems below it have stopped and their last particle is gone.
 KESTRANE_ENUM(ParticleStopAction, None, Deactivate, Destroy);
 
@@ -54,6 +56,7 @@ public:
     void Submit(DrawQueue& queue) override;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -69,6 +72,8 @@ private:
 
     ParticleCloud _cloud;
     Material _material;
+    /// Read when the effect is made, so that its first burst, often in a busy frame, does not wait for the picture.
+    std::shared_ptr<const Texture> _texture;
     bool _emitting = false;
     bool _running = false;              ///< Played, and the stop not yet reported.
     float _time = 0;                    ///< Seconds into the cycle; negative during the delay.
