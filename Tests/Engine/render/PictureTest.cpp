@@ -2,6 +2,7 @@
 #include "Engine/render/FrameRenderer.h"
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/render/PostEffects.h"
+#include "Engine/render/RenderAssets.h"
 #include "Engine/render/gl/Gl.h"
 #include "Engine/render/passes/StillCasters.h"
 #include "Tests/support/GraphicsTest.h"
@@ -92,6 +93,37 @@ TEST_F(PictureTest, HundredsOfSmallMeshesShareADrawCallInEachPass) {
         chunk.Object().SetPosition({0, 0, 5 + i * 0.03f});
     }
     EXPECT_EQ(DrawCalls(), 4) << "one for the shadows, one for each material and the pass that smooths the edges";
+}
+
+TEST_F(PictureTest, GeometryMadeAnewEachFrameIsDrawnWhereItIsNow) {
+    const auto red = [](glm::ivec3 color) { return color.r > 200 && color.g < 80; };
+    SceneObject& box = Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Materials/Unlit"], "tint": "#FF0000"}})");
+    // More frames than the streams that passes write in turn, and more geometry halfway, so that their storage is reused and grows.
+    for (int frame = 0; frame < 16; ++frame) {
+        if (frame == 8)
+            for (int i = 0; i < 40; ++i) Spawn(R"({"position": [0, 0, 5], "MeshRenderer": {"mesh": "Sphere"}})");
+        const Vec3 at(float(frame % 2 ? 3 : -3), 0, 8 + frame * 0.25f);
+        box.SetPosition(at);
+        const Bitmap picture = FrameRenderer::Capture();
+        EXPECT_TRUE(red(ColorAt(picture, at))) << "frame " << frame;
+        EXPECT_FALSE(red(ColorAt(picture, at * Vec3(-1, 1, 1)))) << "frame " << frame;
+    }
+}
+
+TEST_F(PictureTest, AnEffectsPictureIsReadWhenItIsMadeAndKeptWhileItLives) {
+    const auto loaded = [] {
+        return std::ranges::any_of(AssetCache::Loaded(), [](const auto& asset) { return asset.second == "Effects/Textures/Ring.png"; });
+    };
+    ReleaseUnusedArt();
+    ASSERT_FALSE(loaded());
+    SceneObject& effect = Spawn(R"({"ParticleSystem": {"playOnEnable": false, "texture": "Ring"}})");
+    EXPECT_TRUE(loaded()) << "before its first burst";
+    ReleaseUnusedArt();
+    EXPECT_TRUE(loaded()) << "while the effect lives";
+    effect.Destroy();
+    RunFrames();
+    ReleaseUnusedArt();
+    EXPECT_FALSE(loaded());
 }
 
 TEST_F(PictureTest, NothingIsDrawnUnlessItIsShown) {
