@@ -1,5 +1,6 @@
 #include "Engine/render/ParticleSystem.h"
 
+#include "Engine/platform/Screen.h"
 #include "Engine/platform/Window.h"
 #include "Engine/render/EnabledList.h"
 #include "Engine/render/RenderAssets.h"
@@ -32,7 +33,8 @@ void ParticleSystem::DescribeActions(Actions& actions) {
 }
 
 void ParticleSystem::OnCreate() {
-    if (Window::IsOpen()) _texture = HoldTexture(settings.TexturePath());
+    // Unseen, it would only be read for nothing; it still is at the first burst drawn.
+    if (Window::IsOpen() && Screen::IsShown()) _texture = HoldTexture(settings.TexturePath());
 }
 
 void ParticleSystem::OnEnable() {
