@@ -5,6 +5,7 @@
 #include "Engine/render/EnabledList.h"
 #include "Engine/render/RenderAssets.h"
 #include "Engine/render/passes/DrawQueue.h"
+#include "Engine/scene/Template.h"
 
 namespace Kestrane {
 namespace {
@@ -32,9 +33,19 @@ void ParticleSystem::DescribeActions(Actions& actions) {
     actions("Play", [this] { Play(); })("Stop", [this] { Stop(); })("Emit", this, &ParticleSystem::Emit);
 }
 
+bool ParticleSystem::IsSeen() { return Window::IsOpen() && Screen::IsShown(); }
+
 void ParticleSystem::OnCreate() {
     // Unseen, it would only be read for nothing; it still is at the first burst drawn.
-    if (Window::IsOpen() && Screen::IsShown()) _texture = HoldTexture(settings.TexturePath());
+    if (IsSeen()) _texture = HoldTexture(settings.TexturePath());
+}
+
+std::vector<std::shared_ptr<const Texture>> ParticleSystem::HoldTextures(const Template& effect) {
+    std::vector<std::shared_ptr<const Texture>> held;
+    if (!IsSeen()) return held;
+    for (const ParticleSystem* system : effect.Prototype().GetComponentsInChildren<ParticleSystem>(Inactive::Include))
+        held.push_back(HoldTexture(system->settings.TexturePath()));
+    return held;
 }
 
 void ParticleSystem::OnEnable() {

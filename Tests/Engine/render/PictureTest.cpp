@@ -1,6 +1,7 @@
 #include "Engine/render/Camera.h"
 #include "Engine/render/FrameRenderer.h"
 #include "Engine/render/MeshRenderer.h"
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/render/PostEffects.h"
 #include "Engine/render/RenderAssets.h"
 #include "Engine/render/gl/Gl.h"
@@ -110,20 +111,33 @@ TEST_F(PictureTest, GeometryMadeAnewEachFrameIsDrawnWhereItIsNow) {
     }
 }
 
+bool IsLoaded(std::string_view path) {
+    return std::ranges::any_of(AssetCache::Loaded(), [&](const auto& asset) { return asset.second == path; });
+}
+
 TEST_F(PictureTest, AnEffectsPictureIsReadWhenItIsMadeAndKeptWhileItLives) {
-    const auto loaded = [] {
-        return std::ranges::any_of(AssetCache::Loaded(), [](const auto& asset) { return asset.second == "Effects/Textures/Ring.png"; });
-    };
     ReleaseUnusedArt();
-    ASSERT_FALSE(loaded());
+    ASSERT_FALSE(IsLoaded("Effects/Textures/Ring.png"));
     SceneObject& effect = Spawn(R"({"ParticleSystem": {"playOnEnable": false, "texture": "Ring"}})");
-    EXPECT_TRUE(loaded()) << "before its first burst";
+    EXPECT_TRUE(IsLoaded("Effects/Textures/Ring.png")) << "before its first burst";
     ReleaseUnusedArt();
-    EXPECT_TRUE(loaded()) << "while the effect lives";
+    EXPECT_TRUE(IsLoaded("Effects/Textures/Ring.png")) << "while the effect lives";
     effect.Destroy();
     RunFrames();
     ReleaseUnusedArt();
-    EXPECT_FALSE(loaded());
+    EXPECT_FALSE(IsLoaded("Effects/Textures/Ring.png"));
+}
+
+TEST_F(PictureTest, ATemplatesEffectsCanHaveTheirPicturesReadBeforeAnyIsMade) {
+    ReleaseUnusedArt();
+    const auto effect = Template::FromJson(Json::Parse(R"({"ParticleSystem": {"texture": "Ring"}, "children": [
+        {"ParticleSystem": {"texture": "Star"}}, {"active": false, "ParticleSystem": {"texture": "Plus"}}]})"));
+    std::vector<std::shared_ptr<const Texture>> held = ParticleSystem::HoldTextures(*effect);
+    for (const char* path : {"Effects/Textures/Ring.png", "Effects/Textures/Star.png", "Effects/Textures/Plus.png"})
+        EXPECT_TRUE(IsLoaded(path)) << path;
+    held.clear();
+    ReleaseUnusedArt();
+    EXPECT_FALSE(IsLoaded("Effects/Textures/Star.png"));
 }
 
 TEST_F(PictureTest, NothingIsDrawnUnlessItIsShown) {
