@@ -66,6 +66,27 @@ TEST_F(PictureTest, TheShadowOfWhatStandsStillIsKeptAndFollowsItAtOnceWhenItMove
     EXPECT_FALSE(shaded({2, 0, 13}));
 }
 
+TEST_F(PictureTest, ShadowsOfThingsMovingSideBySideFollowThemOverTheKeptOnes) {
+    Spawn(R"({"Environment": {"sunAngles": [45, 90]}, "children": [
+        {"position": [0, -0.5, 10], "scale": [20, 1, 20], "MeshRenderer": {"mesh": "Cube", "tint": "#A0A0A0"}},
+        {"position": [-4, 2, 14], "MeshRenderer": {"mesh": "Sphere"}}]})");
+    SceneObject& first = Spawn(R"({"position": [0, 2, 10], "MeshRenderer": {"mesh": "Sphere"}})");
+    SceneObject& second = Spawn(R"({"position": [0, 2, 11], "MeshRenderer": {"mesh": "Sphere"}})");
+    for (int frame = 0; frame <= StillCasters::SettleFrames; ++frame) FrameRenderer::Draw();
+    Bitmap picture;
+    const auto shaded = [&](float x, float z) { return ColorAt(picture, {x, 0, z}).r < ColorAt(picture, {-2, 0, 10}).r - 30; };
+    // The sun puts each ball's shadow two metres to its side; the first move draws the kept map again, the later ones copy it.
+    for (const float z : {13.0f, 16.0f, 10.0f}) {
+        const float before = first.Position().z;
+        first.SetPosition({0, 2, z});
+        second.SetPosition({0, 2, z + 1});
+        picture = FrameRenderer::Capture();
+        EXPECT_TRUE(shaded(2, z) && shaded(2, z + 1)) << z;
+        EXPECT_FALSE(shaded(2, before) || shaded(2, before + 1)) << z;
+        EXPECT_TRUE(shaded(-2, 14)) << "the ball that stands still, at " << z;
+    }
+}
+
 TEST_F(PictureTest, BlendedSurfacesAreDrawnFarToNear) {
     Spawn(R"({"rotation": [90, 0, 0], "position": [0, 0, 10], "children": [
         {"position": [0, 0, -2], "MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Transparent"], "tint": "#FF000080"}},
