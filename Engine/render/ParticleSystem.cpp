@@ -35,9 +35,10 @@ void ParticleSystem::DescribeActions(Actions& actions) {
 
 bool ParticleSystem::IsSeen() { return Window::IsOpen() && Screen::IsShown(); }
 
-void ParticleSystem::OnCreate() {
-    // Unseen, it would only be read for nothing; it still is at the first burst drawn.
-    if (IsSeen()) _texture = HoldTexture(settings.TexturePath());
+void ParticleSystem::OnFirstFrame() {
+    // Not on creation: the interface, which draws its own effects from its own pictures, takes them over in the frame they are made.
+    // Unseen, the picture would be read for nothing; either way it still is at the first burst drawn.
+    if (drawnInWorld && IsSeen()) _texture = HoldTexture(settings.TexturePath());
 }
 
 std::vector<std::shared_ptr<const Texture>> ParticleSystem::HoldTextures(const Template& effect) {

@@ -60,8 +60,8 @@ public:
     void Submit(DrawQueue& queue) override;
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
+    void OnFirstFrame() override;
     void OnDisable() override;
 
 private:
@@ -78,7 +78,7 @@ private:
 
     ParticleCloud _cloud;
     Material _material;
-    /// Read when the effect is made, so that its first burst, often in a busy frame, does not wait for the picture.
+    /// Read in the effect's first frame, so that its first burst, often in a busy frame, does not wait for the picture.
     std::shared_ptr<const Texture> _texture;
     bool _emitting = false;
     bool _running = false;              ///< Played, and the stop not yet reported.

@@ -140,7 +140,10 @@ TEST_F(PictureTest, AnEffectsPictureIsReadWhenItIsMadeAndKeptWhileItLives) {
     ReleaseUnusedArt();
     ASSERT_FALSE(IsLoaded("Effects/Textures/Ring.png"));
     SceneObject& effect = Spawn(R"({"ParticleSystem": {"playOnEnable": false, "texture": "Ring"}})");
+    Spawn<ParticleSystem>(R"({"ParticleSystem": {"playOnEnable": false, "texture": "Star"}})").drawnInWorld = false;
+    RunFrames();
     EXPECT_TRUE(IsLoaded("Effects/Textures/Ring.png")) << "before its first burst";
+    EXPECT_FALSE(IsLoaded("Effects/Textures/Star.png")) << "which the interface draws from its own pictures";
     ReleaseUnusedArt();
     EXPECT_TRUE(IsLoaded("Effects/Textures/Ring.png")) << "while the effect lives";
     effect.Destroy();
