@@ -1,7 +1,11 @@
 #include "Engine/render/ParticleSystem.h"
 
+#include "Engine/platform/Screen.h"
+#include "Engine/platform/Window.h"
 #include "Engine/render/EnabledList.h"
+#include "Engine/render/RenderAssets.h"
 #include "Engine/render/passes/DrawQueue.h"
+#include "Engine/scene/Template.h"
 
 namespace Kestrane {
 namespace {
@@ -27,6 +31,22 @@ void ParticleSystem::Describe(Fields& fields) {
 
 void ParticleSystem::DescribeActions(Actions& actions) {
     actions("Play", [this] { Play(); })("Stop", [this] { Stop(); })("Emit", this, &ParticleSystem::Emit);
+}
+
+bool ParticleSystem::IsSeen() { return Window::IsOpen() && Screen::IsShown(); }
+
+void ParticleSystem::OnFirstFrame() {
+    // Not on creation: the interface, which draws its own effects from its own pictures, takes them over in the frame they are made.
+    // Unseen, the picture would be read for nothing; either way it still is at the first burst drawn.
+    if (drawnInWorld && IsSeen()) _texture = HoldTexture(settings.TexturePath());
+}
+
+std::vector<std::shared_ptr<const Texture>> ParticleSystem::HoldTextures(const Template& effect) {
+    std::vector<std::shared_ptr<const Texture>> held;
+    if (!IsSeen()) return held;
+    for (const ParticleSystem* system : effect.Prototype().GetComponentsInChildren<ParticleSystem>(Inactive::Include))
+        held.push_back(HoldTexture(system->settings.TexturePath()));
+    return held;
 }
 
 void ParticleSystem::OnEnable() {

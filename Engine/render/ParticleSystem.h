@@ -5,6 +5,9 @@
 
 namespace Kestrane {
 
+class Template;
+class Texture;
+
 /// What becomes of an effect's object once it and the systems below it have stopped and their last particle is gone.
 KESTRANE_ENUM(ParticleStopAction, None, Deactivate, Destroy);
 
@@ -48,6 +51,9 @@ public:
 
     /// Advances every enabled system; called once a frame, after everything has moved.
     static void AdvanceAll();
+    /// Reads the pictures of the effect that a template makes, so that the first one made, often in a busy frame, does not wait for
+    /// them. They stay loaded while the answer is held. Nothing, while nothing is shown.
+    static std::vector<std::shared_ptr<const Texture>> HoldTextures(const Template& effect);
 
     Bounds WorldBounds() const override { return _cloud.WorldBounds(Object().WorldMatrix()); }
     bool DrawsFor(DrawPurpose purpose) const override { return purpose == DrawPurpose::Picture && drawnInWorld && ParticleCount() > 0; }
@@ -55,9 +61,12 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnFirstFrame() override;
     void OnDisable() override;
 
 private:
+    /// Whether its picture is worth reading ahead.
+    static bool IsSeen();
     std::vector<ParticleSystem*> Tree(WithChildren children) const;
     void Start();
     void Prewarm();
@@ -69,6 +78,8 @@ private:
 
     ParticleCloud _cloud;
     Material _material;
+    /// Read in the effect's first frame, so that its first burst, often in a busy frame, does not wait for the picture.
+    std::shared_ptr<const Texture> _texture;
     bool _emitting = false;
     bool _running = false;              ///< Played, and the stop not yet reported.
     float _time = 0;                    ///< Seconds into the cycle; negative during the delay.

@@ -29,10 +29,12 @@ int ReleaseUnusedArt() { return AssetCache::ReleaseUnused({typeid(Template), typ
 
 int ReleaseUnusedMeshes() { return AssetCache::ReleaseUnused({typeid(Model), typeid(Mesh)}); }
 
-const Texture& TextureAt(std::string_view path) {
+const Texture& TextureAt(std::string_view path) { return *HoldTexture(path); }
+
+std::shared_ptr<const Texture> HoldTexture(std::string_view path) {
     std::shared_ptr<void>& slot = AssetCache::Slot(typeid(const Texture*), path);
     if (!slot) slot = std::make_shared<Texture>(ReadImage(path), TextureOptions{.mipmaps = true});
-    return *static_cast<const Texture*>(slot.get());
+    return std::static_pointer_cast<const Texture>(slot);
 }
 
 }  // namespace Kestrane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "Engine/render/Material.h"
@@ -15,6 +16,8 @@ Asset<Material> MaterialNamed(std::string_view name);
 /// The image at a resource path, with straight alpha and mip levels, uploaded on first use. One that cannot be read is logged once
 /// and drawn white.
 const Texture& TextureAt(std::string_view path);
+/// The same, read and uploaded now, and kept for as long as the answer is held, even through `ReleaseUnusedArt`. Needs the window.
+std::shared_ptr<const Texture> HoldTexture(std::string_view path);
 
 /// Lets go of the templates, models, meshes and textures that nothing uses any more, such as a level's that has gone, together with
 /// what they alone held. Answers how many went.

@@ -1,5 +1,7 @@
 #include "Engine/render/gl/Buffer.h"
 
+#include <cstring>
+
 namespace Kestrane {
 
 GpuBuffer::GpuBuffer(GLenum target) : _target(target) {
@@ -11,6 +13,20 @@ GpuBuffer::GpuBuffer(GLenum target) : _target(target) {
 void GpuBuffer::Upload(const void* bytes, size_t size, GLenum usage) {
     Bind();
     glBufferData(_target, GLsizeiptr(size), bytes, usage);
+    _size = _capacity = size;
+}
+
+void GpuBuffer::Rewrite(const void* bytes, size_t size, GLenum usage) {
+    if (size > _capacity) {
+        // With room to spare, as what is made anew every frame varies a little in size.
+        Upload(nullptr, size + size / 4, usage);
+    } else {
+        Bind();
+    }
+    // Mapped for writing alone: a driver that copies what is written through a staging buffer would take fresh memory again.
+    void* storage = glMapBufferRange(_target, 0, GLsizeiptr(size), GL_MAP_WRITE_BIT);
+    if (storage) std::memcpy(storage, bytes, size);
+    glUnmapBuffer(_target);
     _size = size;
 }
 
@@ -33,6 +49,12 @@ void VertexArray::UploadBytes(std::span<const std::byte> vertices, std::span<con
     glBindVertexArray(_name);
     _vertices.Upload(vertices.data(), vertices.size(), usage);
     _indices.Upload(indices.data(), indices.size_bytes(), usage);
+}
+
+void VertexArray::RewriteBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices) {
+    glBindVertexArray(_name);
+    _vertices.Rewrite(vertices.data(), vertices.size(), GL_STREAM_DRAW);
+    _indices.Rewrite(indices.data(), indices.size_bytes(), GL_STREAM_DRAW);
 }
 
 void VertexArray::Draw(int count, int first) const {

@@ -16,6 +16,9 @@ public:
 
     /// Replaces the storage; draws already issued keep the old. Without `bytes` the contents are undefined.
     void Upload(const void* bytes, size_t size, GLenum usage);
+    /// Writes over the start of the storage, which is replaced by a larger one only when it is too small, so that contents made
+    /// anew every frame take no fresh memory. Draws that read the storage must be finished, or the driver waits for them.
+    void Rewrite(const void* bytes, size_t size, GLenum usage);
     void Bind() const { glBindBuffer(_target, _name); }
 
     size_t Size() const { return _size; }
@@ -25,6 +28,7 @@ private:
     GlName<Gl::DeleteBuffer> _name;
     GLenum _target;
     size_t _size = 0;
+    size_t _capacity = 0;  ///< Bytes of the storage.
 };
 
 /// One input of a vertex shader; its location is its place in the list.
@@ -44,11 +48,18 @@ public:
         UploadBytes(std::as_bytes(std::span(vertices)), indices, usage);
     }
 
+    /// The same into the storage of the last upload where it is large enough; see `GpuBuffer::Rewrite`.
+    template <class Vertices>
+    void Rewrite(const Vertices& vertices, std::span<const uint32_t> indices) {
+        RewriteBytes(std::as_bytes(std::span(vertices)), indices);
+    }
+
     /// Draws `count` indices as triangles, starting at index number `first`.
     void Draw(int count, int first = 0) const;
 
 private:
     void UploadBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage);
+    void RewriteBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices);
 
     GlName<Gl::DeleteVertexArray> _name;
     GpuBuffer _vertices{GL_ARRAY_BUFFER};

@@ -27,9 +27,32 @@ void SortOpaque(std::vector<DrawQueue::Batch>& items) {
         group = std::stable_partition(group + 1, meshes, [&](const auto& item) { return SharesState(item, *group); });
 }
 
+struct DeleteFence {
+    void operator()(GLsync fence) const { glDeleteSync(fence); }
+};
+
 }  // namespace
 
-DrawQueue::DrawQueue() : _streamOnGpu(Vertex::CreateArray()) {}
+struct DrawQueue::StreamOnGpu {
+    std::unique_ptr<VertexArray> array = Vertex::CreateArray();
+    /// Behind the last draw that reads it, once the next pass has begun.
+    std::unique_ptr<std::remove_pointer_t<GLsync>, DeleteFence> drawn;
+
+    bool IsIdle() const {
+        if (!drawn) return true;
+        const GLenum status = glClientWaitSync(drawn.get(), 0, 0);
+        return status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED;
+    }
+};
+
+namespace {
+
+/// More than a frame's passes, so that the storage that comes round again has been drawn from, as a rule.
+constexpr size_t StreamsOnGpu = 6;
+
+}  // namespace
+
+DrawQueue::DrawQueue() : _streamsOnGpu(StreamsOnGpu) {}
 DrawQueue::~DrawQueue() = default;
 
 void DrawQueue::Begin(const Viewpoint& viewpoint, DrawPurpose purpose, std::function<bool(const Bounds&)> sees) {
@@ -115,7 +138,14 @@ std::span<const DrawQueue::Batch> DrawQueue::Finish() {
     _batchedIndices.clear();
     for (const Batch& item : _opaque) MergeIntoBatches(item);
     for (const Batch& item : _blended) MergeIntoBatches(item);
-    if (!_batchedIndices.empty()) _streamOnGpu->Upload(_stream.vertices, _batchedIndices);
+    if (!_batchedIndices.empty()) {
+        StreamOnGpu& last = _streamsOnGpu[_streamInUse];
+        if (!last.drawn) last.drawn.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        _streamInUse = (_streamInUse + 1) % _streamsOnGpu.size();
+        StreamOnGpu& next = _streamsOnGpu[_streamInUse];
+        next.IsIdle() ? next.array->Rewrite(_stream.vertices, _batchedIndices) : next.array->Upload(_stream.vertices, _batchedIndices);
+        next.drawn.reset();
+    }
     return _batches;
 }
 
@@ -135,7 +165,7 @@ void DrawQueue::MergeIntoBatches(const Batch& item) {
 void DrawQueue::Draw(const Batch& batch) const {
     Gl::Set(GL_CULL_FACE, !batch.material->twoSided);
     glFrontFace(glm::determinant(glm::mat3(batch.model)) < 0 ? GL_CCW : GL_CW);
-    (batch.mesh ? batch.mesh->OnGpu() : *_streamOnGpu).Draw(batch.indexCount, batch.firstIndex);
+    (batch.mesh ? batch.mesh->OnGpu() : *_streamsOnGpu[_streamInUse].array).Draw(batch.indexCount, batch.firstIndex);
 }
 
 }  // namespace Kestrane

@@ -81,7 +81,11 @@ private:
     std::vector<Batch> _blended;
     std::vector<Batch> _batches;
     std::vector<uint32_t> _batchedIndices;
-    std::unique_ptr<VertexArray> _streamOnGpu;
+    /// Written in turn, one a pass, into storage kept from the last time round, so that geometry made anew every frame takes no
+    /// fresh memory; one that the graphics processor may still be reading gets fresh storage instead.
+    struct StreamOnGpu;
+    std::vector<StreamOnGpu> _streamsOnGpu;
+    size_t _streamInUse = 0;
 };
 
 }  // namespace Kestrane

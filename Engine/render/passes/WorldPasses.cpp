@@ -7,6 +7,7 @@
 #include "Engine/render/Frustum.h"
 #include "Engine/render/RenderAssets.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/render/passes/TexelBoxes.h"
 
 namespace Kestrane {
 namespace {
@@ -16,6 +17,9 @@ constexpr float ShadowNormalOffset = 1.2f;  ///< Texels by which a surface looks
 constexpr GLuint ObjectBitsBinding = 1;
 /// How much wider than the camera's field of view the map of what stands still is drawn for, so that it serves a scope that pans.
 constexpr float StillMapWidening = 1.3f;
+
+/// Texels a side of the tiles in which the kept map is copied back under moving casters.
+constexpr int CopiedTile = 32;
 
 Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 Vec3 Linear(const Color& color) { return glm::pow(glm::max(Rgb(color), 0.0f), Vec3(2.2f)); }
@@ -114,6 +118,7 @@ void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layer
     _copiedStill.emplace();
     for (const StillCasters::Caster& caster : casters)
         if (!caster.kept && footprint.MayShade(caster.bounds)) _copiedStill->push_back(TexelsUnder(caster.bounds));
+    if (_copiedStill->size() > 1) _copiedStill = UniteOnTiles(*_copiedStill, ShadowMapSize, CopiedTile);
 }
 
 std::pair<glm::ivec2, glm::ivec2> WorldPasses::TexelsUnder(const Bounds& bounds) const {

@@ -49,6 +49,11 @@ void CollectibleSpawner::Inject(Container& services) { services(_gameManager)(_l
 void CollectibleSpawner::OnCreate() {
     _gameManager->OnRestarted.Subscribe(this, &CollectibleSpawner::Clear);
     _gameManager->OnEnemyTurnPrepared.Subscribe(this, &CollectibleSpawner::AnalyzeLevel);
+    for (const TypedTemplate& typed : _templates) {
+        if (!typed.prefab) continue;
+        const auto held = ParticleSystem::HoldTextures(*typed.prefab.Source());
+        _pictures.insert(_pictures.end(), held.begin(), held.end());
+    }
 }
 
 void CollectibleSpawner::AnalyzeLevel() {

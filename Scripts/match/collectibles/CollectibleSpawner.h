@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/scene/Template.h"
 #include "Scripts/match/collectibles/BarrierData.h"
 #include "Scripts/match/collectibles/CollectibleSpawnConfig.h"
@@ -60,6 +61,7 @@ private:
     Ref<LevelsManager> _levelsManager;
     Ref<IMatchPrizes> _prizes;
     std::vector<Ref<SceneObject>> _spawnedRewards;
+    std::vector<std::shared_ptr<const Texture>> _pictures;  ///< Of the pickups' effects, read ahead of the turn that lays them out.
 };
 
 }  // namespace Kestrane

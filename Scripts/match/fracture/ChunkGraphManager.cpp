@@ -40,6 +40,7 @@ void ChunkGraphManager::Init() {
     _nodes.assign(nodes.begin(), nodes.end());
     for (ChunkNode* node : nodes) AddToGraph(*node);
     if (!nodes.empty()) ShareOutMass();
+    if (_breakParticles) _breakPictures = ParticleSystem::HoldTextures(*_breakParticles.Source());
 }
 
 void ChunkGraphManager::AddToGraph(ChunkNode& node) {

@@ -71,6 +71,7 @@ private:
     Ref<Renderer> _meshRenderer;
     std::vector<Ref<Collider>> _colliders;
     ObjectPool<Ref<ParticleSystem>> _particlesPool;
+    std::vector<std::shared_ptr<const Texture>> _breakPictures;  ///< Read with the prop, not in the frame of its first break.
     bool _asleep = false;
     Vec3 _carrierVelocity{0};
 };

@@ -1,7 +1,9 @@
 #include "Engine/render/Camera.h"
 #include "Engine/render/FrameRenderer.h"
 #include "Engine/render/MeshRenderer.h"
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/render/PostEffects.h"
+#include "Engine/render/RenderAssets.h"
 #include "Engine/render/gl/Gl.h"
 #include "Engine/render/passes/StillCasters.h"
 #include "Tests/support/GraphicsTest.h"
@@ -64,6 +66,27 @@ TEST_F(PictureTest, TheShadowOfWhatStandsStillIsKeptAndFollowsItAtOnceWhenItMove
     EXPECT_FALSE(shaded({2, 0, 13}));
 }
 
+TEST_F(PictureTest, ShadowsOfThingsMovingSideBySideFollowThemOverTheKeptOnes) {
+    Spawn(R"({"Environment": {"sunAngles": [45, 90]}, "children": [
+        {"position": [0, -0.5, 10], "scale": [20, 1, 20], "MeshRenderer": {"mesh": "Cube", "tint": "#A0A0A0"}},
+        {"position": [-4, 2, 14], "MeshRenderer": {"mesh": "Sphere"}}]})");
+    SceneObject& first = Spawn(R"({"position": [0, 2, 10], "MeshRenderer": {"mesh": "Sphere"}})");
+    SceneObject& second = Spawn(R"({"position": [0, 2, 11], "MeshRenderer": {"mesh": "Sphere"}})");
+    for (int frame = 0; frame <= StillCasters::SettleFrames; ++frame) FrameRenderer::Draw();
+    Bitmap picture;
+    const auto shaded = [&](float x, float z) { return ColorAt(picture, {x, 0, z}).r < ColorAt(picture, {-2, 0, 10}).r - 30; };
+    // The sun puts each ball's shadow two metres to its side; the first move draws the kept map again, the later ones copy it.
+    for (const float z : {13.0f, 16.0f, 10.0f}) {
+        const float before = first.Position().z;
+        first.SetPosition({0, 2, z});
+        second.SetPosition({0, 2, z + 1});
+        picture = FrameRenderer::Capture();
+        EXPECT_TRUE(shaded(2, z) && shaded(2, z + 1)) << z;
+        EXPECT_FALSE(shaded(2, before) || shaded(2, before + 1)) << z;
+        EXPECT_TRUE(shaded(-2, 14)) << "the ball that stands still, at " << z;
+    }
+}
+
 TEST_F(PictureTest, BlendedSurfacesAreDrawnFarToNear) {
     Spawn(R"({"rotation": [90, 0, 0], "position": [0, 0, 10], "children": [
         {"position": [0, 0, -2], "MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Transparent"], "tint": "#FF000080"}},
@@ -92,6 +115,53 @@ TEST_F(PictureTest, HundredsOfSmallMeshesShareADrawCallInEachPass) {
         chunk.Object().SetPosition({0, 0, 5 + i * 0.03f});
     }
     EXPECT_EQ(DrawCalls(), 4) << "one for the shadows, one for each material and the pass that smooths the edges";
+}
+
+TEST_F(PictureTest, GeometryMadeAnewEachFrameIsDrawnWhereItIsNow) {
+    const auto red = [](glm::ivec3 color) { return color.r > 200 && color.g < 80; };
+    SceneObject& box = Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Materials/Unlit"], "tint": "#FF0000"}})");
+    // More frames than the streams that passes write in turn, and more geometry halfway, so that their storage is reused and grows.
+    for (int frame = 0; frame < 16; ++frame) {
+        if (frame == 8)
+            for (int i = 0; i < 40; ++i) Spawn(R"({"position": [0, 0, 5], "MeshRenderer": {"mesh": "Sphere"}})");
+        const Vec3 at(float(frame % 2 ? 3 : -3), 0, 8 + frame * 0.25f);
+        box.SetPosition(at);
+        const Bitmap picture = FrameRenderer::Capture();
+        EXPECT_TRUE(red(ColorAt(picture, at))) << "frame " << frame;
+        EXPECT_FALSE(red(ColorAt(picture, at * Vec3(-1, 1, 1)))) << "frame " << frame;
+    }
+}
+
+bool IsLoaded(std::string_view path) {
+    return std::ranges::any_of(AssetCache::Loaded(), [&](const auto& asset) { return asset.second == path; });
+}
+
+TEST_F(PictureTest, AnEffectsPictureIsReadWhenItIsMadeAndKeptWhileItLives) {
+    ReleaseUnusedArt();
+    ASSERT_FALSE(IsLoaded("Effects/Textures/Ring.png"));
+    SceneObject& effect = Spawn(R"({"ParticleSystem": {"playOnEnable": false, "texture": "Ring"}})");
+    Spawn<ParticleSystem>(R"({"ParticleSystem": {"playOnEnable": false, "texture": "Star"}})").drawnInWorld = false;
+    RunFrames();
+    EXPECT_TRUE(IsLoaded("Effects/Textures/Ring.png")) << "before its first burst";
+    EXPECT_FALSE(IsLoaded("Effects/Textures/Star.png")) << "which the interface draws from its own pictures";
+    ReleaseUnusedArt();
+    EXPECT_TRUE(IsLoaded("Effects/Textures/Ring.png")) << "while the effect lives";
+    effect.Destroy();
+    RunFrames();
+    ReleaseUnusedArt();
+    EXPECT_FALSE(IsLoaded("Effects/Textures/Ring.png"));
+}
+
+TEST_F(PictureTest, ATemplatesEffectsCanHaveTheirPicturesReadBeforeAnyIsMade) {
+    ReleaseUnusedArt();
+    const auto effect = Template::FromJson(Json::Parse(R"({"ParticleSystem": {"texture": "Ring"}, "children": [
+        {"ParticleSystem": {"texture": "Star"}}, {"active": false, "ParticleSystem": {"texture": "Plus"}}]})"));
+    std::vector<std::shared_ptr<const Texture>> held = ParticleSystem::HoldTextures(*effect);
+    for (const char* path : {"Effects/Textures/Ring.png", "Effects/Textures/Star.png", "Effects/Textures/Plus.png"})
+        EXPECT_TRUE(IsLoaded(path)) << path;
+    held.clear();
+    ReleaseUnusedArt();
+    EXPECT_FALSE(IsLoaded("Effects/Textures/Star.png"));
 }
 
 TEST_F(PictureTest, NothingIsDrawnUnlessItIsShown) {
