@@ -113,14 +113,7 @@ TEST_F(CarouselTest, AShortDragSnapsBackAndALongOneMovesOneCard) {
 
 TEST_F(CarouselTest, ASwipeThatStartsOnASideButtonTurnsItAndATapStillOpensTheButton) {
     LaunchWithTrophies(5000);
-    std::string centre;
-    const Json ui = Do("ui");
-    for (const Json& element : ui["elements"].Items()) {
-        if (!element["path"].AsString().ends_with("OfferButtonsLeft/WeeklyMissionsButton/Face")) continue;
-        const Json::Array& rect = element["rect"].Items();
-        centre = std::to_string(rect[0].AsInteger() + rect[2].AsInteger() / 2) + " " +
-                 std::to_string(rect[1].AsInteger() + rect[3].AsInteger() / 2);
-    }
+    const std::string centre = CentreOf("OfferButtonsLeft/WeeklyMissionsButton/Face");
     ASSERT_FALSE(centre.empty());
     Do("drag " + centre + " 530 " + centre.substr(centre.find(' ') + 1) + " 0.3");
     Do("wait 0.5");

@@ -29,6 +29,19 @@ FlowTest::~FlowTest() {
     EXPECT_EQ(_errors, "") << "errors were logged";
 }
 
+std::string FlowTest::CentreOf(std::string_view pathEnd, bool tappable) {
+    const std::string suffix = "/" + std::string(pathEnd);
+    const Json answer = Do("ui");
+    for (const Json& element : answer["elements"].Items()) {
+        const std::string path = element["path"].AsString();
+        if ((tappable && !element["tappable"].AsBool()) || !(path.ends_with(suffix) || path == pathEnd)) continue;
+        const Json::Array& rect = element["rect"].Items();
+        return std::to_string(rect[0].AsInteger() + rect[2].AsInteger() / 2) + " " +
+               std::to_string(rect[1].AsInteger() + rect[3].AsInteger() / 2);
+    }
+    return {};
+}
+
 Container& FlowTest::GameServices() { return FindInScenes<GameManager>()->Object().Services(); }
 
 void FlowTest::Launch() {

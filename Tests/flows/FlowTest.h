@@ -35,6 +35,9 @@ protected:
     Driver& Player() { return _driver.value(); }
     /// Runs one driver command and returns its answer.
     Json Do(std::string_view command) { return Player().Run(command); }
+    /// The centre of the first element on screen whose path ends with `/pathEnd` (or is it), as "x y" in the driver's pixels, ready
+    /// for `tap` or `drag`; empty when there is none. With `tappable`, only an element that takes a tap counts.
+    std::string CentreOf(std::string_view pathEnd, bool tappable = false);
     /// A service of the running game's scene, as the game has bound it.
     template <class T>
     static T& Service() {

@@ -34,18 +34,10 @@ protected:
     void DoubleTap(const std::string& what) {
         Do("until tappable " + what + " 20");
         Do("wait 0.5");
-        const Json answer = Do("ui");
-        for (const Json& element : answer["elements"].Items()) {
-            const std::string path = element["path"].AsString();
-            if (!element["tappable"].AsBool() || !(path.ends_with("/" + what) || path == what)) continue;
-            const Json::Array& rect = element["rect"].Items();
-            const std::string at = std::to_string(rect[0].AsInteger() + rect[2].AsInteger() / 2) + " " +
-                                   std::to_string(rect[1].AsInteger() + rect[3].AsInteger() / 2);
-            Do("tap " + at);
-            Do("tap " + at);
-            return;
-        }
-        FAIL() << "no " << what;
+        const std::string at = CentreOf(what, true);
+        ASSERT_FALSE(at.empty()) << "no " << what;
+        Do("tap " + at);
+        Do("tap " + at);
     }
     /// Taps through reward screens until the element can be tapped.
     void TapUntilTappable(const std::string& what) {
@@ -201,14 +193,7 @@ TEST_F(OfferPopupsFlow, TheComebackPackSellsNothingOnceTheResultScreenGoesOn) {
     LoseTheFifthBattle();
     Do("until tappable ComebackPack/Buy 20");
     Do("wait 0.5");
-    std::string buy;
-    const Json answer = Do("ui");
-    for (const Json& element : answer["elements"].Items()) {
-        if (!element["path"].AsString().ends_with("ComebackPack/Buy")) continue;
-        const Json::Array& rect = element["rect"].Items();
-        buy = std::to_string(rect[0].AsInteger() + rect[2].AsInteger() / 2) + " " +
-              std::to_string(rect[1].AsInteger() + rect[3].AsInteger() / 2);
-    }
+    const std::string buy = CentreOf("ComebackPack/Buy");
     ASSERT_FALSE(buy.empty());
     Do("events");
     Do("tap Continue");
