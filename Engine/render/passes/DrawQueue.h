@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/render/Material.h"
@@ -26,7 +27,8 @@ public:
         float distance = 0;  ///< Metres from the viewpoint.
     };
 
-    /// World-space triangles; indices count from the first of all the vertices.
+    /// World-space triangles. The vertices are kept for the frame's later passes, which draw much of the same; each pass adds its
+    /// own indices, counted from the first of the frame's vertices.
     struct Stream {
         std::vector<Vertex> vertices;
         std::vector<uint32_t> indices;
@@ -68,6 +70,12 @@ private:
     void Add(const Material& material, const Mesh* mesh, const Mat4& model, int firstIndex, int indexCount);
     void AddStreamedTriangles(const Mesh& mesh, uint32_t firstVertex, Materials materials);
     void MergeIntoBatches(const Batch& item);
+    /// Where the mesh's vertices lie, moved to world space, among the frame's vertices: moved now unless an earlier pass has.
+    uint32_t BakedMesh(const Mesh& mesh, const Mat4& model);
+    uint32_t BakedSkin(const Mesh& mesh, std::span<const Mat4> meshToWorldByBone);
+    /// Drops the vertices of the last frame and moves on to storage that its drawing has let go.
+    void StartFrame();
+    void UploadNewVertices();
 
     Viewpoint _viewpoint;
     DrawPurpose _purpose = DrawPurpose::Picture;
@@ -81,11 +89,36 @@ private:
     std::vector<Batch> _blended;
     std::vector<Batch> _batches;
     std::vector<uint32_t> _batchedIndices;
-    /// Written in turn, one a pass, into storage kept from the last time round, so that geometry made anew every frame takes no
-    /// fresh memory; one that the graphics processor may still be reading gets fresh storage instead.
-    struct StreamOnGpu;
-    std::vector<StreamOnGpu> _streamsOnGpu;
-    size_t _streamInUse = 0;
+    /// A mesh as an earlier pass of this frame moved it to world space, and where among the frame's vertices.
+    struct MeshPlacement {
+        const Mesh* mesh;
+        uint64_t revision;
+        Mat4 model;
+        bool operator==(const MeshPlacement&) const = default;
+    };
+    struct HashPlacement {
+        size_t operator()(const MeshPlacement& placement) const;
+    };
+    struct SkinPlacement {
+        const Mesh* mesh;
+        uint64_t revision;
+        std::vector<Mat4> pose;
+        uint32_t firstVertex;
+    };
+    int64_t _frame = -1;
+    std::unordered_map<MeshPlacement, uint32_t, HashPlacement> _bakedMeshes;
+    std::vector<SkinPlacement> _bakedSkins;
+
+    /// Kept storage, written in turn so that geometry made anew every frame takes no fresh memory; storage that the graphics
+    /// processor may still be reading gets fresh memory instead. The frame's vertices go into one of a few, each pass adding only
+    /// what is new to it, and each pass's indices into one of several.
+    struct Fenced;
+    struct VerticesOnGpu;
+    struct IndicesOnGpu;
+    std::vector<VerticesOnGpu> _verticesOnGpu;
+    std::vector<IndicesOnGpu> _indicesOnGpu;
+    size_t _verticesInUse = 0;
+    size_t _indicesInUse = 0;
 };
 
 }  // namespace Kestrane

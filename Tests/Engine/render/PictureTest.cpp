@@ -120,10 +120,12 @@ TEST_F(PictureTest, HundredsOfSmallMeshesShareADrawCallInEachPass) {
 TEST_F(PictureTest, GeometryMadeAnewEachFrameIsDrawnWhereItIsNow) {
     const auto red = [](glm::ivec3 color) { return color.r > 200 && color.g < 80; };
     SceneObject& box = Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Materials/Unlit"], "tint": "#FF0000"}})");
-    // More frames than the streams that passes write in turn, and more geometry halfway, so that their storage is reused and grows.
+    // More frames than the storage that passes write in turn, and more geometry halfway, so that the storage is reused and grows;
+    // and pictures taken again within a frame once the box has moved, which must not draw it where an earlier pass placed it.
     for (int frame = 0; frame < 16; ++frame) {
         if (frame == 8)
             for (int i = 0; i < 40; ++i) Spawn(R"({"position": [0, 0, 5], "MeshRenderer": {"mesh": "Sphere"}})");
+        if (frame % 3 == 0) RunFrames();
         const Vec3 at(float(frame % 2 ? 3 : -3), 0, 8 + frame * 0.25f);
         box.SetPosition(at);
         const Bitmap picture = FrameRenderer::Capture();
