@@ -9,6 +9,7 @@
 #include "Engine/render/passes/StillCasters.h"
 #include "Engine/render/passes/SunView.h"
 #include "Engine/render/passes/SurfaceShaders.h"
+#include "Engine/render/passes/TexelBoxes.h"
 #include "Engine/scene/Layers.h"
 
 namespace Kestrane {
@@ -50,6 +51,9 @@ private:
     /// Draws the casters that may shade what the camera sees, over a copy of the map of what stands still, drawn again when it is
     /// out of date.
     void PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting);
+    /// Draws the map of what stands still again, whole or only where its casters have changed (false when whole), and adds the
+    /// texels in which it changed.
+    bool RedrawStillMap(std::span<const StillCasters::Caster> casters, std::vector<TexelBox>& changedTexels);
     void DrawCasters(std::span<const Batch> casters);
     /// The texels of the shadow map that a box may shade, from the lowest to short of the highest.
     std::pair<glm::ivec2, glm::ivec2> TexelsUnder(const Bounds& bounds) const;
