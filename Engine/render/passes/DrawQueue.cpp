@@ -112,12 +112,37 @@ void DrawQueue::SetSource(const RenderProperties& properties, const Bounds& worl
     _properties.objectBit = _purpose == DrawPurpose::Vision ? properties.objectBit : 0;
     _distance = glm::distance(worldBounds.center, _viewpoint.position);
     _radius = glm::length(worldBounds.Extents());
+    _addedLow = Vec3(Infinity);
+    _addedHigh = Vec3(-Infinity);
+}
+
+std::optional<Bounds> DrawQueue::Added() const {
+    if (!glm::all(glm::lessThanEqual(_addedLow, _addedHigh))) return std::nullopt;
+    return Bounds::FromMinMax(_addedLow, _addedHigh);
+}
+
+void DrawQueue::AddSpan(size_t first) {
+    const Baked span = Bake(first);
+    _addedLow = glm::min(_addedLow, span.low);
+    _addedHigh = glm::max(_addedHigh, span.high);
+}
+
+DrawQueue::Baked DrawQueue::Bake(size_t firstVertex) const {
+    Baked baked{uint32_t(firstVertex), Vec3(Infinity), Vec3(-Infinity)};
+    for (const Vertex& vertex : std::span(_stream.vertices).subspan(firstVertex)) {
+        baked.low = glm::min(baked.low, vertex.position);
+        baked.high = glm::max(baked.high, vertex.position);
+    }
+    return baked;
 }
 
 void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& model, Materials materials) {
     const float determinant = glm::determinant(glm::mat3(model));
     if (determinant == 0 || !WantsAny(materials)) return;
     if (mesh.vertices.size() > MaxStreamedVertices || determinant < 0) {
+        const Bounds drawn = mesh.LocalBounds().Transformed(model);
+        _addedLow = glm::min(_addedLow, drawn.Min());
+        _addedHigh = glm::max(_addedHigh, drawn.Max());
         for (size_t i = 0; i < materials.size(); ++i) {
             if (!Wants(*materials[i])) continue;
             const std::span<const MeshChunk> chunks = mesh.Chunks(i);
@@ -128,11 +153,14 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& model, Materials materials
         return;
     }
 
-    AddStreamedTriangles(mesh, BakedMesh(mesh, model), materials);
+    const Baked& baked = BakedMesh(mesh, model);
+    _addedLow = glm::min(_addedLow, baked.low);
+    _addedHigh = glm::max(_addedHigh, baked.high);
+    AddStreamedTriangles(mesh, baked.firstVertex, materials);
 }
 
-uint32_t DrawQueue::BakedMesh(const Mesh& mesh, const Mat4& model) {
-    const auto [placed, isNew] = _bakedMeshes.try_emplace({&mesh, mesh.Revision(), model}, uint32_t(_stream.vertices.size()));
+const DrawQueue::Baked& DrawQueue::BakedMesh(const Mesh& mesh, const Mat4& model) {
+    const auto [placed, isNew] = _bakedMeshes.try_emplace({&mesh, mesh.Revision(), model});
     if (!isNew) return placed->second;
     const size_t first = _stream.vertices.size();
     _stream.vertices.insert(_stream.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
@@ -142,23 +170,26 @@ uint32_t DrawQueue::BakedMesh(const Mesh& mesh, const Mat4& model) {
         vertex.position = linear * vertex.position + Vec3(model[3]);
         vertex.normal = normalMatrix * vertex.normal;
     }
-    return placed->second;
+    return placed->second = Bake(first);
 }
 
 void DrawQueue::AddSkinnedMesh(const Mesh& mesh, std::span<const Mat4> meshToWorldByBone, Materials materials) {
     if (!WantsAny(materials)) return;
-    AddStreamedTriangles(mesh, BakedSkin(mesh, meshToWorldByBone), materials);
+    const Baked& baked = BakedSkin(mesh, meshToWorldByBone);
+    _addedLow = glm::min(_addedLow, baked.low);
+    _addedHigh = glm::max(_addedHigh, baked.high);
+    AddStreamedTriangles(mesh, baked.firstVertex, materials);
 }
 
-uint32_t DrawQueue::BakedSkin(const Mesh& mesh, std::span<const Mat4> meshToWorldByBone) {
+const DrawQueue::Baked& DrawQueue::BakedSkin(const Mesh& mesh, std::span<const Mat4> meshToWorldByBone) {
     for (const SkinPlacement& placed : _bakedSkins)
         if (placed.mesh == &mesh && placed.revision == mesh.Revision() && std::ranges::equal(placed.pose, meshToWorldByBone))
-            return placed.firstVertex;
+            return placed.baked;
     const size_t first = _stream.vertices.size();
     _stream.vertices.insert(_stream.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     mesh.Skin(meshToWorldByBone, std::span(_stream.vertices).subspan(first));
-    _bakedSkins.push_back({&mesh, mesh.Revision(), {meshToWorldByBone.begin(), meshToWorldByBone.end()}, uint32_t(first)});
-    return uint32_t(first);
+    return _bakedSkins.emplace_back(&mesh, mesh.Revision(), std::vector(meshToWorldByBone.begin(), meshToWorldByBone.end()), Bake(first))
+        .baked;
 }
 
 void DrawQueue::AddStreamedTriangles(const Mesh& mesh, uint32_t firstVertex, Materials materials) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,9 @@ public:
 
     /// Sets what the geometry added next is drawn with.
     void SetSource(const RenderProperties& properties, const Bounds& worldBounds);
+    /// The box around the geometry added since `SetSource`, as drawn: far closer than a skinned renderer's own bounds, which hold
+    /// every pose. None while nothing has been added.
+    std::optional<Bounds> Added() const;
 
     // Meshes and materials must live until the batches are drawn.
     void AddMesh(const Mesh& mesh, const Mat4& model, Materials materials);
@@ -56,7 +60,9 @@ public:
     void AddGeometry(const Material& material, Build&& build) {
         if (!Wants(material)) return;
         const int first = int(_stream.indices.size());
+        const size_t firstVertex = _stream.vertices.size();
         build(_stream);
+        AddSpan(firstVertex);
         Add(material, nullptr, Mat4(1), first, int(_stream.indices.size()) - first);
     }
 
@@ -69,10 +75,17 @@ private:
     bool WantsAny(Materials materials) const;
     void Add(const Material& material, const Mesh* mesh, const Mat4& model, int firstIndex, int indexCount);
     void AddStreamedTriangles(const Mesh& mesh, uint32_t firstVertex, Materials materials);
+    /// Takes the frame's vertices from `first` on into what `Added` tells.
+    void AddSpan(size_t first);
     void MergeIntoBatches(const Batch& item);
     /// Where the mesh's vertices lie, moved to world space, among the frame's vertices: moved now unless an earlier pass has.
-    uint32_t BakedMesh(const Mesh& mesh, const Mat4& model);
-    uint32_t BakedSkin(const Mesh& mesh, std::span<const Mat4> meshToWorldByBone);
+    struct Baked {
+        uint32_t firstVertex;
+        Vec3 low, high;  ///< Round the vertices.
+    };
+    const Baked& BakedMesh(const Mesh& mesh, const Mat4& model);
+    const Baked& BakedSkin(const Mesh& mesh, std::span<const Mat4> meshToWorldByBone);
+    Baked Bake(size_t firstVertex) const;
     /// Drops the vertices of the last frame and moves on to storage that its drawing has let go.
     void StartFrame();
     void UploadNewVertices();
@@ -83,6 +96,7 @@ private:
     RenderProperties _properties;
     float _distance = 0;
     float _radius = 0;
+    Vec3 _addedLow{0}, _addedHigh{0};
 
     Stream _stream;
     std::vector<Batch> _opaque;
@@ -103,10 +117,10 @@ private:
         const Mesh* mesh;
         uint64_t revision;
         std::vector<Mat4> pose;
-        uint32_t firstVertex;
+        Baked baked;
     };
     int64_t _frame = -1;
-    std::unordered_map<MeshPlacement, uint32_t, HashPlacement> _bakedMeshes;
+    std::unordered_map<MeshPlacement, Baked, HashPlacement> _bakedMeshes;
     std::vector<SkinPlacement> _bakedSkins;
 
     /// Kept storage, written in turn so that geometry made anew every frame takes no fresh memory; storage that the graphics

@@ -97,7 +97,9 @@ void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layer
     std::vector<TexelBox> changedTexels;
     const bool redrawnWhole = redrawn && !RedrawStillMap(casters, changedTexels);
 
-    const auto moving = GatherCasters(casters, footprint, [](const auto& caster) { return !caster.kept; });
+    std::vector<TexelBox> movingTexels;
+    const auto moving = GatherCasters(
+        casters, footprint, [](const auto& caster) { return !caster.kept; }, &movingTexels);
     if (moving.empty() && !_stillCasters.HoldsAny()) return _sunView.reset();
     if (!_stillCasters.HoldsAny()) {
         ShadowMap().Bind();
@@ -117,10 +119,7 @@ void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layer
     _shadowMap->Bind();
     DrawCasters(moving);
     if (!_stillCasters.HoldsAny()) return;
-    _copiedStill.emplace();
-    for (const StillCasters::Caster& caster : casters)
-        if (!caster.kept && footprint.MayShade(caster.bounds)) _copiedStill->push_back(TexelsUnder(caster.bounds));
-    if (_copiedStill->size() > 1) _copiedStill = UniteOnTiles(*_copiedStill, ShadowMapSize, CopiedTile);
+    _copiedStill = movingTexels.size() > 1 ? UniteOnTiles(movingTexels, ShadowMapSize, CopiedTile) : std::move(movingTexels);
 }
 
 bool WorldPasses::RedrawStillMap(std::span<const StillCasters::Caster> casters, std::vector<TexelBox>& changedTexels) {
@@ -170,7 +169,8 @@ std::pair<glm::ivec2, glm::ivec2> WorldPasses::TexelsUnder(const Bounds& bounds)
 
 std::span<const DrawQueue::Batch> WorldPasses::GatherCasters(std::span<const StillCasters::Caster> casters,
                                                              const ShadowFootprint& footprint,
-                                                             const std::function<bool(const StillCasters::Caster&)>& chosen) {
+                                                             const std::function<bool(const StillCasters::Caster&)>& chosen,
+                                                             std::vector<TexelBox>* texels) {
     const Frustum frustum(_sunView->ViewProjection());
     const auto sees = [&](const Bounds& bounds) { return frustum.Touches(bounds) && footprint.MayShade(bounds); };
     _queue.Begin(*_sunView, DrawPurpose::Shadow, sees);
@@ -178,6 +178,7 @@ std::span<const DrawQueue::Batch> WorldPasses::GatherCasters(std::span<const Sti
         if (!chosen(caster) || !footprint.MayShade(caster.bounds)) continue;
         _queue.SetSource(caster.renderer->properties, caster.bounds);
         caster.renderer->Submit(_queue);
+        if (const std::optional<Bounds> added = _queue.Added(); texels && added) texels->push_back(TexelsUnder(*added));
     }
     return _queue.Finish();
 }

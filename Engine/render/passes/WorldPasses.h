@@ -45,9 +45,10 @@ private:
     /// What the view sees, and with a footprint, only what may cast a shadow in it.
     std::span<const Batch> Gather(const Viewpoint& viewpoint, LayerMask layers, DrawPurpose purpose,
                                   const ShadowFootprint* footprint = nullptr);
-    /// The same, of the given casters only.
+    /// The same, of the given casters only, with the texels that each may shade when `texels` is given.
     std::span<const Batch> GatherCasters(std::span<const StillCasters::Caster> casters, const ShadowFootprint& footprint,
-                                         const std::function<bool(const StillCasters::Caster&)>& chosen);
+                                         const std::function<bool(const StillCasters::Caster&)>& chosen,
+                                         std::vector<TexelBox>* texels = nullptr);
     /// Draws the casters that may shade what the camera sees, over a copy of the map of what stands still, drawn again when it is
     /// out of date.
     void PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting);
