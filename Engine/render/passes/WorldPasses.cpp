@@ -140,10 +140,8 @@ bool WorldPasses::RedrawStillMap(std::span<const StillCasters::Caster> casters, 
         part = {glm::min(part.first, texels.first), glm::max(part.second, texels.second)};
     }
     if (part.first.x >= part.second.x || part.first.y >= part.second.y) return true;
+    ClearTexels(part);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(part.first.x, part.first.y, part.second.x - part.first.x, part.second.y - part.first.y);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     DrawCasters(GatherCasters(casters, _stillMap->footprint, [&](const StillCasters::Caster& caster) {
         if (!caster.kept) return false;
         const auto [low, high] = TexelsUnder(caster.bounds);
@@ -151,6 +149,14 @@ bool WorldPasses::RedrawStillMap(std::span<const StillCasters::Caster> casters, 
     }));
     glDisable(GL_SCISSOR_TEST);
     return true;
+}
+
+void WorldPasses::ClearTexels(const TexelBox& texels) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(texels.first.x, texels.first.y, texels.second.x - texels.first.x, texels.second.y - texels.first.y);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 std::pair<glm::ivec2, glm::ivec2> WorldPasses::TexelsUnder(const Bounds& bounds) const {
@@ -290,6 +296,7 @@ void WorldPasses::Warm(const Material& material, bool shadowed, const Lighting& 
     if (shadowed) {
         ShadowMap().Bind();
         _copiedStill.reset();
+        ClearTexels({glm::ivec2(0), glm::ivec2(1)});
         UseForShapes(_shaders.Depth()).Set("uModel", Mat4(1));
         _queue.Draw(scrap);
         _scrap->Bind();

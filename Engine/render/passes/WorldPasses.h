@@ -56,6 +56,8 @@ private:
     /// texels in which it changed.
     bool RedrawStillMap(std::span<const StillCasters::Caster> casters, std::vector<TexelBox>& changedTexels);
     void DrawCasters(std::span<const Batch> casters);
+    /// Clears the depth of a part of the bound target. A software driver clears a part by drawing, which it builds on the first.
+    static void ClearTexels(const TexelBox& texels);
     /// The texels of the shadow map that a box may shade, from the lowest to short of the highest.
     std::pair<glm::ivec2, glm::ivec2> TexelsUnder(const Bounds& bounds) const;
     const Shader& UseForShapes(const Shader& shader) const;
