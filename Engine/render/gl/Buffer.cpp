@@ -1,5 +1,6 @@
 #include "Engine/render/gl/Buffer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Kestrane {
@@ -18,8 +19,8 @@ void GpuBuffer::Upload(const void* bytes, size_t size, GLenum usage) {
 
 void GpuBuffer::Rewrite(const void* bytes, size_t size, GLenum usage) {
     if (size > _capacity) {
-        // With room to spare, as what is made anew every frame varies a little in size.
-        Upload(nullptr, size + size / 4, usage);
+        // With room to spare, as what is made anew every frame varies in size, and fresh storage costs its page faults again.
+        Upload(nullptr, size * 2, usage);
     } else {
         Bind();
     }
@@ -28,6 +29,20 @@ void GpuBuffer::Rewrite(const void* bytes, size_t size, GLenum usage) {
     if (storage) std::memcpy(storage, bytes, size);
     glUnmapBuffer(_target);
     _size = size;
+}
+
+void GpuBuffer::Reserve(size_t capacity, GLenum usage) {
+    Upload(nullptr, capacity, usage);
+    _size = 0;
+}
+
+void GpuBuffer::WriteUnsynchronized(const void* bytes, size_t offset, size_t size) {
+    if (size == 0) return;
+    Bind();
+    void* storage = glMapBufferRange(_target, GLintptr(offset), GLsizeiptr(size), GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (storage) std::memcpy(storage, bytes, size);
+    glUnmapBuffer(_target);
+    _size = std::max(_size, offset + size);
 }
 
 VertexArray::VertexArray(size_t stride, std::initializer_list<VertexAttribute> attributes) {
@@ -55,6 +70,11 @@ void VertexArray::RewriteBytes(std::span<const std::byte> vertices, std::span<co
     glBindVertexArray(_name);
     _vertices.Rewrite(vertices.data(), vertices.size(), GL_STREAM_DRAW);
     _indices.Rewrite(indices.data(), indices.size_bytes(), GL_STREAM_DRAW);
+}
+
+void VertexArray::UseIndices(const GpuBuffer& indices) const {
+    glBindVertexArray(_name);
+    indices.Bind();
 }
 
 void VertexArray::Draw(int count, int first) const {

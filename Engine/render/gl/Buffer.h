@@ -19,9 +19,14 @@ public:
     /// Writes over the start of the storage, which is replaced by a larger one only when it is too small, so that contents made
     /// anew every frame take no fresh memory. Draws that read the storage must be finished, or the driver waits for them.
     void Rewrite(const void* bytes, size_t size, GLenum usage);
+    /// Replaces the storage with an empty one of `capacity` bytes; draws already issued keep the old.
+    void Reserve(size_t capacity, GLenum usage);
+    /// Writes within the storage without waiting for any draw, so no draw already issued may read those bytes.
+    void WriteUnsynchronized(const void* bytes, size_t offset, size_t size);
     void Bind() const { glBindBuffer(_target, _name); }
 
     size_t Size() const { return _size; }
+    size_t Capacity() const { return _capacity; }
     GLuint Name() const { return _name; }
 
 private:
@@ -56,6 +61,11 @@ public:
 
     /// Draws `count` indices as triangles, starting at index number `first`.
     void Draw(int count, int first = 0) const;
+
+    /// The vertices' storage, for arrays whose vertices are written in parts.
+    GpuBuffer& Vertices() { return _vertices; }
+    /// Draws with the indices of another buffer from now on.
+    void UseIndices(const GpuBuffer& indices) const;
 
 private:
     void UploadBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage);

@@ -1,7 +1,9 @@
 #include "Engine/render/passes/DrawQueue.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "Engine/core/Time.h"
 #include "Engine/render/gl/Buffer.h"
 
 namespace Kestrane {
@@ -33,9 +35,8 @@ struct DeleteFence {
 
 }  // namespace
 
-struct DrawQueue::StreamOnGpu {
-    std::unique_ptr<VertexArray> array = Vertex::CreateArray();
-    /// Behind the last draw that reads it, once the next pass has begun.
+struct DrawQueue::Fenced {
+    /// Behind the last draw that reads the storage, once the storage has been left for the next.
     std::unique_ptr<std::remove_pointer_t<GLsync>, DeleteFence> drawn;
 
     bool IsIdle() const {
@@ -43,26 +44,67 @@ struct DrawQueue::StreamOnGpu {
         const GLenum status = glClientWaitSync(drawn.get(), 0, 0);
         return status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED;
     }
+    void Leave() {
+        if (!drawn) drawn.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    }
 };
+
+struct DrawQueue::VerticesOnGpu : Fenced {
+    std::unique_ptr<VertexArray> array = Vertex::CreateArray();
+    size_t written = 0;  ///< Bytes of the frame's vertices that are in the storage.
+};
+
+struct DrawQueue::IndicesOnGpu : Fenced {
+    GpuBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
+};
+
+size_t DrawQueue::HashPlacement::operator()(const MeshPlacement& placement) const {
+    // FNV-1a over the words of the placement. Matrices that are equal but for the sign of a zero only miss each other.
+    uint64_t digest = 14695981039346656037u;
+    const auto mix = [&](uint64_t word) { digest = (digest ^ word) * 1099511628211u; };
+    mix(reinterpret_cast<uintptr_t>(placement.mesh));
+    mix(placement.revision);
+    uint32_t words[16];
+    std::memcpy(words, &placement.model, sizeof(words));
+    for (uint32_t word : words) mix(word);
+    return size_t(digest);
+}
 
 namespace {
 
-/// More than a frame's passes, so that the storage that comes round again has been drawn from, as a rule.
-constexpr size_t StreamsOnGpu = 6;
+/// Enough that the storage that comes round again has been drawn from, as a rule: a frame's vertices, and its passes' indices.
+constexpr size_t FramesOfVertices = 3, PassesOfIndices = 6;
+/// Frames that draw in one go many times over (a test taking picture after picture) start afresh past this many vertices.
+constexpr size_t MaxFrameVertices = 1 << 20;
 
 }  // namespace
 
-DrawQueue::DrawQueue() : _streamsOnGpu(StreamsOnGpu) {}
+DrawQueue::DrawQueue() : _verticesOnGpu(FramesOfVertices), _indicesOnGpu(PassesOfIndices) {}
 DrawQueue::~DrawQueue() = default;
 
 void DrawQueue::Begin(const Viewpoint& viewpoint, DrawPurpose purpose, std::function<bool(const Bounds&)> sees) {
     _viewpoint = viewpoint;
     _purpose = purpose;
     _sees = std::move(sees);
-    _stream.vertices.clear();
+    if (Time::Frame() != _frame || _stream.vertices.size() > MaxFrameVertices) StartFrame();
     _stream.indices.clear();
     _opaque.clear();
     _blended.clear();
+}
+
+void DrawQueue::StartFrame() {
+    _frame = Time::Frame();
+    _stream.vertices.clear();
+    _bakedMeshes.clear();
+    _bakedSkins.clear();
+    VerticesOnGpu& last = _verticesOnGpu[_verticesInUse];
+    if (last.written > 0) last.Leave();
+    _verticesInUse = (_verticesInUse + 1) % _verticesOnGpu.size();
+    VerticesOnGpu& next = _verticesOnGpu[_verticesInUse];
+    GpuBuffer& storage = next.array->Vertices();
+    if (!next.IsIdle()) storage.Reserve(storage.Capacity(), GL_STREAM_DRAW);
+    next.drawn.reset();
+    next.written = 0;
 }
 
 void DrawQueue::SetSource(const RenderProperties& properties, const Bounds& worldBounds) {
@@ -70,12 +112,37 @@ void DrawQueue::SetSource(const RenderProperties& properties, const Bounds& worl
     _properties.objectBit = _purpose == DrawPurpose::Vision ? properties.objectBit : 0;
     _distance = glm::distance(worldBounds.center, _viewpoint.position);
     _radius = glm::length(worldBounds.Extents());
+    _addedLow = Vec3(Infinity);
+    _addedHigh = Vec3(-Infinity);
+}
+
+std::optional<Bounds> DrawQueue::Added() const {
+    if (!glm::all(glm::lessThanEqual(_addedLow, _addedHigh))) return std::nullopt;
+    return Bounds::FromMinMax(_addedLow, _addedHigh);
+}
+
+void DrawQueue::AddSpan(size_t first) {
+    const Baked span = Bake(first);
+    _addedLow = glm::min(_addedLow, span.low);
+    _addedHigh = glm::max(_addedHigh, span.high);
+}
+
+DrawQueue::Baked DrawQueue::Bake(size_t firstVertex) const {
+    Baked baked{uint32_t(firstVertex), Vec3(Infinity), Vec3(-Infinity)};
+    for (const Vertex& vertex : std::span(_stream.vertices).subspan(firstVertex)) {
+        baked.low = glm::min(baked.low, vertex.position);
+        baked.high = glm::max(baked.high, vertex.position);
+    }
+    return baked;
 }
 
 void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& model, Materials materials) {
     const float determinant = glm::determinant(glm::mat3(model));
     if (determinant == 0 || !WantsAny(materials)) return;
     if (mesh.vertices.size() > MaxStreamedVertices || determinant < 0) {
+        const Bounds drawn = mesh.LocalBounds().Transformed(model);
+        _addedLow = glm::min(_addedLow, drawn.Min());
+        _addedHigh = glm::max(_addedHigh, drawn.Max());
         for (size_t i = 0; i < materials.size(); ++i) {
             if (!Wants(*materials[i])) continue;
             const std::span<const MeshChunk> chunks = mesh.Chunks(i);
@@ -86,22 +153,43 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& model, Materials materials
         return;
     }
 
+    const Baked& baked = BakedMesh(mesh, model);
+    _addedLow = glm::min(_addedLow, baked.low);
+    _addedHigh = glm::max(_addedHigh, baked.high);
+    AddStreamedTriangles(mesh, baked.firstVertex, materials);
+}
+
+const DrawQueue::Baked& DrawQueue::BakedMesh(const Mesh& mesh, const Mat4& model) {
+    const auto [placed, isNew] = _bakedMeshes.try_emplace({&mesh, mesh.Revision(), model});
+    if (!isNew) return placed->second;
     const size_t first = _stream.vertices.size();
     _stream.vertices.insert(_stream.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    // Normals too, though only the picture reads them, as the picture draws most of what the passes before it drew.
     const glm::mat3 linear(model), normalMatrix = glm::inverseTranspose(linear);
     for (Vertex& vertex : std::span(_stream.vertices).subspan(first)) {
         vertex.position = linear * vertex.position + Vec3(model[3]);
-        if (_purpose == DrawPurpose::Picture) vertex.normal = normalMatrix * vertex.normal;
+        vertex.normal = normalMatrix * vertex.normal;
     }
-    AddStreamedTriangles(mesh, uint32_t(first), materials);
+    return placed->second = Bake(first);
 }
 
 void DrawQueue::AddSkinnedMesh(const Mesh& mesh, std::span<const Mat4> meshToWorldByBone, Materials materials) {
     if (!WantsAny(materials)) return;
+    const Baked& baked = BakedSkin(mesh, meshToWorldByBone);
+    _addedLow = glm::min(_addedLow, baked.low);
+    _addedHigh = glm::max(_addedHigh, baked.high);
+    AddStreamedTriangles(mesh, baked.firstVertex, materials);
+}
+
+const DrawQueue::Baked& DrawQueue::BakedSkin(const Mesh& mesh, std::span<const Mat4> meshToWorldByBone) {
+    for (const SkinPlacement& placed : _bakedSkins)
+        if (placed.mesh == &mesh && placed.revision == mesh.Revision() && std::ranges::equal(placed.pose, meshToWorldByBone))
+            return placed.baked;
     const size_t first = _stream.vertices.size();
     _stream.vertices.insert(_stream.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     mesh.Skin(meshToWorldByBone, std::span(_stream.vertices).subspan(first));
-    AddStreamedTriangles(mesh, uint32_t(first), materials);
+    return _bakedSkins.emplace_back(&mesh, mesh.Revision(), std::vector(meshToWorldByBone.begin(), meshToWorldByBone.end()), Bake(first))
+        .baked;
 }
 
 void DrawQueue::AddStreamedTriangles(const Mesh& mesh, uint32_t firstVertex, Materials materials) {
@@ -139,14 +227,34 @@ std::span<const DrawQueue::Batch> DrawQueue::Finish() {
     for (const Batch& item : _opaque) MergeIntoBatches(item);
     for (const Batch& item : _blended) MergeIntoBatches(item);
     if (!_batchedIndices.empty()) {
-        StreamOnGpu& last = _streamsOnGpu[_streamInUse];
-        if (!last.drawn) last.drawn.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-        _streamInUse = (_streamInUse + 1) % _streamsOnGpu.size();
-        StreamOnGpu& next = _streamsOnGpu[_streamInUse];
-        next.IsIdle() ? next.array->Rewrite(_stream.vertices, _batchedIndices) : next.array->Upload(_stream.vertices, _batchedIndices);
+        UploadNewVertices();
+        _indicesOnGpu[_indicesInUse].Leave();
+        _indicesInUse = (_indicesInUse + 1) % _indicesOnGpu.size();
+        IndicesOnGpu& next = _indicesOnGpu[_indicesInUse];
+        _verticesOnGpu[_verticesInUse].array->UseIndices(next.indices);
+        const size_t bytes = _batchedIndices.size() * sizeof(uint32_t);
+        next.IsIdle() ? next.indices.Rewrite(_batchedIndices.data(), bytes, GL_STREAM_DRAW)
+                      : next.indices.Upload(_batchedIndices.data(), bytes, GL_STREAM_DRAW);
         next.drawn.reset();
     }
     return _batches;
+}
+
+void DrawQueue::UploadNewVertices() {
+    VerticesOnGpu& onGpu = _verticesOnGpu[_verticesInUse];
+    GpuBuffer& storage = onGpu.array->Vertices();
+    const size_t bytes = _stream.vertices.size() * sizeof(Vertex);
+    if (bytes <= onGpu.written) return;
+    if (bytes > storage.Capacity()) {
+        // Fresh storage with room to spare, as it costs its page faults again, holding the frame's vertices from the first: the
+        // earlier passes keep the old.
+        storage.Reserve(bytes * 2, GL_STREAM_DRAW);
+        onGpu.written = 0;
+    }
+    // What the frame's earlier passes drew from stays as it is, so the new vertices need not wait for their drawing.
+    storage.WriteUnsynchronized(reinterpret_cast<const std::byte*>(_stream.vertices.data()) + onGpu.written, onGpu.written,
+                                bytes - onGpu.written);
+    onGpu.written = bytes;
 }
 
 void DrawQueue::MergeIntoBatches(const Batch& item) {
@@ -165,7 +273,7 @@ void DrawQueue::MergeIntoBatches(const Batch& item) {
 void DrawQueue::Draw(const Batch& batch) const {
     Gl::Set(GL_CULL_FACE, !batch.material->twoSided);
     glFrontFace(glm::determinant(glm::mat3(batch.model)) < 0 ? GL_CCW : GL_CW);
-    (batch.mesh ? batch.mesh->OnGpu() : *_streamsOnGpu[_streamInUse].array).Draw(batch.indexCount, batch.firstIndex);
+    (batch.mesh ? batch.mesh->OnGpu() : *_verticesOnGpu[_verticesInUse].array).Draw(batch.indexCount, batch.firstIndex);
 }
 
 }  // namespace Kestrane

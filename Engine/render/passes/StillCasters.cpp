@@ -23,7 +23,7 @@ std::span<const StillCasters::Caster> StillCasters::Sort(LayerMask layers, const
 
         const auto kept = _kept.find(renderer);
         Caster& caster = _casters.emplace_back(renderer, bounds, track.stillFrames >= SettleFrames, keepable(bounds));
-        caster.kept = shape && kept != _kept.end() && kept->second == *shape;
+        caster.kept = shape && kept != _kept.end() && kept->second.shape == *shape;
         _keptSeen += caster.kept;
         _restingOutside |= caster.still && caster.keepable && !caster.kept;
     }
@@ -33,20 +33,31 @@ std::span<const StillCasters::Caster> StillCasters::Sort(LayerMask layers, const
 
 bool StillCasters::MapIsStale() const { return _keptSeen != _kept.size() || (_restingOutside && _framesSinceDrawn >= SettleFrames); }
 
-void StillCasters::Redraw() {
-    _kept.clear();
+std::optional<std::vector<Bounds>> StillCasters::Redraw() {
+    std::unordered_map<const Renderer*, Kept> held = std::exchange(_kept, {});
+    std::vector<Bounds> changed;
     for (Caster& caster : _casters) {
+        const bool wasKept = caster.kept;
         caster.kept = caster.still && caster.keepable;
-        if (caster.kept) _kept.emplace(caster.renderer, _tracks.at(caster.renderer).shape);
+        if (!caster.kept) continue;
+        _kept.emplace(caster.renderer, Kept{_tracks.at(caster.renderer).shape, caster.bounds});
+        if (wasKept)
+            held.erase(caster.renderer);
+        else
+            changed.push_back(caster.bounds);
     }
+    for (const auto& [renderer, gone] : held) changed.push_back(gone.bounds);
     _keptSeen = _kept.size();
     _restingOutside = false;
     _framesSinceDrawn = 0;
+    if (!std::exchange(_drawnWhole, true)) return std::nullopt;
+    return changed;
 }
 
 void StillCasters::Forget() {
     _kept.clear();
     _framesSinceDrawn = SettleFrames;
+    _drawnWhole = false;
 }
 
 }  // namespace Kestrane

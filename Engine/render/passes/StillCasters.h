@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -34,9 +35,11 @@ public:
     /// The map's own casters must be among them while they stand: a map drawn for another view is forgotten first.
     std::span<const Caster> Sort(LayerMask layers, const Test& seen, const Test& keepable);
     bool MapIsStale() const;
-    /// The map is being drawn again, for the sorted casters that are still and keepable.
-    void Redraw();
-    /// The map holds nothing any more.
+    /// The map is being drawn again, for the sorted casters that are still and keepable. Gives the bounds of the casters that it
+    /// held and no longer holds as they were, and of those that it holds now and did not; nothing when it must be drawn whole, as
+    /// after `Forget`.
+    std::optional<std::vector<Bounds>> Redraw();
+    /// The map holds nothing any more, and what it showed is of no use.
     void Forget();
 
     bool HoldsAny() const { return !_kept.empty(); }
@@ -49,12 +52,18 @@ private:
     };
 
     std::unordered_map<const Renderer*, Track> _tracks;
-    std::unordered_map<const Renderer*, uint64_t> _kept;  ///< With the shape that the map holds.
+    struct Kept {
+        uint64_t shape;  ///< As the map holds it.
+        Bounds bounds;
+    };
+
+    std::unordered_map<const Renderer*, Kept> _kept;
     std::vector<Caster> _casters;
     uint64_t _frame = 0;
     int _framesSinceDrawn = SettleFrames;
     size_t _keptSeen = 0;
     bool _restingOutside = false;
+    bool _drawnWhole = false;  ///< Whether what the map shows is of use to the next drawing.
 };
 
 }  // namespace Kestrane

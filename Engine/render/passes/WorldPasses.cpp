@@ -93,21 +93,25 @@ void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layer
         layers, [&](const Bounds& bounds) { return frustum.Touches(bounds); },
         [&](const Bounds& bounds) { return _stillMap->footprint.MayShade(bounds); });
     const bool redrawn = _stillCasters.MapIsStale();
-    if (redrawn) {
-        _stillCasters.Redraw();
-        _stillMap->target.Bind();
-        RenderTarget::Clear(Vec4(0));
-        DrawCasters(GatherCasters(casters, _stillMap->footprint, [](const auto& caster) { return caster.kept; }));
-    }
+    // Where the map of what stands still differs from what the shadow map was last copied from, when it is drawn again in part.
+    std::vector<TexelBox> changedTexels;
+    const bool redrawnWhole = redrawn && !RedrawStillMap(casters, changedTexels);
 
-    const auto moving = GatherCasters(casters, footprint, [](const auto& caster) { return !caster.kept; });
+    std::vector<TexelBox> movingTexels;
+    const auto moving = GatherCasters(
+        casters, footprint, [](const auto& caster) { return !caster.kept; }, &movingTexels);
     if (moving.empty() && !_stillCasters.HoldsAny()) return _sunView.reset();
     if (!_stillCasters.HoldsAny()) {
         ShadowMap().Bind();
         RenderTarget::Clear(Vec4(0));
         _copiedStill.reset();
-    } else if (_copiedStill && !redrawn) {
-        // Only where the moving casters were drawn over the copy last time: the rest of it is as the map of what stands still.
+    } else if (_copiedStill && !redrawnWhole) {
+        // Only where the moving casters were drawn over the copy last time, and where the map of what stands still has changed
+        // since: the rest of it is as that map.
+        if (!changedTexels.empty()) {
+            changedTexels.insert(changedTexels.end(), _copiedStill->begin(), _copiedStill->end());
+            *_copiedStill = UniteOnTiles(changedTexels, ShadowMapSize, CopiedTile);
+        }
         for (const auto& [low, high] : *_copiedStill) _stillMap->target.CopyTo(*_shadowMap, low, high);
     } else {
         _stillMap->target.CopyTo(ShadowMap());
@@ -115,10 +119,44 @@ void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layer
     _shadowMap->Bind();
     DrawCasters(moving);
     if (!_stillCasters.HoldsAny()) return;
-    _copiedStill.emplace();
-    for (const StillCasters::Caster& caster : casters)
-        if (!caster.kept && footprint.MayShade(caster.bounds)) _copiedStill->push_back(TexelsUnder(caster.bounds));
-    if (_copiedStill->size() > 1) _copiedStill = UniteOnTiles(*_copiedStill, ShadowMapSize, CopiedTile);
+    _copiedStill = movingTexels.size() > 1 ? UniteOnTiles(movingTexels, ShadowMapSize, CopiedTile) : std::move(movingTexels);
+}
+
+bool WorldPasses::RedrawStillMap(std::span<const StillCasters::Caster> casters, std::vector<TexelBox>& changedTexels) {
+    const std::optional<std::vector<Bounds>> changed = _stillCasters.Redraw();
+    _stillMap->target.Bind();
+    const auto kept = [](const StillCasters::Caster& caster) { return caster.kept; };
+    if (!changed) {
+        RenderTarget::Clear(Vec4(0));
+        DrawCasters(GatherCasters(casters, _stillMap->footprint, kept));
+        return false;
+    }
+
+    // Only the texels that the changed casters may shade, cleared together with those between them, and the casters that may
+    // shade any of those drawn again: a blast changes a few casters among the hundreds that the map holds.
+    TexelBox part{ShadowMapSize, glm::ivec2(0)};
+    for (const Bounds& bounds : *changed) {
+        const TexelBox& texels = changedTexels.emplace_back(TexelsUnder(bounds));
+        part = {glm::min(part.first, texels.first), glm::max(part.second, texels.second)};
+    }
+    if (part.first.x >= part.second.x || part.first.y >= part.second.y) return true;
+    ClearTexels(part);
+    glEnable(GL_SCISSOR_TEST);
+    DrawCasters(GatherCasters(casters, _stillMap->footprint, [&](const StillCasters::Caster& caster) {
+        if (!caster.kept) return false;
+        const auto [low, high] = TexelsUnder(caster.bounds);
+        return glm::all(glm::lessThan(low, part.second)) && glm::all(glm::lessThan(part.first, high));
+    }));
+    glDisable(GL_SCISSOR_TEST);
+    return true;
+}
+
+void WorldPasses::ClearTexels(const TexelBox& texels) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(texels.first.x, texels.first.y, texels.second.x - texels.first.x, texels.second.y - texels.first.y);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 std::pair<glm::ivec2, glm::ivec2> WorldPasses::TexelsUnder(const Bounds& bounds) const {
@@ -137,7 +175,8 @@ std::pair<glm::ivec2, glm::ivec2> WorldPasses::TexelsUnder(const Bounds& bounds)
 
 std::span<const DrawQueue::Batch> WorldPasses::GatherCasters(std::span<const StillCasters::Caster> casters,
                                                              const ShadowFootprint& footprint,
-                                                             const std::function<bool(const StillCasters::Caster&)>& chosen) {
+                                                             const std::function<bool(const StillCasters::Caster&)>& chosen,
+                                                             std::vector<TexelBox>* texels) {
     const Frustum frustum(_sunView->ViewProjection());
     const auto sees = [&](const Bounds& bounds) { return frustum.Touches(bounds) && footprint.MayShade(bounds); };
     _queue.Begin(*_sunView, DrawPurpose::Shadow, sees);
@@ -145,6 +184,7 @@ std::span<const DrawQueue::Batch> WorldPasses::GatherCasters(std::span<const Sti
         if (!chosen(caster) || !footprint.MayShade(caster.bounds)) continue;
         _queue.SetSource(caster.renderer->properties, caster.bounds);
         caster.renderer->Submit(_queue);
+        if (const std::optional<Bounds> added = _queue.Added(); texels && added) texels->push_back(TexelsUnder(*added));
     }
     return _queue.Finish();
 }
@@ -256,6 +296,7 @@ void WorldPasses::Warm(const Material& material, bool shadowed, const Lighting& 
     if (shadowed) {
         ShadowMap().Bind();
         _copiedStill.reset();
+        ClearTexels({glm::ivec2(0), glm::ivec2(1)});
         UseForShapes(_shaders.Depth()).Set("uModel", Mat4(1));
         _queue.Draw(scrap);
         _scrap->Bind();

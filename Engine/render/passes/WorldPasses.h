@@ -9,6 +9,7 @@
 #include "Engine/render/passes/StillCasters.h"
 #include "Engine/render/passes/SunView.h"
 #include "Engine/render/passes/SurfaceShaders.h"
+#include "Engine/render/passes/TexelBoxes.h"
 #include "Engine/scene/Layers.h"
 
 namespace Kestrane {
@@ -44,13 +45,19 @@ private:
     /// What the view sees, and with a footprint, only what may cast a shadow in it.
     std::span<const Batch> Gather(const Viewpoint& viewpoint, LayerMask layers, DrawPurpose purpose,
                                   const ShadowFootprint* footprint = nullptr);
-    /// The same, of the given casters only.
+    /// The same, of the given casters only, with the texels that each may shade when `texels` is given.
     std::span<const Batch> GatherCasters(std::span<const StillCasters::Caster> casters, const ShadowFootprint& footprint,
-                                         const std::function<bool(const StillCasters::Caster&)>& chosen);
+                                         const std::function<bool(const StillCasters::Caster&)>& chosen,
+                                         std::vector<TexelBox>* texels = nullptr);
     /// Draws the casters that may shade what the camera sees, over a copy of the map of what stands still, drawn again when it is
     /// out of date.
     void PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting);
+    /// Draws the map of what stands still again, whole or only where its casters have changed (false when whole), and adds the
+    /// texels in which it changed.
+    bool RedrawStillMap(std::span<const StillCasters::Caster> casters, std::vector<TexelBox>& changedTexels);
     void DrawCasters(std::span<const Batch> casters);
+    /// Clears the depth of a part of the bound target. A software driver clears a part by drawing, which it builds on the first.
+    static void ClearTexels(const TexelBox& texels);
     /// The texels of the shadow map that a box may shade, from the lowest to short of the highest.
     std::pair<glm::ivec2, glm::ivec2> TexelsUnder(const Bounds& bounds) const;
     const Shader& UseForShapes(const Shader& shader) const;

@@ -87,6 +87,35 @@ TEST_F(PictureTest, ShadowsOfThingsMovingSideBySideFollowThemOverTheKeptOnes) {
     }
 }
 
+TEST_F(PictureTest, WhenOneOfTheKeptCastersMovesTheKeptShadowsOfTheRestStay) {
+    Spawn(R"({"Environment": {"sunAngles": [45, 90]}, "children": [
+        {"position": [0, -0.5, 10], "scale": [20, 1, 20], "MeshRenderer": {"mesh": "Cube", "tint": "#A0A0A0"}},
+        {"position": [-3, 5, 10], "MeshRenderer": {"mesh": "Sphere"}},
+        {"position": [0, 2, 6], "MeshRenderer": {"mesh": "Sphere"}}]})");
+    // On the same ray from the sun as the ball up high, so that both shade the same spot of the ground.
+    SceneObject& ball = Spawn(R"({"position": [0, 2, 10], "MeshRenderer": {"mesh": "Sphere"}})");
+    const auto settle = [] {
+        for (int frame = 0; frame <= StillCasters::SettleFrames; ++frame) FrameRenderer::Draw();
+    };
+    Bitmap picture;
+    const auto shaded = [&](float x, float z) { return ColorAt(picture, {x, 0, z}).r < ColorAt(picture, {-2, 0, 12}).r - 30; };
+    settle();
+    for (const float z : {14.0f, 12.5f}) {
+        ball.SetPosition({0, 2, z});
+        picture = FrameRenderer::Capture();
+        EXPECT_TRUE(shaded(2, z)) << z;
+        EXPECT_TRUE(shaded(2, 10)) << "the ball up high, which shades what the moving one shaded, at " << z;
+        EXPECT_TRUE(shaded(2, 6)) << "the ball far from the one that moves, at " << z;
+        settle();
+        picture = FrameRenderer::Capture();
+        EXPECT_TRUE(shaded(2, z) && shaded(2, 10) && shaded(2, 6)) << "all of them kept, at " << z;
+    }
+    ball.SetActive(false);
+    picture = FrameRenderer::Capture();
+    EXPECT_FALSE(shaded(2, 12.5f));
+    EXPECT_TRUE(shaded(2, 10) && shaded(2, 6));
+}
+
 TEST_F(PictureTest, BlendedSurfacesAreDrawnFarToNear) {
     Spawn(R"({"rotation": [90, 0, 0], "position": [0, 0, 10], "children": [
         {"position": [0, 0, -2], "MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Transparent"], "tint": "#FF000080"}},
@@ -120,10 +149,12 @@ TEST_F(PictureTest, HundredsOfSmallMeshesShareADrawCallInEachPass) {
 TEST_F(PictureTest, GeometryMadeAnewEachFrameIsDrawnWhereItIsNow) {
     const auto red = [](glm::ivec3 color) { return color.r > 200 && color.g < 80; };
     SceneObject& box = Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Materials/Unlit"], "tint": "#FF0000"}})");
-    // More frames than the streams that passes write in turn, and more geometry halfway, so that their storage is reused and grows.
+    // More frames than the storage that passes write in turn, and more geometry halfway, so that the storage is reused and grows;
+    // and pictures taken again within a frame once the box has moved, which must not draw it where an earlier pass placed it.
     for (int frame = 0; frame < 16; ++frame) {
         if (frame == 8)
             for (int i = 0; i < 40; ++i) Spawn(R"({"position": [0, 0, 5], "MeshRenderer": {"mesh": "Sphere"}})");
+        if (frame % 3 == 0) RunFrames();
         const Vec3 at(float(frame % 2 ? 3 : -3), 0, 8 + frame * 0.25f);
         box.SetPosition(at);
         const Bitmap picture = FrameRenderer::Capture();
