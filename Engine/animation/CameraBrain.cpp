@@ -55,7 +55,7 @@ Vec3 CameraBrain::AdvanceImpulses() {
 }
 
 void CameraImpulseSource::GenerateImpulse(float strength) const {
-    if (CameraBrain* brain = FindInScenes<CameraBrain>()) brain->AddImpulse(strength, _duration, _frequency);
+    if (CameraBrain* brain = FindCountedInScenes<CameraBrain>()) brain->AddImpulse(strength, _duration, _frequency);
 }
 
 }  // namespace Kestrane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/animation/VirtualCamera.h"
+#include "Engine/scene/Scenes.h"
 
 namespace Kestrane {
 
@@ -15,7 +16,7 @@ struct CameraBlend {
 };
 
 /// Sits beside the screen's `Camera` and gives it the pose and lens of the foremost `VirtualCamera`, blending when that changes.
-class CameraBrain : public Component {
+class CameraBrain : public Component, public Counted<CameraBrain> {
 public:
     CameraBlendSettings defaultBlend;
 

@@ -103,6 +103,15 @@ bool Collider::IsWithin(Vec3 point, float distance) const {
     return glm::distance(point, _pose.position) <= _reach + distance && _shape->IsWithin(_pose.ToLocal(point), distance);
 }
 
+std::optional<float> Collider::DistanceIfWithin(Vec3 point, float distance) const {
+    Refresh();
+    if (glm::distance(point, _pose.position) > _reach + distance) return std::nullopt;
+    const Vec3 local = _pose.ToLocal(point);
+    const std::optional<Vec3> closest = _shape->ClosestIfWithin(local, distance);
+    if (!closest) return std::nullopt;
+    return glm::distance(point, *closest == local ? point : _pose.ToWorld(*closest));
+}
+
 bool Collider::Overlaps(const Collider& other) const {
     Refresh();
     other.Refresh();

@@ -56,6 +56,8 @@ public:
     const Bounds& WorldBounds() const;
     Vec3 ClosestPoint(Vec3 point) const;  ///< The point itself when it is inside.
     bool IsWithin(Vec3 point, float distance) const;
+    /// When `IsWithin`, the distance from the point to `ClosestPoint`, which is 0 inside.
+    std::optional<float> DistanceIfWithin(Vec3 point, float distance) const;
     bool Overlaps(const Collider& other) const;
     /// The ray's direction must have length 1.
     std::optional<RaycastHit> Sweep(const Ray& ray, float radius, float maxDistance);

@@ -91,8 +91,11 @@ public:
     }
 
     bool IsWithin(Vec3 point, float distance) const override {
-        const auto separates = [&](const Triangle& triangle) { return Height(triangle, point) > distance; };
-        return std::ranges::none_of(_triangles, separates) && ConvexShape::IsWithin(point, distance);
+        return !IsSeparated(point, distance) && ConvexShape::IsWithin(point, distance);
+    }
+
+    std::optional<Vec3> ClosestIfWithin(Vec3 point, float distance) const override {
+        return IsSeparated(point, distance) ? std::nullopt : ConvexShape::ClosestIfWithin(point, distance);
     }
 
     float Reach(Vec3 direction) const override {
@@ -132,6 +135,11 @@ private:
         for (Vec3& corner : _corners) corner -= _centroid;
         // The hull is found on a coarse grid, so a sliver between nearly collinear points can face anywhere: such a plane bounds nothing.
         std::erase_if(_triangles, [&](const Triangle& t) { return Reach(t.normal) > glm::dot(t.normal, Corner(t, 0)) + Clearance; });
+    }
+
+    /// A face's plane lies between the point and the hull, farther than `distance` from the point.
+    bool IsSeparated(Vec3 point, float distance) const {
+        return std::ranges::any_of(_triangles, [&](const Triangle& triangle) { return Height(triangle, point) > distance; });
     }
 
     Vec3 Corner(const Triangle& triangle, int i) const { return _corners[triangle.corners[i % 3]]; }

@@ -30,6 +30,11 @@ public:
     /// The point itself when it is inside.
     virtual Vec3 ClosestPoint(Vec3 point) const = 0;
     virtual bool IsWithin(Vec3 point, float distance) const { return glm::distance(point, ClosestPoint(point)) <= distance; }
+    /// `ClosestPoint` when `IsWithin`, found once for both.
+    virtual std::optional<Vec3> ClosestIfWithin(Vec3 point, float distance) const {
+        const Vec3 closest = ClosestPoint(point);
+        return glm::distance(point, closest) <= distance ? std::optional(closest) : std::nullopt;
+    }
     /// How far the shape reaches from its centre along a unit direction.
     virtual float Reach(Vec3 direction) const = 0;
     virtual float Volume() const = 0;

@@ -45,14 +45,20 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask m
     return SphereCast(ray, 0, maxDistance, mask, triggers);
 }
 
-std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, LayerMask mask, Triggers triggers) {
-    std::vector<std::pair<float, Collider*>> found;
+std::vector<OverlapHit> OverlapSphereWithDistances(Vec3 centre, float radius, LayerMask mask, Triggers triggers) {
+    std::vector<OverlapHit> found;
     ForEachCollider(mask, triggers, [&](Collider& collider) {
-        if (collider.IsWithin(centre, radius)) found.emplace_back(glm::distance(centre, collider.ClosestPoint(centre)), &collider);
+        if (const std::optional<float> distance = collider.DistanceIfWithin(centre, radius)) found.push_back({&collider, *distance});
     });
-    std::ranges::stable_sort(found, {}, [](const auto& entry) { return entry.first; });
+    std::ranges::stable_sort(found, {}, &OverlapHit::distance);
+    return found;
+}
+
+std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, LayerMask mask, Triggers triggers) {
+    const std::vector<OverlapHit> found = OverlapSphereWithDistances(centre, radius, mask, triggers);
     std::vector<Collider*> colliders;
-    for (const auto& [_, collider] : found) colliders.push_back(collider);
+    colliders.reserve(found.size());
+    for (const OverlapHit& hit : found) colliders.push_back(hit.collider);
     return colliders;
 }
 

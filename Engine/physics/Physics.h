@@ -23,6 +23,11 @@ struct RaycastHit {
 
 enum class Triggers { Include, Ignore };
 
+struct OverlapHit {
+    Collider* collider = nullptr;
+    float distance = 0;  ///< Metres from the centre to the collider's closest point; 0 inside it.
+};
+
 /// Questions to the physical world. They see every enabled collider where its object is at this moment, with no step needed first.
 /// Results come nearest first, and a buffer that is too short gets the nearest; those forms return how many they wrote.
 namespace Physics {
@@ -38,6 +43,8 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask m
 
 int OverlapSphere(Vec3 centre, float radius, LayerMask mask, std::span<Collider*> colliders, Triggers triggers = Triggers::Include);
 std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, LayerMask mask, Triggers triggers = Triggers::Include);
+/// The same colliders, each with how far it is.
+std::vector<OverlapHit> OverlapSphereWithDistances(Vec3 centre, float radius, LayerMask mask, Triggers triggers = Triggers::Include);
 /// The colliders whose world bounds meet the box, in no particular order.
 std::vector<Collider*> OverlapBounds(const Bounds& box, LayerMask mask);
 

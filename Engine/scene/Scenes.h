@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/scene/SceneObject.h"
 
@@ -45,6 +47,46 @@ SceneObject& World();
 template <class T>
 T* FindInScenes(Inactive inactive = Inactive::Skip) {
     return Scenes::World().GetComponentInChildren<T>(inactive);
+}
+
+/// Keeps a list of the live instances of a component type, so that `FindCountedInScenes` can answer without searching the scenes
+/// while there is only one: `class CameraBrain : public Component, public Counted<CameraBrain>`.
+template <class T>
+class Counted {
+public:
+    /// Every instance, in the order made, including those outside the scenes (such as a template's prototype).
+    static const std::vector<const Counted*>& Instances() { return List(); }
+    T& Self() const { return static_cast<T&>(const_cast<Counted&>(*this)); }
+
+protected:
+    Counted() { List().push_back(this); }
+    ~Counted() { std::erase(List(), this); }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+
+private:
+    static std::vector<const Counted*>& List() {
+        static std::vector<const Counted*> instances;
+        return instances;
+    }
+};
+
+/// Whether `FindInScenes` with `Inactive::Skip` would look at this object: it is in a scene and it and everything above it are active.
+inline bool IsSearchedInScenes(const SceneObject& object) {
+    const SceneObject& world = Scenes::World();
+    for (const SceneObject* at = &object; at != &world; at = at->Parent())
+        if (!at || !at->IsActiveSelf()) return false;
+    return true;
+}
+
+/// The same answer as `FindInScenes<T>()`, at once while only one `T` exists.
+template <class T>
+T* FindCountedInScenes() {
+    const auto& instances = Counted<T>::Instances();
+    if (instances.size() > 1) return FindInScenes<T>();
+    if (instances.empty()) return nullptr;
+    T& only = instances.front()->Self();
+    return IsSearchedInScenes(only.Object()) ? &only : nullptr;
 }
 
 template <class T>

@@ -30,30 +30,33 @@ bool IsInTheOpen(Vec3 point, const Explosion& explosion) {
            !(explosion.shieldOrigin && IsBlocked(*explosion.shieldOrigin, point, explosion.hitMask));
 }
 
-std::vector<Collider*> Overlap(const Explosion& explosion) {
-    std::vector<Collider*> colliders(std::max(0, explosion.maxColliders));
-    colliders.resize(Physics::OverlapSphere(explosion.epicenter, explosion.explosionRadius, explosion.hitMask, colliders));
-    return colliders;
+/// The nearest, with the distances that the strikes are scaled by.
+std::vector<OverlapHit> Overlap(const Explosion& explosion) {
+    std::vector<OverlapHit> hits = Physics::OverlapSphereWithDistances(explosion.epicenter, explosion.explosionRadius, explosion.hitMask);
+    if (std::ssize(hits) > explosion.maxColliders) hits.resize(std::max(0, explosion.maxColliders));
+    return hits;
 }
 
 /// What is in reach once the sleeping props there have given way to their chunks.
-std::vector<Collider*> Gather(const Explosion& explosion) {
-    const std::vector<Collider*> colliders = Overlap(explosion);
+std::vector<OverlapHit> Gather(const Explosion& explosion) {
+    std::vector<OverlapHit> hits = Overlap(explosion);
     bool woken = false;
-    for (const Collider* collider : colliders) {
-        auto* prop = collider->GetComponent<ChunkGraphManager>();
+    for (const OverlapHit& hit : hits) {
+        auto* prop = hit.collider->GetComponent<ChunkGraphManager>();
         if (!prop || !prop->Asleep()) continue;
         prop->WakeUp();
         woken = true;
     }
-    return woken ? Overlap(explosion) : colliders;
+    return woken ? Overlap(explosion) : hits;
 }
 
-std::vector<Target> InStrikingOrder(std::vector<Collider*> colliders, Vec3 epicenter) {
-    std::erase_if(colliders, [](const Collider* collider) { return IsShieldedChunk(*collider); });
-    std::ranges::stable_partition(colliders, [](const Collider* collider) { return !collider->GetComponent<Armor>(); });
+/// Nothing has moved since the hits were gathered, so their distances still hold.
+std::vector<Target> InStrikingOrder(std::vector<OverlapHit> hits) {
+    std::erase_if(hits, [](const OverlapHit& hit) { return IsShieldedChunk(*hit.collider); });
+    std::ranges::stable_partition(hits, [](const OverlapHit& hit) { return !hit.collider->GetComponent<Armor>(); });
     std::vector<Target> targets;
-    for (Collider* collider : colliders) targets.push_back({collider, glm::distance(epicenter, collider->ClosestPoint(epicenter))});
+    targets.reserve(hits.size());
+    for (const OverlapHit& hit : hits) targets.push_back({hit.collider, hit.distance});
     return targets;
 }
 
@@ -80,10 +83,10 @@ bool IsValidExplosionPoint(Vec3 point, Vec3 shotPosition, Vec3 forward) {
 }
 
 Routine ExplodeRoutine(Explosion explosion) {
-    const std::vector<Collider*> gathered = Gather(explosion);
+    std::vector<OverlapHit> gathered = Gather(explosion);
     Log::Info(Format("Explosion {0} targets", gathered.size()));
     const int hitsPerFrame = std::max(1, int(gathered.size()) / std::max(1, explosion.distributePerFrames));
-    const std::vector<Target> targets = InStrikingOrder(gathered, explosion.epicenter);
+    const std::vector<Target> targets = InStrikingOrder(std::move(gathered));
     for (size_t i = 0; i < targets.size(); ++i) {
         if (i > 0 && i % hitsPerFrame == 0) co_await NextFrame{};
         Strike(targets[i], explosion);

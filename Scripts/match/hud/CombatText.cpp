@@ -71,7 +71,7 @@ Vec3 CombatTextManager::ClearOfRecent(Vec3 position) {
 }
 
 void CombatTextManager::Show(Vec3 position, std::string text, bool animateUp) {
-    if (auto* manager = FindInScenes<CombatTextManager>()) {
+    if (auto* manager = FindCountedInScenes<CombatTextManager>()) {
         manager->_pool.Get()->SetData(manager->ClearOfRecent(position), std::move(text), animateUp);
     }
 }

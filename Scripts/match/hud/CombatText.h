@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/scene/ObjectPool.h"
+#include "Engine/scene/Scenes.h"
 #include "Engine/scene/Template.h"
 #include "Engine/scene/Tween.h"
 
@@ -30,7 +31,7 @@ private:
     Tween _sequence;
 };
 
-class CombatTextManager : public Component {
+class CombatTextManager : public Component, public Counted<CombatTextManager> {
 public:
     CombatTextManager();
     void Describe(Fields& fields) override { fields("_template", _template); }

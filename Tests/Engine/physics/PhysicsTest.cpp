@@ -1,5 +1,8 @@
+#include <set>
+
 #include "Engine/physics/CharacterController.h"
 #include "Engine/physics/Joint.h"
+#include "Engine/physics/PhysicsWorld.h"
 #include "Tests/support/EngineTest.h"
 
 namespace Kestrane {
@@ -48,6 +51,21 @@ TEST_F(PhysicsTest, QueriesFindTheNearestOfEveryShapeStraightAfterInstantiation)
     std::array<Collider*, 2> found;
     ASSERT_EQ(Physics::OverlapSphere({0, 0, 7.1f}, 10, All, found), 2);
     EXPECT_EQ(found[0]->Name() + found[1]->Name(), "SphereCapsule");
+
+    // The distances that come with an overlap are those of the closest points, to the bit, and the reach is that of `IsWithin`.
+    const Vec3 centre{0.3f, 0.2f, 7.1f};
+    for (const float radius : {0.5f, 1.0f, 3.5f, 4.15f, 4.3f, 6.0f}) {
+        std::set<std::string> within, overlapped;
+        for (const Collider* collider : PhysicsWorld::Get().Colliders())
+            if (collider->IsWithin(centre, radius)) within.insert(collider->Name());
+        float last = 0;
+        for (const OverlapHit& hit : Physics::OverlapSphereWithDistances(centre, radius, All)) {
+            overlapped.insert(hit.collider->Name());
+            EXPECT_EQ(hit.distance, glm::distance(centre, hit.collider->ClosestPoint(centre))) << hit.collider->Name();
+            EXPECT_GE(hit.distance, std::exchange(last, hit.distance));
+        }
+        EXPECT_EQ(overlapped, within) << "radius " << radius;
+    }
 }
 
 TEST_F(PhysicsTest, AnAnimatedBoneIsFoundAndSetsOffTriggersButWakesNothing) {
