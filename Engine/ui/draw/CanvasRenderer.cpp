@@ -17,11 +17,16 @@ struct Prepared {
     int objects = 0;      ///< Inactive ones included.
 };
 
+/// Made by the first frame that paints, so that a game that is never drawn holds no atlas.
 struct Frame {
     Atlas atlas;
     DrawList list;
     bool coversScreen = false;
-    std::vector<Prepared> prepared;
+};
+
+/// Apart from the frame: branches are named while they are injected, drawn or not.
+struct PreparedBranches {
+    std::vector<Prepared> branches;
 };
 
 using Role = UIComponent::Role;
@@ -140,8 +145,9 @@ int CountObjects(SceneObject& root) {
 /// in it (a match's HUD gets its rounds only once the opponent is found) or the atlas has started afresh.
 void PrepareSome(Frame& frame) {
     if (DrawList::BuildNextShader()) return;
-    std::erase_if(frame.prepared, [](const Prepared& prepared) { return !prepared.branch; });
-    for (Prepared& prepared : frame.prepared) {
+    std::vector<Prepared>& branches = AppOwned<PreparedBranches>().branches;
+    std::erase_if(branches, [](const Prepared& prepared) { return !prepared.branch; });
+    for (Prepared& prepared : branches) {
         const int generation = frame.atlas.Generation(), objects = CountObjects(*prepared.branch);
         if (prepared.generation == generation && prepared.objects == objects) continue;
         if (PrepareBranch(RectTransform::Of(*prepared.branch), frame.atlas)) prepared = {prepared.branch, generation, objects};
@@ -190,8 +196,10 @@ bool Paint() {
 bool FinishRasters() { return AppOwned<Frame>().atlas.FinishRasters(); }
 
 void Prepare(SceneObject& branch) {
-    std::vector<Prepared>& prepared = AppOwned<Frame>().prepared;
-    if (std::ranges::none_of(prepared, [&](const Prepared& known) { return known.branch == &branch; })) prepared.push_back({&branch});
+    std::vector<Prepared>& branches = AppOwned<PreparedBranches>().branches;
+    // Matches that are never drawn name their branches again each time; the gone ones are forgotten here too.
+    std::erase_if(branches, [](const Prepared& prepared) { return !prepared.branch; });
+    if (std::ranges::none_of(branches, [&](const Prepared& known) { return known.branch == &branch; })) branches.push_back({&branch});
 }
 
 void Submit() {
