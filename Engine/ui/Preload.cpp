@@ -4,6 +4,8 @@
 
 namespace Kestrane {
 
-void Preload::Inject(Container&) { CanvasRenderer::Prepare(Object()); }
+void Preload::Inject(Container&) { CanvasRenderer::Prepare(Object(), _after); }
+
+void Preload::Reach(std::string_view step) { CanvasRenderer::AllowPreparing(step); }
 
 }  // namespace Kestrane

@@ -13,15 +13,26 @@ constexpr float FaintestAlpha = 0.5f / 255;
 /// A branch to be prepared, and how it stood when it was last prepared.
 struct Prepared {
     Ref<SceneObject> branch;
+    std::string after;    ///< The step of the game that it waits for, if any.
     int generation = -1;  ///< The atlas's.
     int objects = 0;      ///< Inactive ones included.
 };
 
+/// Made by the first frame that paints, so that a game that is never drawn holds no atlas.
 struct Frame {
     Atlas atlas;
     DrawList list;
     bool coversScreen = false;
-    std::vector<Prepared> prepared;
+};
+
+/// Apart from the frame: branches are named while they are injected, drawn or not.
+struct PreparedBranches {
+    std::vector<Prepared> branches;
+    std::vector<std::string> allowed;  ///< Steps of the game.
+
+    bool MayPrepare(const Prepared& prepared) const {
+        return prepared.after.empty() || std::ranges::find(allowed, prepared.after) != allowed.end();
+    }
 };
 
 using Role = UIComponent::Role;
@@ -140,11 +151,16 @@ int CountObjects(SceneObject& root) {
 /// in it (a match's HUD gets its rounds only once the opponent is found) or the atlas has started afresh.
 void PrepareSome(Frame& frame) {
     if (DrawList::BuildNextShader()) return;
-    std::erase_if(frame.prepared, [](const Prepared& prepared) { return !prepared.branch; });
-    for (Prepared& prepared : frame.prepared) {
+    PreparedBranches& known = AppOwned<PreparedBranches>();
+    std::erase_if(known.branches, [](const Prepared& prepared) { return !prepared.branch; });
+    for (Prepared& prepared : known.branches) {
+        if (!known.MayPrepare(prepared)) continue;
         const int generation = frame.atlas.Generation(), objects = CountObjects(*prepared.branch);
         if (prepared.generation == generation && prepared.objects == objects) continue;
-        if (PrepareBranch(RectTransform::Of(*prepared.branch), frame.atlas)) prepared = {prepared.branch, generation, objects};
+        if (PrepareBranch(RectTransform::Of(*prepared.branch), frame.atlas)) {
+            prepared.generation = generation;
+            prepared.objects = objects;
+        }
         return;
     }
 }
@@ -189,9 +205,17 @@ bool Paint() {
 
 bool FinishRasters() { return AppOwned<Frame>().atlas.FinishRasters(); }
 
-void Prepare(SceneObject& branch) {
-    std::vector<Prepared>& prepared = AppOwned<Frame>().prepared;
-    if (std::ranges::none_of(prepared, [&](const Prepared& known) { return known.branch == &branch; })) prepared.push_back({&branch});
+void Prepare(SceneObject& branch, std::string after) {
+    std::vector<Prepared>& branches = AppOwned<PreparedBranches>().branches;
+    // Matches that are never drawn name their branches again each time; the gone ones are forgotten here too.
+    std::erase_if(branches, [](const Prepared& prepared) { return !prepared.branch; });
+    if (std::ranges::none_of(branches, [&](const Prepared& known) { return known.branch == &branch; }))
+        branches.push_back({&branch, std::move(after)});
+}
+
+void AllowPreparing(std::string_view step) {
+    std::vector<std::string>& allowed = AppOwned<PreparedBranches>().allowed;
+    if (std::ranges::find(allowed, step) == allowed.end()) allowed.emplace_back(step);
 }
 
 void Submit() {

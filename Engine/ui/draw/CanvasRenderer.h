@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "Engine/ui/Painter.h"
 
 namespace Kestrane {
@@ -21,8 +24,11 @@ bool FinishRasters();
 /// Has what the branch draws made before the frame that first shows it: its pictures, on the worker, at the sizes at which it would
 /// show them as it stands, its inactive and faded parts included, and its glyphs. That is done in frames whose painting finds the
 /// screen hidden (a page over a level being loaded), one step a frame: the interface's shaders first, then a branch a frame, and a
-/// branch again once objects have come or gone in it or the atlas has started afresh. A branch that goes is forgotten.
-void Prepare(SceneObject& branch);
+/// branch again once objects have come or gone in it or the atlas has started afresh. A branch that goes is forgotten. With `after`,
+/// the branch waits until that step of the game is allowed (`AllowPreparing`).
+void Prepare(SceneObject& branch, std::string after = {});
+/// Lets the branches that wait for `step` be prepared from the next frame that hides the screen. A step stays allowed.
+void AllowPreparing(std::string_view step);
 
 /// The state in which a canvas's own object is entered: it inherits its ancestors' fades and effects, but not their masks.
 PaintState StateAbove(Canvas& canvas);

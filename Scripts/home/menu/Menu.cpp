@@ -1,5 +1,6 @@
 #include "Scripts/home/menu/Menu.h"
 
+#include "Engine/ui/Preload.h"
 #include "Scripts/foundation/menu_queue/MenuActionQueue.h"
 #include "Scripts/foundation/ports/IOfferEngine.h"
 #include "Scripts/foundation/windows/TweenWindow.h"
@@ -8,6 +9,7 @@
 #include "Scripts/home/menu/MatchFoundUI.h"
 #include "Scripts/home/victory_path/VictoryPathHome.h"
 #include "Scripts/match/flow/MatchInfo.h"
+#include "Scripts/match/levels/LevelsManager.h"
 #include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
 #include "Scripts/shop/purchases/IAPHelper.h"
@@ -47,6 +49,7 @@ void Menu::StartMatchSkippingPopups(int index) {
 
 void Menu::StartLevelTransition() {
     _matchUnderWay = true;
+    Preload::Reach(LevelsManager::MatchComing);  // while the search and versus pages cover the screen
     for (const auto& window : {_mainMenu, _resources, _playerProfilePreview}) window->SetActive(false);
     _search.Stop();
     _search = StartRoutine(Search());

@@ -6,6 +6,7 @@
 #include "Engine/render/RenderAssets.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Template.h"
+#include "Engine/ui/Preload.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/match/fracture/BakedChunks.h"
 #include "Scripts/match/levels/LevelController.h"
@@ -56,6 +57,7 @@ void LevelsManager::SetLevel(const Arena& arena, int variant, Callback onLoaded)
 }
 
 void LevelsManager::SetLevel(const Arena& arena, const ArenaVariant& variant, Callback onLoaded) {
+    Preload::Reach(MatchComing);
     const bool otherArena = _currentArena.Data && _currentArena.Data != arena.Data;
     RemoveLevel();
     _release.Stop();

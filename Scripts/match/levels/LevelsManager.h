@@ -14,6 +14,9 @@ public:
     using Callback = std::function<void()>;
 
     static constexpr std::string_view VARIANT_COUNTER_KEY = "VariantCounterKey";
+    /// The step of the game that the match's screens wait for before their pictures are made (`Preload`): a match is on its way,
+    /// from Play or from a level that opens by itself. Until then the home screen does not hold them.
+    static constexpr std::string_view MatchComing = "MatchComing";
 
     Event<const Arena&, LevelController&> OnLevelChanged;  ///< A level is ready; raised before its load's callback.
     Event<> OnLevelDefinitionChanged;                      ///< Remote configuration has replaced the arenas or their thresholds.

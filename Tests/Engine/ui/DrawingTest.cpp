@@ -3,6 +3,7 @@
 #include "Engine/render/Camera.h"
 #include "Engine/render/FrameRenderer.h"
 #include "Engine/render/gl/Gl.h"
+#include "Engine/ui/Preload.h"
 #include "Engine/ui/Sprite.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/draw/CanvasRenderer.h"
@@ -188,23 +189,41 @@ TEST_F(DrawingTest, APictureShownLargerThanBeforeIsSharpOnceItsRastersAreFinishe
     EXPECT_FALSE(CanvasRenderer::FinishRasters());
 }
 
-TEST_F(DrawingTest, APreloadedBranchShowsItsPictureSharpInItsFirstFrame) {
+TEST_F(DrawingTest, APreloadedBranchShowsItsPictureSharpInItsFirstFrameOnceTheStepItWaitsForIsReached) {
     // Red and green stripes half a unit high: a first raster made at once, at a fraction of the size, blurs them together.
     std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)";
     for (int row = 0; row < 200; ++row)
         stripes += fmt::format(R"(<rect y="{}" width="100" height="0.5" fill="{}"/>)", row * 0.5, row % 2 ? "#0F0" : "#F00");
-    Assets::AddFile("Stripes.svg", stripes + "</svg>");
-    // The scope is hidden, and a page covers the screen, until the page goes.
-    Draw(R"({"name": "Hud", "children": [
-            {"name": "Scope", "active": false, "Preload": {}, "RectTransform": {"size": 2000}, "Image": {"sprite": "Stripes"}}]},
-        {"name": "Page", "Image": {"color": "#00F", "opaque": true}})");
-    for (int frame = 0; frame < 6; ++frame) FrameRenderer::Draw();
-    CanvasRenderer::FinishRasters();
-    Named("Page").Object().SetActive(false);
-    Named("Scope").Object().SetActive(true);
-    Step();
-    picture = FrameRenderer::Capture();
-    EXPECT_EQ(ColorsAt({{0, 5}, {0, -5}}), "0F0 F00");
+    stripes += "</svg>";
+    struct Case {
+        std::string_view preload;
+        std::string_view reached;  ///< While the page covers the screen; empty for none. A step stays reached, so the cases build on it.
+        bool sharp;
+    };
+    const Case cases[] = {{"{}", "", true},
+                          {R"({"_after": "Play"})", "", false},
+                          {R"({"_after": "Play"})", "Shop", false},
+                          {R"({"_after": "Play"})", "Play", true},
+                          {R"({"_after": "Play"})", "", true}};
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(fmt::format("{} after reaching '{}'", c.preload, c.reached));
+        Assets::AddFile(fmt::format("Stripes{}.svg", i), stripes);  // a sprite of its own, which no earlier case has made
+        // The scope is hidden, and a page covers the screen, until the page goes.
+        Draw(fmt::format(R"({{"name": "Hud", "children": [
+                {{"name": "Scope", "active": false, "Preload": {}, "RectTransform": {{"size": 2000}}, "Image": {{"sprite": "Stripes{}"}}}}]}},
+            {{"name": "Page", "Image": {{"color": "#00F", "opaque": true}}}})",
+                         c.preload, i));
+        for (int frame = 0; frame < 6; ++frame) FrameRenderer::Draw();
+        if (!c.reached.empty()) Preload::Reach(c.reached);
+        for (int frame = 0; frame < 2; ++frame) FrameRenderer::Draw();
+        CanvasRenderer::FinishRasters();
+        Named("Page").Object().SetActive(false);
+        Named("Scope").Object().SetActive(true);
+        Step();
+        picture = FrameRenderer::Capture();
+        EXPECT_EQ(ColorsAt({{0, 5}, {0, -5}}) == "0F0 F00", c.sharp) << ColorsAt({{0, 5}, {0, -5}});
+    }
 }
 
 TEST_F(DrawingTest, ACorruptSpriteNamesItsFile) {
