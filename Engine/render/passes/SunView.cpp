@@ -57,7 +57,7 @@ std::optional<Bounds> VisiblePart(const Viewpoint& camera, const Bounds& box) {
 }  // namespace
 
 std::optional<Viewpoint> FitSunView(const Viewpoint& camera, const Lighting& lighting, Vec2i mapSize,
-                                    const std::optional<Viewpoint>& earlier) {
+                                    const std::optional<Viewpoint>& earlier, float slack) {
     const auto visible = VisiblePart(camera, Bounds::FromMinMax(lighting.shadowMin, lighting.shadowMax));
     if (!visible) return std::nullopt;
 
@@ -71,8 +71,13 @@ std::optional<Viewpoint> FitSunView(const Viewpoint& camera, const Lighting& lig
         const Vec3 eye = glm::conjugate(rotation) * earlier->position;
         const Vec2 earlierHalf = 1.0f / Vec2(earlier->projection[0][0], earlier->projection[1][1]);
         const float depth = 2 / std::abs(earlier->projection[2][2]);
-        const bool asSharp = glm::all(glm::lessThan(glm::abs(earlierHalf / half - 1.0f), Vec2(1e-3f)));
-        const bool holds = glm::all(glm::lessThanEqual(glm::abs(Vec2(lit.center) - Vec2(eye)) + needed, earlierHalf)) &&
+        const Vec2 ratio = earlierHalf / half;
+        const glm::bvec2 sameSize = glm::lessThan(glm::abs(ratio - 1.0f), Vec2(1e-3f));
+        const glm::bvec2 nearlyAsSharp =
+            glm::lessThan(glm::abs(ratio - SizeStep), Vec2(1e-3f)) && glm::greaterThan(needed * (1 + slack), half);
+        const bool asSharp = glm::all(sameSize || nearlyAsSharp);
+        const Vec2 room = earlierHalf * (1 + slack);
+        const bool holds = glm::all(glm::lessThanEqual(glm::abs(Vec2(lit.center) - Vec2(eye)) + needed, room)) &&
                            eye.z <= lit.Min().z - CasterReach && eye.z + depth >= lit.Max().z;
         if (asSharp && holds) return earlier;
     }

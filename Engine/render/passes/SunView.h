@@ -11,9 +11,12 @@ namespace Kestrane {
 /// The sun's view of the part of the shadow box that a camera sees, so that a narrow lens gets sharp shadows. Its size changes in
 /// steps and it moves by whole texels, which keeps shadow edges still while the camera pans. Nothing when the box is out of sight.
 /// An `earlier` view is given back as it is for as long as it is as sharp as a new one would be and still holds what the camera sees,
-/// so that a map drawn from it can be kept.
+/// so that a map drawn from it can be kept. A `slack`, for a camera that is moving, lets the earlier view serve on while it falls
+/// short of holding what the camera sees by up to that share of its size (which the margin for the fading border takes up), and
+/// while it is one size coarser than a new view that would be sharper only because what the camera sees shrank by less than that
+/// share: a shaking camera then keeps its view instead of fitting a new one each frame.
 std::optional<Viewpoint> FitSunView(const Viewpoint& camera, const Lighting& lighting, Vec2i mapSize,
-                                    const std::optional<Viewpoint>& earlier = std::nullopt);
+                                    const std::optional<Viewpoint>& earlier = std::nullopt, float slack = 0);
 
 /// Where, as the sun sees it, lie the shadows in the shadow box that a camera can see. The sun's view is a box around that outline,
 /// and far larger for a narrow lens that looks across the sun's rays: a caster whose outline misses it casts no shadow that is seen.

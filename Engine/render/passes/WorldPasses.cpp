@@ -18,6 +18,12 @@ constexpr GLuint ObjectBitsBinding = 1;
 /// How much wider than the camera's field of view the map of what stands still is drawn for, so that it serves a scope that pans.
 constexpr float StillMapWidening = 1.3f;
 
+/// While the camera moves, the share of its size by which the sun's view may fall short of what a new fit would take before it is
+/// fitted anew (which draws the map of what stands still again whole). It stays inside the margin kept for the fading border.
+constexpr float MovingSunViewSlack = 0.03f;
+/// Frames for which the camera keeps still before the sun's view is held to being as sharp as a new one again.
+constexpr int CameraSettleFrames = 10;
+
 /// Texels a side of the tiles in which the kept map is copied back under moving casters.
 constexpr int CopiedTile = 32;
 
@@ -76,7 +82,10 @@ void WorldPasses::PrepareShadows(const Viewpoint& viewpoint, LayerMask layers, c
 }
 
 void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layers, const Lighting& lighting) {
-    _sunView = FitSunView(viewpoint, lighting, ShadowMapSize, _stillMap ? std::optional(_stillMap->sunView) : std::nullopt);
+    _cameraStillFrames = viewpoint == _lastCamera ? _cameraStillFrames + 1 : 0;
+    _lastCamera = viewpoint;
+    const float slack = _cameraStillFrames >= CameraSettleFrames ? 0 : MovingSunViewSlack;
+    _sunView = FitSunView(viewpoint, lighting, ShadowMapSize, _stillMap ? std::optional(_stillMap->sunView) : std::nullopt, slack);
     if (!_sunView) return;
     const ShadowFootprint footprint(viewpoint, lighting);
     if (!_stillMap || _stillMap->sunView != *_sunView || _stillMap->layers != layers || !_stillMap->footprint.Holds(footprint)) {

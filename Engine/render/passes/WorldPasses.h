@@ -75,6 +75,8 @@ private:
     StillCasters _stillCasters;
     std::optional<RenderTarget> _scrap;  ///< What `Warm` draws into.
     std::optional<Viewpoint> _sunView;   ///< None when the picture has no shadows.
+    Viewpoint _lastCamera;               ///< The camera that the kept shadows were last prepared for.
+    int _cameraStillFrames = 0;          ///< Frames for which it has not moved.
 };
 
 }  // namespace Kestrane

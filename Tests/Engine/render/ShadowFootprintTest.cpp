@@ -45,5 +45,34 @@ TEST(ShadowFootprintTest, AnEarlierSunViewAndAWiderFootprintServeWhileTheScopeTu
     EXPECT_FALSE(ShadowFootprint(Scope, lighting).Holds(wider));
 }
 
+TEST(ShadowFootprintTest, AMovingCameraKeepsItsSunViewUntilANewOneWouldBeClearlySharperOrItNoLongerHoldsTheView) {
+    const Lighting lighting;
+    const Vec2i mapSize(1024, 1536);
+    const float slack = 0.03f;
+    const auto narrowed = [](float scale) {
+        Viewpoint lens = Scope;
+        lens.projection[0][0] /= scale;
+        lens.projection[1][1] /= scale;
+        return lens;
+    };
+    const std::optional<Viewpoint> earlier = FitSunView(Scope, lighting, mapSize);
+    ASSERT_TRUE(earlier);
+
+    // Narrow the lens until a new fit is a size sharper: the first such view differs from the earlier one by a hair.
+    float scale = 1;
+    while (scale > 0.5f && FitSunView(narrowed(scale), lighting, mapSize, earlier) == earlier) scale *= 0.998f;
+    ASSERT_GT(scale, 0.5f);
+    EXPECT_TRUE(FitSunView(narrowed(scale), lighting, mapSize, earlier, slack) == earlier);
+    EXPECT_FALSE(FitSunView(narrowed(scale * 0.9f), lighting, mapSize, earlier, slack) == earlier);
+
+    // Turned a hair more than the view holds, and clearly more.
+    const auto turned = [](float yaw) { return Viewpoint{Scope.position, Euler(0, yaw, 0), Scope.projection}; };
+    float yaw = 0;
+    while (yaw < 8 && FitSunView(turned(yaw), lighting, mapSize, earlier) == earlier) yaw += 0.01f;
+    ASSERT_LT(yaw, 8);
+    EXPECT_TRUE(FitSunView(turned(yaw), lighting, mapSize, earlier, slack) == earlier);
+    EXPECT_FALSE(FitSunView(turned(8), lighting, mapSize, earlier, slack) == earlier);
+}
+
 }  // namespace
 }  // namespace Kestrane
