@@ -87,7 +87,7 @@ void Atlas::TakeFinishedRasters(bool all) {
         if (bitmap && std::max(bitmap->width, bitmap->height) > LargestShared) {
             _uploads.push_back({pending.sprite, pending.density, std::move(*bitmap), nullptr});
         } else {
-            _sprites[pending.sprite].push_back(Raster{pending.density, Add(bitmap ? *bitmap : Bitmap(1, 1)), _frame});
+            _sprites[pending.sprite].push_back(Raster{pending.density, bitmap ? Add(*bitmap) : Add(Bitmap(1, 1)), _frame});
         }
         return true;
     });
