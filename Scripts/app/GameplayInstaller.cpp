@@ -86,9 +86,12 @@ void BindProgression(Container& container) {
 void BindShop(Container& container) {
     container.BindFromScene<TimedRvController>();
     container.BindFromScene<TopUpManager>().As<ITopUp>();
-    container.BindAsset(Asset<IAPOfferIdsConfig>::Load("Config/Shop/IAPOfferIdsConfig"));
-    container.BindNew<TotemOfferController, IAPOfferIdsConfig>().As<IStepOfferPurchases>();
     container.BindFromScene<IAPHelper>();
+    // The totem's steps are the offers that the shop's buy action knows by id, so both read the one set of ids.
+    container
+        .BindFactory<TotemOfferController>(
+            [&container] { return std::make_shared<TotemOfferController>(container.Get<IAPHelper>().OfferIdsConfig()); })
+        .As<IStepOfferPurchases>();
     container.BindNew<PendingOfferRewardMenuAction, MenuActionQueue, IAPHelper>().Eagerly();
 }
 

@@ -261,6 +261,19 @@ TEST_F(LiveEventsFlow, InfoWaitsUntilTheClimbHasSettled) {
     EXPECT_EQ(LocalStorage::GetInt(HeadshotLeagueManager::LastSeenLeagueRankPrefKey), 1);
 }
 
+// The rules of an event close only by their own button, which the driver's way home has to know.
+TEST_F(LiveEventsFlow, TheWayHomeLeadsOutOfEitherEventsRules) {
+    LaunchIntroduced();
+    for (const char* button : {"LeagueButton/Face", "WeeklyMissionsButton/Face"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        Tap("Info");
+        Do("until tappable 'Got it' 5");
+        Do("home");
+        Do("until tappable Play 5");
+    }
+}
+
 TEST_F(LiveEventsFlow, TheLeagueTableGroupsItsRowsByPrize) {
     LaunchIntroduced();
     Tap("LeagueButton/Face");

@@ -1,6 +1,7 @@
 #include "Engine/animation/Animator.h"
 #include "Engine/core/Format.h"
 #include "Engine/scene/Scenes.h"
+#include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
@@ -106,6 +107,23 @@ TEST_F(PurchaseFlow, WhatABuyEarnsSaysHowItWasPaidFor) {
         }
         EXPECT_EQ(earned, (std::vector<std::pair<std::string, std::string>>{{by, details}}));
     }
+}
+
+// Offer rules that look at what the player has paid for read the SDK's count of purchases, which only real money adds to.
+TEST_F(PurchaseFlow, OnlyARealMoneyBuyCountsAsAPurchase) {
+    LaunchAtHome(40);
+    Offer realMoney = MakeOffer("pack", "iap", 4.99f, {{"gem", 5}});
+    realMoney.storeProductID = "store.pack";
+    ASSERT_EQ(Buy(MakeOffer("bundle", "gem", 10, {{"gem", 5}}), &HomeView()), true);
+    ASSERT_EQ(Buy(MakeOffer("gift", "free", 0, {{"gem", 5}}), &HomeView()), true);
+    EXPECT_EQ(VESKInfoService::Instance().GetLastPurchaseDate(false), std::nullopt);
+
+    ASSERT_EQ(Buy(realMoney, &HomeView()), true);
+    const IPlayerInfo& player = VESKInfoService::Instance();
+    EXPECT_FLOAT_EQ(player.GetTotalIAPRevenue(), 4.99f);
+    EXPECT_EQ(player.GetTotalIAPPurchaseCount({"store.pack"}).GetOr("store.pack", 0), 1);
+    ASSERT_TRUE(player.GetLastPurchaseDate(false));
+    EXPECT_EQ(player.GetLastPurchaseDate(false)->ToUnixSeconds(), WallClock::UnixSeconds());
 }
 
 TEST_F(PurchaseFlow, TooFewGemsBuyNothing) {

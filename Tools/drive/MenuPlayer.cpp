@@ -30,7 +30,7 @@ constexpr int Patience = 480;    // Looks before giving up.
 constexpr int CalmLooks = 3;     // In a row, so that a pop-up on its way in is not missed.
 
 // Controls, by the end of their path.
-constexpr std::array WaysOn{"/Close"sv, "/Continue"sv, "/Collect"sv, "/IntroPlay"sv, "/BackToCheckpoint"sv};
+constexpr std::array WaysOn{"/Close"sv, "/Continue"sv, "/Collect"sv, "/IntroPlay"sv, "/InfoPlay"sv, "/BackToCheckpoint"sv};
 constexpr std::array PlayButton{"/LevelCard/Play"sv};
 constexpr std::array ResultContinue{"/Result/Continue"sv};
 constexpr std::array ComebackBuy{"/DefeatOffer/ComebackPack/Buy"sv};

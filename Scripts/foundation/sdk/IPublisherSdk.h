@@ -72,6 +72,8 @@ public:
     virtual void ShowPrivacySettings(std::function<void()> onClosed) = 0;
     virtual void ShowInAppReview() = 0;
 
+    /// The store has taken the player's money for a product; the player information counts it, with its price in US dollars.
+    virtual void RecordPurchase(std::string_view productId, float priceUsd) = 0;
     virtual const IPlayerInfo& PlayerInfo() const = 0;
 };
 

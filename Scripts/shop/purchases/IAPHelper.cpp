@@ -8,6 +8,7 @@
 #include "Scripts/foundation/ads/AdHelper.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
 #include "Scripts/foundation/console/Cheats.h"
+#include "Scripts/foundation/sdk/QVKCore.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
@@ -160,6 +161,7 @@ void IAPHelper::Purchase(const Offer* item, const std::string& rvPlacement, cons
             const Offer grant = _stepOffers ? _stepOffers->GetOfferToGrant(*item) : *item;
             const PurchaseRewardMode mode = GetEffectiveRewardMode(&rewardContext);
             DeliverPurchase(grant, rewardContext, mode, std::move(onCompleted), [this, bought = *item] {
+                if (IPublisherSdk* sdk = QVKCore::Sdk()) sdk->RecordPurchase(ProductId(bought), bought.priceValue);
                 OfferAPI::RecordTransaction(bought.offerID);
                 if (_stepOffers) _stepOffers->RecordPurchase(bought);
                 OnPurchaseSucceed();

@@ -8,6 +8,14 @@ namespace {
 
 constexpr size_t MaxRecentTimes = 200;  ///< Far more than a day holds, which is as far back as anyone asks.
 
+struct Purchase {
+    int64_t time = 0;
+    std::string product;
+    float price = 0;  ///< US dollars.
+
+    void Describe(Fields& fields) { fields("time", time)("product", product)("price", price); }
+};
+
 /// Times are Unix seconds.
 struct PlayerHistory {
     int64_t sessions = 0;
@@ -17,10 +25,12 @@ struct PlayerHistory {
     std::vector<int64_t> recentVideos;
     int missionId = 0;
     int failedStreak = 0;
+    std::vector<Purchase> purchases;  ///< Every one, oldest first: a player buys few things for money.
 
     void Describe(Fields& fields) {
         fields("sessions", sessions)("firstStart", firstStart)("recentStarts", recentStarts);
         fields("videosWatched", videosWatched)("recentVideos", recentVideos)("missionId", missionId)("failedStreak", failedStreak);
+        fields("purchases", purchases);
     }
 };
 
@@ -41,6 +51,16 @@ int CountIf(const std::vector<int64_t>& times, const std::function<bool(DateTime
     return static_cast<int>(std::ranges::count_if(times, counts, DateTime::FromUnixSeconds));
 }
 
+/// The purchases within the last hours, or all of them.
+std::vector<Purchase> PurchasesWithin(std::optional<int64_t> timeInHours) {
+    std::vector<Purchase> purchases = Load().purchases;
+    if (timeInHours) {
+        const int64_t since = WallClock::UtcNow().AddHours(-static_cast<double>(*timeInHours)).ToUnixSeconds();
+        std::erase_if(purchases, [since](const Purchase& purchase) { return purchase.time <= since; });
+    }
+    return purchases;
+}
+
 int HoursSince(int64_t time) { return std::max(FloorToInt((WallClock::UtcNow() - DateTime::FromUnixSeconds(time)).TotalHours()), 0); }
 
 }  // namespace
@@ -59,6 +79,12 @@ void LocalPlayerInfo::RecordVideoWatched() {
     });
 }
 
+void LocalPlayerInfo::RecordPurchase(std::string_view productId, float priceUsd) {
+    Change([&](PlayerHistory& history) {
+        history.purchases.push_back({.time = WallClock::UnixSeconds(), .product = std::string(productId), .price = priceUsd});
+    });
+}
+
 void LocalPlayerInfo::RecordEvent(const AnalyticsEvent& event) {
     if (event.name == QVKGameProgression::MissionStartedEvent) {
         Change([&](PlayerHistory& history) { history.missionId = FromJson<int>(event.parameters.GetOr("missionID", 0)); });
@@ -69,11 +95,27 @@ void LocalPlayerInfo::RecordEvent(const AnalyticsEvent& event) {
     }
 }
 
+float LocalPlayerInfo::GetTotalIAPRevenue(std::optional<int64_t> timeInHours) const {
+    float revenue = 0;
+    for (const Purchase& purchase : PurchasesWithin(timeInHours)) revenue += purchase.price;
+    return revenue;
+}
+
 OrderedMap<std::string, int> LocalPlayerInfo::GetTotalIAPPurchaseCount(const std::vector<std::string>& productIds,
-                                                                       std::optional<int64_t>) const {
+                                                                       std::optional<int64_t> timeInHours) const {
+    const std::vector<Purchase> purchases = PurchasesWithin(timeInHours);
     OrderedMap<std::string, int> counts;
-    for (const std::string& id : productIds) counts[id] = 0;
+    for (const std::string& id : productIds) {
+        counts[id] = static_cast<int>(std::ranges::count(purchases, id, &Purchase::product));
+    }
     return counts;
+}
+
+std::optional<DateTime> LocalPlayerInfo::GetLastPurchaseDate(bool localDateTime) const {
+    const std::vector<Purchase> purchases = Load().purchases;
+    if (purchases.empty()) return std::nullopt;
+    const DateTime last = DateTime::FromUnixSeconds(purchases.back().time);
+    return localDateTime ? last.ToLocal() : last;
 }
 
 int LocalPlayerInfo::GetTotalRvsWatchedCount(std::optional<int64_t> timeInHours) const {

@@ -32,6 +32,7 @@ public:
     void ShowPrivacySettings(std::function<void()> onClosed) override;
     void ShowInAppReview() override;
 
+    void RecordPurchase(std::string_view productId, float priceUsd) override { _playerInfo.RecordPurchase(productId, priceUsd); }
     const IPlayerInfo& PlayerInfo() const override { return _playerInfo; }
 
 private:

@@ -133,5 +133,24 @@ TEST_F(LocalPublisherSdkTest, ThePlayersHistoryOutlivesSessions) {
     EXPECT_EQ(Info().GetMissionFailedStreak(), 0);
 }
 
+TEST_F(LocalPublisherSdkTest, PurchasesAreCountedByProductAndByTime) {
+    Relaunch(TimeSpan::Zero());
+    EXPECT_EQ(Info().GetLastPurchaseDate(false), std::nullopt);
+    QVKCore::Sdk()->RecordPurchase("store.gems", 4.99f);
+    WallClock::Advance(TimeSpan::FromHours(10));
+    QVKCore::Sdk()->RecordPurchase("store.starter", 1.99f);
+    QVKCore::Sdk()->RecordPurchase("store.gems", 4.99f);
+    const DateTime last = WallClock::UtcNow();
+
+    Relaunch(TimeSpan::FromHours(5));
+    EXPECT_FLOAT_EQ(Info().GetTotalIAPRevenue(), 11.97f);
+    EXPECT_FLOAT_EQ(Info().GetTotalIAPRevenue(12), 6.98f) << "The first purchase was 15 hours ago.";
+    const OrderedMap<std::string, int> counts = Info().GetTotalIAPPurchaseCount({"store.gems", "store.ammo"});
+    EXPECT_EQ(std::vector(counts.begin(), counts.end()), (std::vector<std::pair<std::string, int>>{{"store.gems", 2}, {"store.ammo", 0}}));
+    EXPECT_EQ(Info().GetTotalIAPPurchaseCount({"store.gems"}, 12).GetOr("store.gems", -1), 1);
+    EXPECT_EQ(Info().GetLastPurchaseDate(false), last);
+    EXPECT_EQ(Info().GetLastPurchaseDate(true), last.ToLocal());
+}
+
 }  // namespace
 }  // namespace Kestrane
