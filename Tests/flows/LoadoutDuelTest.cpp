@@ -106,6 +106,9 @@ TEST_P(LoadoutDuelTest, IsLoadedShownAndFeltOnBothSides) {
     };
     for (const char* card : {"PlayerCard", "EnemyCard"}) {
         EXPECT_EQ(IconOn(card, "BoosterSlot"), boosterIcon()) << card;
+        // A card without a booster shows the bare plate in its place, never an empty square.
+        const SceneObject* bare = Scenes::World().Find("Versus/" + std::string(card) + "/LoadoutPreview/BoosterSlot/Empty");
+        EXPECT_EQ(bare->IsActiveSelf(), loadout.booster == BoosterType::None) << card;
         EXPECT_EQ(IconOn(card, "AmmoSlot"), ammo.GetAmmoIcon(loadout.ammo)) << card;
     }
 

@@ -18,6 +18,7 @@ void ShowIcon(Image& image, const Asset<Sprite>& icon) {
 void LoadoutPreview::Describe(Fields& fields) {
     fields("_isPlayer", _isPlayer)("_boosterHolder", _boosterHolder)("_boosterIcon", _boosterIcon);
     fields("_ammoHolder", _ammoHolder)("_ammoIcon", _ammoIcon);
+    fields("_boosterEmpty", _boosterEmpty);
 }
 
 void LoadoutPreview::Inject(Container& services) { services(_boosterController)(_specialAmmoController); }
@@ -27,6 +28,8 @@ void LoadoutPreview::OnEnable() {
     const BoosterDefinition* booster = _boosterController->GetDefinition(_isPlayer ? match.PlayerBooster : match.BotBooster);
     _boosterHolder->SetActive(_boosterController->IsAvailable());
     ShowIcon(*_boosterIcon, booster ? booster->icon : Asset<Sprite>());
+    // Without a booster the slot shows the bare plate, so that it reads as empty rather than as a picture that failed to load.
+    if (_boosterEmpty) _boosterEmpty->SetActive(!booster);
 
     _ammoHolder->SetActive(_specialAmmoController->IsEnabled() && _specialAmmoController->IsMinUnlockLevelReached());
     ShowIcon(*_ammoIcon, _specialAmmoController->GetAmmoIcon(_isPlayer ? match.PlayerAmmoType : match.BotAmmoType));

@@ -21,6 +21,7 @@ private:
     bool _isPlayer = true;
     Ref<SceneObject> _boosterHolder, _ammoHolder;
     Ref<Image> _boosterIcon, _ammoIcon;
+    Ref<SceneObject> _boosterEmpty;  ///< Optional: shown while there is no booster.
 
     Ref<BoosterController> _boosterController;
     Ref<SpecialAmmoController> _specialAmmoController;

@@ -152,6 +152,11 @@ def booster_bullet():
     return _booster(BLUE).place(_cartridge(GOLD, COPPER, 20), -10, -3, 0.8, 20).solid(move(symbols.plus(21, 14), 27, 20), GREEN, depth=3)
 
 
+def booster_empty():
+    """The plate that every booster sits on, with none on it: an empty slot, iron as the empty bullet and heart are."""
+    return _booster(IRON)
+
+
 def booster_damage():
     return _booster(RED).place(Picture().solid(symbols.burst(), GOLD, 4, 0, 0), 0, -2, 0.84).place(skull(), 0, -2, 0.5)
 
