@@ -41,6 +41,16 @@ protected:
         }
         return IsShown(path);
     }
+    /// Until the out-of-hearts choice has slid up and its buttons hold still.
+    void AwaitChoice(int seconds = 5) {
+        Do("until text 'Out of hearts' " + std::to_string(seconds));
+        Do("wait 0.5");
+    }
+    /// Once a way on is chosen, the choice slides away.
+    bool ChoiceShows() {
+        Do("wait 0.4");
+        return Shows("Out of hearts");
+    }
     void Console(std::string_view command) { Do(std::string("console 'Victory Path' ") + std::string(command)); }
     /// Home after launch: the intro's Play opens the map, and closing the map leaves the flow.
     void FirstVisit() {
@@ -151,34 +161,35 @@ TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
 
     // Play opens the map instead, and the map cannot be left.
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
     EXPECT_EQ(Do("state")["state"], Json("Menu"));
     EXPECT_FALSE(IsShown(Map + std::string("/Safe/Top/Close")));
     Launch();  // After a relaunch the map comes by itself, with the choice still open.
-    Do("until text 'Out of hearts' 20");
+    AwaitChoice(20);
 
     Do("tap ReviveVideo");
     ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 10));
     EXPECT_TRUE(RunShows("step 2, hearts 2/3"));
-    EXPECT_FALSE(Shows("Out of hearts"));
+    EXPECT_FALSE(ChoiceShows());
     Do("tap Close");
 
     // One video revive a segment: the next time gems are the way, and they pay for every heart.
     Console("'Set Hearts' 0");
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
     Do("tap ReviveGems");
     ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 5));
     EXPECT_TRUE(RunShows("step 2, hearts 3/3"));
     EXPECT_EQ(Do("state")["gems"], Json(10));
+    EXPECT_FALSE(ChoiceShows());
     Do("tap Close");
 
     // Back to the checkpoint: the figure falls into the sea, swims to the start, and the map can be left again.
     Console("'Set Hearts' 0");
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
     Do("tap BackToCheckpoint");
-    EXPECT_FALSE(Shows("Out of hearts"));
+    EXPECT_FALSE(ChoiceShows());
     EXPECT_TRUE(RunShows("step 0, hearts 1/3"));
     EXPECT_FALSE(IsShown(Map + std::string("/Safe/Top/Close")));
     EXPECT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 30));
@@ -192,7 +203,7 @@ TEST_F(VictoryPathFlowTest, ShortOfGemsTheReviveOffersATopUp) {
     FirstVisit();
     Console("'Set Hearts' 0");
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
     Do("tap ReviveGems");
     Do("until text 'Top up your gems' 5");
     EXPECT_TRUE(Shows("20/50"));
@@ -222,7 +233,7 @@ TEST_F(VictoryPathFlowTest, LeavingTheGameMidMatchOrMidSwimResumesWhereTheRunSta
     Do("home");
     Console("'Play Match: Lose'");
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
     Do("tap BackToCheckpoint");
     Do("wait 1.5");
     Launch();
@@ -236,10 +247,10 @@ TEST_F(VictoryPathFlowTest, AChoiceThatLapsesWithTheRunLetsThePlayerLeaveTheMap)
     FirstVisit();
     Console("'Set Hearts' 0");
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
     Do("skip 86401");
     ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 3));
-    EXPECT_FALSE(Shows("Out of hearts"));
+    EXPECT_FALSE(ChoiceShows());
     Do("tap Close");
     Do("home");
 }

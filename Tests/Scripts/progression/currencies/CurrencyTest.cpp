@@ -102,9 +102,10 @@ struct BalanceLabelsTest : GameTest {
         {"name": "TopBar", "RectTransform": {}, "CurrencyUI": {"text": "TopValue", "icon": "TopIcon", "currency": "Money"}, "children": [
             {"name": "TopValue", "RectTransform": {}, "Text": {}}, {"name": "TopIcon", "RectTransform": {"anchor": "TopLeft", "size": 10}}]}]})");
     Currency& money = *game.Find("Money")->GetComponent<Currency>();
-    SceneObject& map = Spawn(R"({"active": false, "RectTransform": {}, "CurrencyLabel": {"_label": "MapValue", "_icon": "MapIcon", "_currency": "Money"},
+    SceneObject& map =
+        Spawn(R"({"active": false, "RectTransform": {}, "CurrencyLabel": {"_label": "MapValue", "_icon": "MapIcon", "_currency": "Money"},
         "children": [{"name": "MapValue", "RectTransform": {}, "Text": {}}, {"name": "MapIcon", "RectTransform": {"anchor": "BottomRight", "size": 10}}]})",
-                             Bound(game));
+              Bound(game));
     CurrencyLabel& label = *map.GetComponent<CurrencyLabel>();
 
     SceneObject* Bind(LevelsManager& levels, BotRatingProvider& bots) {
