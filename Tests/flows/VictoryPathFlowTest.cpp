@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "Engine/ui/RectTransform.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -8,6 +10,7 @@ namespace {
 constexpr const char* HomeButton =
     "Game/Interface/MenuCanvas/Menu/MainMenu/HomePage/Carousel/SideLists/RightList/OfferButtonsRight/VictoryPathButton/Face";
 constexpr const char* Map = "Game/Interface/VictoryPath/Map";
+constexpr const char* GemBalance = "Game/Interface/VictoryPath/Map/Safe/Top/GemBalance/Value";
 
 /// A player past the unlock, a day into a shipped window (2027-01-03 12:00 to 01-05 12:00 UTC; the next starts on 01-06 at 00:00).
 class VictoryPathFlowTest : public FlowTest {
@@ -25,6 +28,18 @@ protected:
             if (element["text"].AsString().find(text) != std::string::npos) return true;
         }
         return false;
+    }
+    std::string TextAt(std::string_view path) {
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items()) {
+            if (element["path"].AsString() == path) return element["text"].AsString();
+        }
+        return "(not shown)";
+    }
+    /// Where gems that are won or bought fly to.
+    static std::string GemsAim() {
+        const RectTransform* icon = FindInScenes<CurrenciesManager>()->GetCurrency(CurrencyType::Gem).IconRectTransform();
+        return icon ? icon->Object().Path() : "the gem animator's own target";
     }
     bool IsShown(std::string_view path) {
         const Json ui = Do("ui");
@@ -201,12 +216,22 @@ TEST_F(VictoryPathFlowTest, ShortOfGemsTheReviveOffersATopUp) {
     options.stored["trophies"] = 1500;
     options.stored["gems"] = 20;
     FirstVisit();
+    EXPECT_EQ(GemsAim(), "Game/Interface/MenuCanvas/Menu/TopBar/GemCounter/Icon");
     Console("'Set Hearts' 0");
     Do("tap Play");
     AwaitChoice();
+    EXPECT_EQ(TextAt(GemBalance), "20");
+    EXPECT_EQ(GemsAim(), std::string(Map) + "/Safe/Top/GemBalance/Icon") << "the map covers the top bar";
     Do("tap ReviveGems");
     Do("until text 'Top up your gems' 5");
     EXPECT_TRUE(Shows("20/50"));
+    EXPECT_TRUE(RunShows("hearts 0/3"));
+
+    // Gems bought over the map fly to its balance.
+    Do("tap GemVideo/Buy");
+    Do("wait 6");
+    EXPECT_EQ(TextAt(GemBalance), "30");
+    EXPECT_EQ(GemsAim(), std::string(Map) + "/Safe/Top/GemBalance/Icon");
     EXPECT_TRUE(RunShows("hearts 0/3"));
 }
 
