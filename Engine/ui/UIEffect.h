@@ -4,7 +4,7 @@
 
 namespace Kestrane {
 
-/// Greys, blurs, shines over or dissolves its object with all below it. At zero an effect costs nothing.
+/// Greys, blurs, shines over, dissolves or sets alight its object with all below it. At zero an effect costs nothing.
 class UIEffect : public UIComponent {
 public:
     void Describe(Fields& fields) override;
@@ -21,6 +21,8 @@ public:
     /// 0 is whole, 1 gone.
     float Dissolve() const { return _dissolve; }
     void SetDissolve(float dissolve) { _dissolve = dissolve; }
+    /// Whether its graphics burn: each draws a flame over its rectangle, seeded by its colour, shaped by its picture's alpha.
+    bool Flame() const { return _flame; }
 
     void Decorate(PaintState& state) override;
 
@@ -31,6 +33,7 @@ private:
     float _shineEvery = 0;  ///< Unscaled seconds from one sweep of the band to the next; 0 leaves it to `_shine`.
     float _dissolve = 0;
     Color _edgeColor{1, 0.85f, 0.35f, 1};  ///< Of the dissolve's glowing rim.
+    bool _flame = false;
 };
 
 }  // namespace Kestrane

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "Engine/ui/RectTransform.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -8,6 +10,7 @@ namespace {
 constexpr const char* HomeButton =
     "Game/Interface/MenuCanvas/Menu/MainMenu/HomePage/Carousel/SideLists/RightList/OfferButtonsRight/VictoryPathButton/Face";
 constexpr const char* Map = "Game/Interface/VictoryPath/Map";
+constexpr const char* GemBalance = "Game/Interface/VictoryPath/Map/Safe/Top/GemBalance/Value";
 
 /// A player past the unlock, a day into a shipped window (2027-01-03 12:00 to 01-05 12:00 UTC; the next starts on 01-06 at 00:00).
 class VictoryPathFlowTest : public FlowTest {
@@ -26,6 +29,18 @@ protected:
         }
         return false;
     }
+    std::string TextAt(std::string_view path) {
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items()) {
+            if (element["path"].AsString() == path) return element["text"].AsString();
+        }
+        return "(not shown)";
+    }
+    /// Where gems that are won or bought fly to.
+    static std::string GemsAim() {
+        const RectTransform* icon = FindInScenes<CurrenciesManager>()->GetCurrency(CurrencyType::Gem).IconRectTransform();
+        return icon ? icon->Object().Path() : "the gem animator's own target";
+    }
     bool IsShown(std::string_view path) {
         const Json ui = Do("ui");
         for (const Json& element : ui["elements"].Items()) {
@@ -40,6 +55,16 @@ protected:
             Do("wait 0.5");
         }
         return IsShown(path);
+    }
+    /// Until the out-of-hearts choice has slid up and its buttons hold still.
+    void AwaitChoice(int seconds = 5) {
+        Do("until text 'Out of hearts' " + std::to_string(seconds));
+        Do("wait 0.5");
+    }
+    /// Once a way on is chosen, the choice slides away.
+    bool ChoiceShows() {
+        Do("wait 0.4");
+        return Shows("Out of hearts");
     }
     void Console(std::string_view command) { Do(std::string("console 'Victory Path' ") + std::string(command)); }
     /// Home after launch: the intro's Play opens the map, and closing the map leaves the flow.
@@ -151,34 +176,35 @@ TEST_F(VictoryPathFlowTest, OutOfHeartsHoldsPlayUntilAWayOnIsChosen) {
 
     // Play opens the map instead, and the map cannot be left.
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
     EXPECT_EQ(Do("state")["state"], Json("Menu"));
     EXPECT_FALSE(IsShown(Map + std::string("/Safe/Top/Close")));
     Launch();  // After a relaunch the map comes by itself, with the choice still open.
-    Do("until text 'Out of hearts' 20");
+    AwaitChoice(20);
 
     Do("tap ReviveVideo");
     ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 10));
     EXPECT_TRUE(RunShows("step 2, hearts 2/3"));
-    EXPECT_FALSE(Shows("Out of hearts"));
+    EXPECT_FALSE(ChoiceShows());
     Do("tap Close");
 
     // One video revive a segment: the next time gems are the way, and they pay for every heart.
     Console("'Set Hearts' 0");
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
     Do("tap ReviveGems");
     ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 5));
     EXPECT_TRUE(RunShows("step 2, hearts 3/3"));
     EXPECT_EQ(Do("state")["gems"], Json(10));
+    EXPECT_FALSE(ChoiceShows());
     Do("tap Close");
 
     // Back to the checkpoint: the figure falls into the sea, swims to the start, and the map can be left again.
     Console("'Set Hearts' 0");
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
     Do("tap BackToCheckpoint");
-    EXPECT_FALSE(Shows("Out of hearts"));
+    EXPECT_FALSE(ChoiceShows());
     EXPECT_TRUE(RunShows("step 0, hearts 1/3"));
     EXPECT_FALSE(IsShown(Map + std::string("/Safe/Top/Close")));
     EXPECT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 30));
@@ -190,12 +216,22 @@ TEST_F(VictoryPathFlowTest, ShortOfGemsTheReviveOffersATopUp) {
     options.stored["trophies"] = 1500;
     options.stored["gems"] = 20;
     FirstVisit();
+    EXPECT_EQ(GemsAim(), "Game/Interface/MenuCanvas/Menu/TopBar/GemCounter/Icon");
     Console("'Set Hearts' 0");
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
+    EXPECT_EQ(TextAt(GemBalance), "20");
+    EXPECT_EQ(GemsAim(), std::string(Map) + "/Safe/Top/GemBalance/Icon") << "the map covers the top bar";
     Do("tap ReviveGems");
     Do("until text 'Top up your gems' 5");
     EXPECT_TRUE(Shows("20/50"));
+    EXPECT_TRUE(RunShows("hearts 0/3"));
+
+    // Gems bought over the map fly to its balance.
+    Do("tap GemVideo/Buy");
+    Do("wait 6");
+    EXPECT_EQ(TextAt(GemBalance), "30");
+    EXPECT_EQ(GemsAim(), std::string(Map) + "/Safe/Top/GemBalance/Icon");
     EXPECT_TRUE(RunShows("hearts 0/3"));
 }
 
@@ -222,7 +258,7 @@ TEST_F(VictoryPathFlowTest, LeavingTheGameMidMatchOrMidSwimResumesWhereTheRunSta
     Do("home");
     Console("'Play Match: Lose'");
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
     Do("tap BackToCheckpoint");
     Do("wait 1.5");
     Launch();
@@ -236,10 +272,10 @@ TEST_F(VictoryPathFlowTest, AChoiceThatLapsesWithTheRunLetsThePlayerLeaveTheMap)
     FirstVisit();
     Console("'Set Hearts' 0");
     Do("tap Play");
-    Do("until text 'Out of hearts' 5");
+    AwaitChoice();
     Do("skip 86401");
     ASSERT_TRUE(WaitFor(Map + std::string("/Safe/Top/Close"), 3));
-    EXPECT_FALSE(Shows("Out of hearts"));
+    EXPECT_FALSE(ChoiceShows());
     Do("tap Close");
     Do("home");
 }

@@ -37,6 +37,7 @@ uniform vec4 uEdgeColor;
 uniform float uShine;
 uniform float uDissolve;
 uniform float uBlur;
+uniform float uFlame;
 
 vec4 Blurred() {
     const int Taps = 16;
@@ -68,7 +69,32 @@ vec4 Swept(vec4 color) {
     return color * smoothstep(0.0, 0.02, left);
 }
 
+#ifdef FLAME
+// A flame that rises from the bottom middle of its box: a teardrop worn away by noise that climbs with time. The vertex colour
+// carries the seed, so that flames side by side never flicker alike.
+vec4 Flame(vec3 seed, float alpha) {
+    vec2 p = (gl_FragCoord.xy - uArea.xy) / uArea.zw;
+    float t = uFlame * (0.85 + seed.z * 0.3) + seed.x * 23.0;
+    float lick = Noise(vec2(p.x * 2.4 + seed.y * 11.0, p.y * 1.8 - t * 2.1)) * 0.6
+               + Noise(vec2(p.x * 5.5 + seed.z * 7.0, p.y * 3.6 - t * 3.4)) * 0.4;
+    float sway = (Noise(vec2(t * 0.8, seed.y * 5.0)) - 0.5) * 0.3 * p.y * p.y;
+    float across = abs(p.x - 0.5 - sway) * 2.0;
+    float width = 0.9 * pow(max(1.0 - p.y, 0.0), 0.6) * sqrt(smoothstep(0.0, 0.3, p.y));
+    float heat = (1.0 - across / max(width, 0.001)) - (lick - 0.4) * (0.45 + p.y * 1.4);
+    heat = clamp(heat * 1.6, 0.0, 1.0) * (0.9 + 0.1 * sin(t * 8.0 + seed.y * 6.0));
+    vec3 color = mix(vec3(0.82, 0.12, 0.04), vec3(1.0, 0.5, 0.06), smoothstep(0.1, 0.42, heat));
+    color = mix(color, vec3(1.0, 0.92, 0.58), smoothstep(0.62, 0.98, heat));
+    float cover = smoothstep(0.03, 0.25, heat) * alpha;
+    return vec4(color * cover, cover);
+}
+#endif
+
 void main() {
+#ifdef FLAME
+    float alpha = vColor.a;
+    oColor = Flame(vColor.rgb / max(alpha, 1.0 / 255.0), alpha) * texture(uPicture, vUv).a;
+    return;
+#endif
 #ifdef BLUR
     vec4 texel = Blurred();
 #else
@@ -85,7 +111,8 @@ void main() {
 #endif
 })";
 
-constexpr std::string_view Plain = "", Masking = "#define MASK", Sweeping = "#define SWEEP", Blurring = "#define BLUR\n#define SWEEP";
+constexpr std::string_view Plain = "", Masking = "#define MASK", Sweeping = "#define SWEEP", Blurring = "#define BLUR\n#define SWEEP",
+                           Burning = "#define FLAME";
 
 /// Shaders are built when first needed, or ahead of that by `BuildNextShader`.
 class InterfacePipeline {
@@ -99,11 +126,12 @@ public:
     const Shader& ShaderFor(const DrawState& state) {
         if (state.stencil == StencilUse::Raise || state.stencil == StencilUse::Lower) return Variant(Masking);
         if (state.effect.blur > 0) return Variant(Blurring);
+        if (state.effect.flame > 0) return Variant(Burning);
         return Variant(state.effect.IsActive() ? Sweeping : Plain);
     }
 
     bool BuildNext() {
-        for (const std::string_view defines : {Plain, Masking, Sweeping, Blurring}) {
+        for (const std::string_view defines : {Plain, Masking, Sweeping, Blurring, Burning}) {
             if (_variants.contains(defines)) continue;
             Variant(defines);
             return true;
@@ -127,6 +155,7 @@ void SetEffect(const Shader& shader, const DrawEffect& effect) {
     shader.Set("uShine", effect.shine);
     shader.Set("uDissolve", effect.dissolve);
     shader.Set("uBlur", effect.blur);
+    shader.Set("uFlame", effect.flame);
 }
 
 void SetStencil(const DrawState& state) {

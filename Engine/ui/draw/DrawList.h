@@ -17,8 +17,11 @@ struct DrawEffect {
     float blur = 0;
     Color edgeColor;
     Rect uvBounds;  ///< The blur samples nothing outside.
+    /// Above 0, the seconds of a flame's clock: the batch burns over `area` instead of showing its picture, and each vertex colour
+    /// is a seed that sets that flame's flicker apart from its neighbours'.
+    float flame = 0;
 
-    bool IsActive() const { return (shine > 0 && shine < 1) || dissolve > 0 || blur > 0; }
+    bool IsActive() const { return (shine > 0 && shine < 1) || dissolve > 0 || blur > 0 || flame > 0; }
     bool operator==(const DrawEffect&) const = default;
 };
 

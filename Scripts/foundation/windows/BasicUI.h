@@ -15,6 +15,8 @@ public:
 
     void Describe(Fields& fields) override;
     void DescribeActions(Actions& actions) override;
+    /// A panel takes its first state before the screen that drives it acts in its own first frame, which may show it at once.
+    int ExecutionOrder() const override { return -10; }
 
     bool IsShown() const { return _isShown; }
     virtual void Show() { ShowInstant(); }

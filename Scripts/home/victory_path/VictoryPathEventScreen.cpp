@@ -14,6 +14,7 @@
 #include "Engine/ui/UITween.h"
 #include "Scripts/foundation/ads/AdHelper.h"
 #include "Scripts/foundation/helpers/CountdownTextFormat.h"
+#include "Scripts/foundation/windows/BasicUI.h"
 #include "Scripts/home/victory_path/VictoryPathConfig.h"
 #include "Scripts/home/victory_path/VictoryPathLayout.h"
 #include "Scripts/home/victory_path/VictoryPathManager.h"
@@ -112,7 +113,7 @@ void VictoryPathEventScreen::RefreshChoice() {
     _choiceWasOpen = open;
     const bool onCheckpoint = _layout && _manager->Step() == _manager->LastCheckpointStep();
     SetFlailing(open && !_falling && !onCheckpoint);
-    _gameOverOverlay->SetActive(open);
+    if (std::exchange(_overlayShown, open) != open) open ? _gameOverOverlay->Show() : _gameOverOverlay->Hide();
     _closeButton->SetActive(!_manager->IsOutOfHeartsPending() && !_falling && !_walking);
     if (!open) return;
     _continueRVHeartText->SetText(Format("+{0}", _manager->RvReviveHearts()));

@@ -7,6 +7,7 @@
 namespace Kestrane {
 
 class Animator;
+class BasicUI;
 class Button;
 class CanvasGroup;
 class CurrenciesManager;
@@ -91,7 +92,8 @@ private:
 
     Ref<Text> _timer, _heartsText, _continueRVHeartText, _continueGemsPriceText, _continueGemsHeartText;
     Ref<VictoryPathHeartsRow> _hearts;
-    Ref<SceneObject> _closeButton, _gameOverOverlay;
+    Ref<SceneObject> _closeButton;
+    Ref<BasicUI> _gameOverOverlay;  ///< The out-of-hearts choice, which comes and goes by its own animation.
     Ref<ScrollView> _scroll;
     Ref<Button> _extraHeartRVButton, _resetToCheckpoint, _continueRV, _continueGems;
     Ref<Animator> _extraHeartRVAnimator, _characterAnimator;
@@ -108,7 +110,7 @@ private:
 
     Ref<VictoryPathLayout> _layout;
     bool _walking = false, _falling = false, _flailing = false, _facingBeforeFlail = true, _introScroll = false;
-    bool _choiceWasOpen = false;
+    bool _choiceWasOpen = false, _overlayShown = false;
     Shown _extraHeartShown = Shown::Unset;
     Tween _scrollTween;
     RoutineHandle _cameraFollow;

@@ -1,10 +1,11 @@
 #include "Scripts/progression/currencies/BalanceLabels.h"
 
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/helpers/Extensions.h"
 #include "Scripts/foundation/text/FormatHelper.h"
 #include "Scripts/match/rating/PrefsInt.h"
-#include "Scripts/progression/currencies/Currency.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
 
 namespace Kestrane {
 
@@ -34,10 +35,13 @@ void CurrencyUI::Describe(Fields& fields) {
 void CurrencyUI::OnEnable() {
     SetText(_currency->DisplayValue(), false);
     _currency->OnDisplayValueChanged.Subscribe(this, &CurrencyUI::SetText);
+    _currency->SetIconRectTransform(&RectTransform::Of(*Icon()));
 }
 
 void CurrencyUI::OnDisable() {
-    if (_currency) _currency->OnDisplayValueChanged.Unsubscribe(this);
+    if (!_currency) return;
+    _currency->OnDisplayValueChanged.Unsubscribe(this);
+    if (Icon()) _currency->ReleaseIconRectTransform(&RectTransform::Of(*Icon()));
 }
 
 void PrefsIntLabel::Describe(Fields& fields) {
@@ -58,16 +62,20 @@ void PrefsIntLabel::Follow(int value) {
 
 void CurrencyLabel::Describe(Fields& fields) { fields("_label", _label)("_icon", _icon)("_currency", _currency); }
 
+Currency& CurrencyLabel::Balance() const { return _currencies->GetCurrency(_currency); }
+
 void CurrencyLabel::OnEnable() {
-    _value = _currency->Value();
+    _value = Balance().Value();
     Show(_value);
-    _currency->OnUpdated.Subscribe(this, &CurrencyLabel::SetText);
-    _currency->SetIconRectTransform(_icon);
+    Balance().OnValueChanged.Subscribe(this, [this](int value, bool) { SetText(value); });
+    Balance().SetIconRectTransform(_icon);
 }
 
 void CurrencyLabel::OnDisable() {
     _counting.Kill();
-    _currency->OnUpdated.Unsubscribe(this);
+    if (!_currencies) return;
+    Balance().OnValueChanged.Unsubscribe(this);
+    Balance().ReleaseIconRectTransform(_icon.Get());
 }
 
 void CurrencyLabel::Show(int value) { _label->SetText(Extensions::FormatIdleNumber(value)); }

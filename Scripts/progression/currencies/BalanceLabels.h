@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Engine/scene/Tween.h"
+#include "Scripts/foundation/types/CurrencyType.h"
 
 namespace Kestrane {
 
+class CurrenciesManager;
 class Currency;
-class PrefsCurrency;
 class PrefsInt;
 class RectTransform;
 class Text;
@@ -15,6 +16,10 @@ class CountingLabel : public Component {
 public:
     void Describe(Fields& fields) override;
     void SetText(int value, bool animated);
+
+protected:
+    /// What bounces when the number changes.
+    SceneObject* Icon() const { return _icon.Get(); }
 
 private:
     void Show(int value);
@@ -28,7 +33,7 @@ private:
     Tween _counting, _punch;
 };
 
-/// Shows a balance of money or gems.
+/// Shows a balance of money or gems, behind by what is still flying to it, and lends its icon to the rewards while it is shown.
 class CurrencyUI : public CountingLabel {
 public:
     void Describe(Fields& fields) override;
@@ -54,10 +59,12 @@ private:
     std::optional<int> _value;
 };
 
-/// Shows a `PrefsCurrency` in compact form, and lends it an icon for its rewards to fly to.
+/// Shows a balance of money or gems in compact form, at once, on a screen that covers the top bar, and lends its icon to the
+/// rewards that fly in while it is shown.
 class CurrencyLabel : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override { services(_currencies); }
     /// Counts to `value` from the value before it.
     void SetText(int value);
 
@@ -65,10 +72,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Show(int value);
+    Currency& Balance() const;
 
     Ref<Text> _label;
     Ref<RectTransform> _icon;
-    Asset<PrefsCurrency> _currency;
+    CurrencyType _currency = CurrencyType::Money;  ///< Money or gems.
+    Ref<CurrenciesManager> _currencies;
     int _value = 0;
     Tween _counting, _punch;
 };

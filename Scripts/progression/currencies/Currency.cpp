@@ -2,6 +2,7 @@
 
 #include "Engine/core/Format.h"
 #include "Engine/core/Log.h"
+#include "Engine/ui/RectTransform.h"
 
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
 #include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
@@ -54,7 +55,7 @@ Tween Currency::PlayRewardAnimation(Vec2 screenPosition, int value, SceneObject*
     const auto release = [this, value, released = std::make_shared<bool>(false)] {
         if (!std::exchange(*released, true)) ReleaseDisplay(value, true);
     };
-    return _uiAnimator->FlyResourcesFrom(screenPosition, value, release, customTarget).OnKill(this, release);
+    return _uiAnimator->FlyResourcesFrom(screenPosition, value, release, FlightTarget(customTarget)).OnKill(this, release);
 }
 
 Tween Currency::AddAnimated(Vec2 screenPosition, int value, const std::string& source, Tween::Callback onApplied,
@@ -63,7 +64,29 @@ Tween Currency::AddAnimated(Vec2 screenPosition, int value, const std::string& s
         Add(value, source);
         if (onApplied) onApplied();
     };
-    return _uiAnimator->FlyResourcesFrom(screenPosition, value, apply, customTarget).LinkTo(this);
+    return _uiAnimator->FlyResourcesFrom(screenPosition, value, apply, FlightTarget(customTarget)).LinkTo(this);
+}
+
+RectTransform* Currency::IconRectTransform() const {
+    for (auto icon = _icons.rbegin(); icon != _icons.rend(); ++icon) {
+        if (*icon && (*icon)->Object().IsActiveInHierarchy()) return icon->Get();
+    }
+    return nullptr;
+}
+
+void Currency::SetIconRectTransform(Ref<RectTransform> icon) {
+    ReleaseIconRectTransform(icon.Get());
+    if (icon) _icons.push_back(icon);
+}
+
+void Currency::ReleaseIconRectTransform(const RectTransform* icon) {
+    std::erase_if(_icons, [icon](const Ref<RectTransform>& lent) { return !lent || lent.Get() == icon; });
+}
+
+SceneObject* Currency::FlightTarget(SceneObject* customTarget) const {
+    if (customTarget) return customTarget;
+    RectTransform* icon = IconRectTransform();
+    return icon ? &icon->Object() : nullptr;
 }
 
 }  // namespace Kestrane

@@ -6,6 +6,7 @@
 namespace Kestrane {
 
 class IWeeklyMissionProgress;
+class RectTransform;
 class ResourceUIAnimator;
 
 struct ArenaRewardScaleData : DataAsset {
@@ -41,8 +42,16 @@ public:
     Tween AddAnimated(Vec2 screenPosition, int value, const std::string& source, Tween::Callback onApplied = nullptr,
                       SceneObject* customTarget = nullptr);
 
+    /// Where its flying rewards aim unless a flight names its own target: the icon of the label shown last that is still on
+    /// screen; null leaves it to the animator's own target.
+    RectTransform* IconRectTransform() const;
+    /// A label that comes on screen lends its icon; it takes it back when it goes, and the label shown before it aims again.
+    void SetIconRectTransform(Ref<RectTransform> icon);
+    void ReleaseIconRectTransform(const RectTransform* icon);
+
 private:
     void OnCreate() override;
+    SceneObject* FlightTarget(SceneObject* customTarget) const;
 
     Ref<ResourceUIAnimator> _uiAnimator;
     std::string _saveKey;
@@ -50,6 +59,7 @@ private:
     Asset<ArenaRewardScaleData> _arenaRewardScale;
     Ref<IWeeklyMissionProgress> _weeklyMissions;
     int _value = 0, _heldDisplayAmount = 0;
+    std::vector<Ref<RectTransform>> _icons;  ///< In the order their labels came on screen.
 };
 
 }  // namespace Kestrane

@@ -16,7 +16,7 @@ void ShowIcon(Image& image, const Asset<Sprite>& icon) {
 }  // namespace
 
 void LoadoutPreview::Describe(Fields& fields) {
-    fields("_isPlayer", _isPlayer)("_boosterHolder", _boosterHolder)("_boosterIcon", _boosterIcon);
+    fields("_isPlayer", _isPlayer)("_boosterHolder", _boosterHolder)("_boosterIcon", _boosterIcon)("_boosterFlame", _boosterFlame);
     fields("_ammoHolder", _ammoHolder)("_ammoIcon", _ammoIcon);
     fields("_boosterEmpty", _boosterEmpty);
 }
@@ -30,6 +30,7 @@ void LoadoutPreview::OnEnable() {
     ShowIcon(*_boosterIcon, booster ? booster->icon : Asset<Sprite>());
     // Without a booster the slot shows the bare plate, so that it reads as empty rather than as a picture that failed to load.
     if (_boosterEmpty) _boosterEmpty->SetActive(!booster);
+    if (_boosterFlame) _boosterFlame->SetActive(_boosterIcon->IsEnabled());
 
     _ammoHolder->SetActive(_specialAmmoController->IsEnabled() && _specialAmmoController->IsMinUnlockLevelReached());
     ShowIcon(*_ammoIcon, _specialAmmoController->GetAmmoIcon(_isPlayer ? match.PlayerAmmoType : match.BotAmmoType));

@@ -22,6 +22,7 @@ private:
     Ref<SceneObject> _boosterHolder, _ammoHolder;
     Ref<Image> _boosterIcon, _ammoIcon;
     Ref<SceneObject> _boosterEmpty;  ///< Optional: shown while there is no booster.
+    Ref<SceneObject> _boosterFlame;  ///< Optional: burns behind the icon while the side has a booster.
 
     Ref<BoosterController> _boosterController;
     Ref<SpecialAmmoController> _specialAmmoController;

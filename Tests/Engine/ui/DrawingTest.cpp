@@ -100,6 +100,45 @@ TEST_F(DrawingTest, EffectsReachTheWholeBranch) {
     EXPECT_NEAR(double(LitPixels()) / (picture.width * picture.height), 0.5, 0.25);
 }
 
+// A flame is drawn in its own box from its base up, and its colour is only a seed: two flames side by side with the same seed burn
+// alike, with different seeds they do not, and each goes on moving.
+TEST_F(DrawingTest, AFlameBurnsInItsBoxAndItsColourSetsItApart) {
+    const auto flames = [&](const char* left, const char* right) {
+        Draw(fmt::format(
+            R"({{"RectTransform": {{"size": [300, 400], "x": -200}}, "Image": {{"color": "{}"}}, "UIEffect": {{"flame": true}}}},
+            {{"RectTransform": {{"size": [300, 400], "x": 200}}, "Image": {{"color": "{}"}}, "UIEffect": {{"flame": true}}}})",
+            left, right));
+    };
+    // Across each flame at three heights, one hexadecimal digit a channel.
+    const auto look = [&](float x) {
+        std::vector<int> look;
+        for (const float y : {-130.0f, -20.0f, 90.0f}) {
+            for (const float dx : {-90.0f, -45.0f, 0.0f, 45.0f, 90.0f}) {
+                for (const char digit : ColorsAt({{x + dx, y}})) look.push_back(std::stoi(std::string(1, digit), nullptr, 16));
+            }
+        }
+        return look;
+    };
+    // A pixel's edge apart is alike.
+    const auto apart = [](const std::vector<int>& a, const std::vector<int>& b) {
+        int difference = 0;
+        for (size_t i = 0; i < a.size(); ++i) difference += std::abs(a[i] - b[i]);
+        return difference > 6;
+    };
+    flames("#3366CC", "#3366CC");
+    const std::string base = ColorsAt({{-200, -140}});
+    EXPECT_GE(std::stoi(base.substr(0, 1), nullptr, 16), 0xC) << "hot at its base: " << base;
+    EXPECT_EQ(ColorsAt({{-340, 190}, {-60, 190}, {0, 0}}), "000 000 000") << "nothing outside the flame's shape or box";
+    EXPECT_FALSE(apart(look(-200), look(200)));
+
+    flames("#3366CC", "#CC9933");
+    const std::vector<int> now = look(-200);
+    EXPECT_TRUE(apart(now, look(200)));
+    RunSeconds(0.3);
+    picture = FrameRenderer::Capture();
+    EXPECT_TRUE(apart(look(-200), now)) << "it flickers";
+}
+
 TEST_F(DrawingTest, CharactersScaleOneByOne) {
     Draw(R"({"name": "Label", "Text": {"text": "HH", "size": 300}})");
     const int both = LitPixels();

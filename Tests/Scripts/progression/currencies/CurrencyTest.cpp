@@ -2,11 +2,17 @@
 
 #include "Engine/core/AppOwned.h"
 #include "Engine/platform/Device.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/ports/IWeeklyMissionProgress.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/foundation/text/FormatHelper.h"
+#include "Scripts/match/levels/LevelsManager.h"
+#include "Scripts/match/opponents/BotRatingProvider.h"
+#include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/progression/currencies/BalanceLabels.h"
+#include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Tests/support/GameTest.h"
 
 namespace Kestrane {
@@ -82,19 +88,94 @@ TEST_F(CurrencyTest, ABalanceSaturates) {
     EXPECT_EQ(money.Value(), std::numeric_limits<int>::max());
 }
 
-TEST_F(CurrencyTest, ALabelCountsToANewValueAndShowsItsBalanceWhenItComesBack) {
-    auto& label = Spawn<CurrencyLabel>(R"({"Canvas": {}, "RectTransform": {}, "Text": {},
-        "CurrencyLabel": {"_label": ".", "_icon": ".", "_currency": {"ID": "tokens", "m_default": 10}}})");
-    const auto shown = [&] { return std::stoi(label.GetComponent<Text>()->GetText()); };
-    EXPECT_EQ(shown(), 10);
+/// The top bar's balance, and a screen over it, made apart as the game makes its screens, with a balance of its own.
+struct BalanceLabelsTest : GameTest {
+    // Only for the currencies' manager to hold.
+    LevelsManager levels;
+    BotRatingProvider bots;
+    RatingHelper& rating = Bind(Spawn<RatingHelper>(R"({"RatingHelper": {"Rating": {"ID": "trophies"}}})", Bind(levels, bots)));
+    SceneObject& game = Spawn(R"({"Canvas": {}, "PoolInstaller": {}, "QVKAnalyticsHelper": {}, "children": [
+        {"name": "Money", "Currency": {"saveKey": "money", "uiAnimator": "."},
+         "ResourceUIAnimator": {"poolConfig": "Config/Pools/FlyingMoney", "holder": ".", "target": "TopIcon"}},
+        {"name": "Gems", "Currency": {"saveKey": "gems", "currencyType": "Gem"}},
+        {"name": "Currencies", "CurrenciesManager": {"moneyCurrency": "Money", "gemCurrency": "Gems"}},
+        {"name": "TopBar", "RectTransform": {}, "CurrencyUI": {"text": "TopValue", "icon": "TopIcon", "currency": "Money"}, "children": [
+            {"name": "TopValue", "RectTransform": {}, "Text": {}}, {"name": "TopIcon", "RectTransform": {"anchor": "TopLeft", "size": 10}}]}]})");
+    Currency& money = *game.Find("Money")->GetComponent<Currency>();
+    SceneObject& map =
+        Spawn(R"({"active": false, "RectTransform": {}, "CurrencyLabel": {"_label": "MapValue", "_icon": "MapIcon", "_currency": "Money"},
+        "children": [{"name": "MapValue", "RectTransform": {}, "Text": {}}, {"name": "MapIcon", "RectTransform": {"anchor": "BottomRight", "size": 10}}]})",
+              Bound(game));
+    CurrencyLabel& label = *map.GetComponent<CurrencyLabel>();
+
+    SceneObject* Bind(LevelsManager& levels, BotRatingProvider& bots) {
+        app.Services().Bind(levels);
+        app.Services().Bind(bots);
+        return nullptr;
+    }
+    RatingHelper& Bind(RatingHelper& helper) {
+        app.Services().Bind(helper);
+        return helper;
+    }
+    SceneObject* Bound(SceneObject& currencies) {
+        app.Services().Bind(*currencies.Find("Currencies")->GetComponent<CurrenciesManager>());
+        return &currencies;
+    }
+    std::string Shown() const { return map.Find("MapValue")->GetComponent<Text>()->GetText(); }
+    std::string Aim() const { return money.IconRectTransform() ? money.IconRectTransform()->Object().Name() : "nothing"; }
+};
+
+TEST_F(BalanceLabelsTest, ALabelCountsToANewValueAndShowsItsBalanceWhenItComesBack) {
+    money.SetValue(10, false);
+    map.SetActive(true);
+    EXPECT_EQ(Shown(), "10");
     label.SetText(510);
     RunSeconds(0.5f);
-    EXPECT_NEAR(shown(), 260, 30);
+    EXPECT_NEAR(std::stoi(Shown()), 260, 30);
 
-    label.Object().SetActive(false);
-    label.Object().SetActive(true);
+    map.SetActive(false);
+    map.SetActive(true);
     RunSeconds(1);
-    EXPECT_EQ(shown(), 10) << "the count that was under way must not outlive the hiding";
+    EXPECT_EQ(Shown(), "10") << "the count that was under way must not outlive the hiding";
+
+    money.AddForRewardAnimation(20'000, "test");
+    RunSeconds(1.5f);
+    EXPECT_EQ(Shown(), "20K") << "it follows the balance, not what the top bar holds back";
+}
+
+// The rewards fly to the one balance that the player can see: a screen over the top bar takes them while it is up.
+TEST_F(BalanceLabelsTest, RewardsFlyToTheIconOfTheLabelOnScreen) {
+    EXPECT_EQ(Aim(), "TopIcon");
+    map.SetActive(true);
+    EXPECT_EQ(Aim(), "MapIcon");
+    map.SetActive(false);
+    EXPECT_EQ(Aim(), "TopIcon") << "the top bar takes them back when the screen over it goes";
+
+    map.SetActive(true);
+    money.AddForRewardAnimation(300, "test");
+    money.PlayRewardAnimation({500, 500}, 300);
+    const auto closest = [&](const char* icon) {
+        const Vec2 centre = RectTransform::Of(*game.Find(icon)).ScreenRect().Center();
+        float nearest = std::numeric_limits<float>::max();
+        game.Find("Money")->ForEachInTree([&](SceneObject& flying) {
+            if (flying.GetComponent<Image>()) nearest = std::min(nearest, glm::distance(Vec2(flying.Position()), centre));
+        });
+        return nearest;
+    };
+    float toMap = std::numeric_limits<float>::max(), toTop = toMap;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunSeconds(1 / 60.0f);
+        toMap = std::min(toMap, closest("MapIcon"));
+        toTop = std::min(toTop, closest("TopBar/TopIcon"));
+    }
+    EXPECT_LT(toMap, 20) << "the icons land on the map's balance";
+    EXPECT_GT(toTop, 200) << "and not on the covered top bar";
+
+    game.Find("TopBar")->SetActive(false);
+    game.Find("TopBar")->SetActive(true);
+    EXPECT_EQ(Aim(), "TopIcon") << "shown last, it aims again";
+    game.SetActive(false);
+    EXPECT_EQ(Aim(), "nothing") << "with no label on screen the animator's own target stays";
 }
 
 TEST(FormatHelper, ShortensToSignificantDigitsInTheDevicesLanguage) {
