@@ -7,6 +7,7 @@
 #include "Scripts/foundation/remote/RemoteEntry.h"
 #include "Scripts/foundation/remote/RemoteFile.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/match/characters/PlayerController.h"
 #include "Scripts/match/flow/GameManager.h"
 #include "Scripts/match/weapons/PlayerRifle.h"
 #include "Scripts/progression/chests/GearChestController.h"
@@ -455,6 +456,34 @@ TEST_F(GearRulesTest, AnEmptyShelfSaysWhereMoreGearComesFromUntilThereIsSome) {
     Do("tap GearTab");
     Do("until tappable Items/SteelPot 2");
     EXPECT_THROW(Do("until text 'find more gear' 0.5"), DriverError);
+}
+
+// No screen raises the character upgrades yet. Their levels are stored under keys of their own, the body follows a new level, and a
+// match still starts from the gear.
+TEST_F(GearRulesTest, TheBodyTakesANewCharacterUpgradeLevelButAMatchFightsWithTheGear) {
+    options.stored["HealthUpgradeKey"] = 3;
+    options.stored["DamageUpgradeKey"] = 1;
+    options.stored["IncomeUpgradeKey"] = 2;
+    options.stored["money"] = 5000;
+    LaunchHome();
+    auto& upgrades = Service<UpgradeManager>();
+    for (const auto& [type, level] : {std::pair{UpgradeType::Health, 3}, {UpgradeType::Damage, 1}, {UpgradeType::Income, 2}}) {
+        EXPECT_EQ(upgrades.GetProperty(type).CurrentLevel(), level) << EnumName(type);
+    }
+    upgrades.GetProperty(UpgradeType::Health).LevelUp();
+    upgrades.GetProperty(UpgradeType::Damage).LevelUp();
+    EXPECT_EQ(Do("state")["money"], Json(5000 - 650 - 300));
+
+    PlayerController& body = *FindInScenes<PlayerController>(Inactive::Include);
+    const PlayerRifle& rifle = FindInScenes<GameManager>()->GetPlayerRifle();
+    body.Restart();
+    EXPECT_EQ(body.Health(), 140) << "the fifth health level's";
+    EXPECT_EQ(rifle.Damage(), 31) << "the third damage level's";
+
+    Do("tap Play");
+    Do("until state Aiming 60");
+    EXPECT_EQ(Do("state")["player_health"], Json(100)) << "the gear's, as the first rifle alone gives it";
+    EXPECT_EQ(rifle.Damage(), 25);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Scripts/match/ports/MetaGame.h"
 #include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/match/search/ProfilePreview.h"
+#include "Scripts/progression/gear/UpgradeManager.h"
 
 namespace Kestrane {
 namespace {
@@ -45,6 +46,9 @@ Routine MatchFoundUI::Show(OpponentInfo opponent, bool playerShootsFirst, bool r
 }
 
 void MatchFoundUI::FillCards(const OpponentInfo& opponent) {
+    const Asset<Sprite> health = _upgradeManager->GetStatIcon(UpgradeType::Health);
+    const Asset<Sprite> damage = _upgradeManager->GetStatIcon(UpgradeType::Damage);
+    for (ProfilePreview* card : {&*_playerPreview, &*_enemyPreview}) card->SetStatIcons(health, damage);
     _enemyPreview->SetIdentity(opponent.Nickname(), opponent.Flag(), opponent.AvatarSprite());
     _enemyPreview->SetNumbers(_ratingHelper->EnemyRating(), _enemyBehaviourProvider->EnemyHealth(), _enemyBehaviourProvider->EnemyDamage());
     const FighterStrength strength = _upgradeManager->PlayerStrength();

@@ -9,11 +9,11 @@ class Animator;
 class AudioClipExtended;
 class EnemyBehaviourProvider;
 class IPlayerProfile;
-class IPlayerStrength;
 class ProfilePreview;
 class RatingHelper;
 class Text;
 class TweenWindow;
+class UpgradeManager;
 
 /// The versus screen: both duellists' cards, and who shoots first.
 class MatchFoundUI : public Component {
@@ -37,7 +37,7 @@ private:
     Asset<AudioClipExtended> _foundSound;
 
     Ref<IPlayerProfile> _playerProfile;
-    Ref<IPlayerStrength> _upgradeManager;
+    Ref<UpgradeManager> _upgradeManager;
     Ref<RatingHelper> _ratingHelper;
     Ref<EnemyBehaviourProvider> _enemyBehaviourProvider;
 };

@@ -5,6 +5,7 @@
 #include "Scripts/foundation/effects/LensEffects.h"
 #include "Scripts/match/flow/MatchInfo.h"
 #include "Scripts/match/input/InputManager.h"
+#include "Scripts/match/ports/ICharacterUpgrades.h"
 #include "Scripts/match/ports/IPlayerEquipment.h"
 
 namespace Kestrane {
@@ -18,6 +19,14 @@ void PlayerController::Describe(Fields& fields) {
 void PlayerController::Inject(Container& services) {
     Body::Inject(services);
     services(_chromaticAberrationController)(_vignetteController).Optional(_upgradeManager).Optional(_equipmentManager);
+    services.Optional(_characterUpgrades);
+    if (!_characterUpgrades) return;
+    _characterUpgrades->OnLevelUp(UpgradeType::Health).Subscribe(this, [this](int, const LevelData& level) {
+        ApplyHealthStats(level.Value);
+    });
+    _characterUpgrades->OnLevelUp(UpgradeType::Damage).Subscribe(this, [this](int, const LevelData& level) {
+        ApplyDamageStats(level.Value);
+    });
 }
 
 void PlayerController::OnCreate() {

@@ -6,6 +6,7 @@ namespace Kestrane {
 
 class CameraImpulseSource;
 class ChromaticAberrationController;
+class ICharacterUpgrades;
 class IPlayerEquipment;
 class IPlayerStrength;
 class VignetteController;
@@ -13,6 +14,7 @@ struct ChromaticAberrationConfig;
 struct VignetteConfig;
 
 /// The player's body on the bot's turn: moved by the stick, as strong as the gear, and felt on the whole screen when it is hit.
+/// Between matches it takes each new level of the character's health and damage upgrades; a match starts again from the gear.
 class PlayerController : public Body {
 public:
     void Describe(Fields& fields) override;
@@ -36,6 +38,7 @@ private:
     Ref<VignetteController> _vignetteController;
     Ref<IPlayerStrength> _upgradeManager;
     Ref<IPlayerEquipment> _equipmentManager;
+    Ref<ICharacterUpgrades> _characterUpgrades;
 };
 
 }  // namespace Kestrane

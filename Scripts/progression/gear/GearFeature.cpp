@@ -42,7 +42,7 @@ void RegisterGear(Registry& registry) {
 
 void BindGear(Container& container) {
     const auto setup = Asset<GearSetup>::Load("Config/Gear/Gear");
-    container.BindFromScene<UpgradeManager>().As<IPlayerStrength>();
+    container.BindFromScene<UpgradeManager>().As<IPlayerStrength, ICharacterUpgrades>();
     container.BindAsset(Asset<ChestConfigProvider>::Load("Config/Chests/ChestConfigProvider"));
     container.BindFromScene<GearChestController>().As<IChestTrack>();
     container.BindFromScene<ItemUpgradeSuggestionController>().As<IUpgradeSuggestion>();

@@ -6,15 +6,26 @@
 #include "Engine/ui/Text.h"
 
 namespace Kestrane {
+namespace {
+
+// A stat without a picture shows none rather than a blank square.
+void SetStatIcon(Image& image, const UpgradeManager& upgrades, UpgradeType type) {
+    Asset<Sprite> icon = upgrades.GetStatIcon(type);
+    image.SetEnabled(bool(icon));
+    image.SetSprite(std::move(icon));
+}
+
+}  // namespace
 
 void StatDisplay::Describe(Fields& fields) {
-    fields("stat", _stat)("text", _text)("format", _format)("duration", _duration)("ease", _ease);
+    fields("stat", _stat)("icon", _icon)("text", _text)("format", _format)("duration", _duration)("ease", _ease);
 }
 
 void StatDisplay::Inject(Container& services) { services(_upgrades); }
 
 // The count starts from what is shown, so the first change after the page is made counts from the old total, not from nothing.
 void StatDisplay::OnCreate() {
+    if (_icon) SetStatIcon(*_icon, *_upgrades, _stat);
     _upgrades->OnStatUpdate.Subscribe(this, &StatDisplay::OnStatUpdate);
     _shown = _upgrades->GetStatValue(_stat);
     _text->SetText(Format(_format, _shown));
@@ -46,7 +57,7 @@ Tween StatHolder::AnimateBonus(const StatHolderData& data) {
 void StatChangeEffect::Describe(Fields& fields) {
     TweenWindow::Describe(fields);
     fields("statIcon", _statIcon)("statText", _statText)("bonusText", _bonusText)("growArrow", _growArrow)("lowerArrow", _lowerArrow);
-    fields("healthIcon", _healthIcon)("damageIcon", _damageIcon)("countDuration", _countDuration)("countEase", _countEase);
+    fields("countDuration", _countDuration)("countEase", _countEase);
     fields("growColor", _growColor)("lowerColor", _lowerColor)("growFormat", _growFormat)("lowerFormat", _lowerFormat);
     fields("arrowPunch", _arrowPunch)("arrowPunchDuration", _arrowPunchDuration)("hideDelay", _hideDelay);
 }
@@ -71,7 +82,7 @@ void StatChangeEffect::OnStatUpdate(UpgradeType type, int value) {
 
 void StatChangeEffect::ShowChange(UpgradeType type, int from, int to) {
     const bool grows = to >= from;
-    _statIcon->SetSprite(type == UpgradeType::Health ? _healthIcon : _damageIcon);
+    SetStatIcon(*_statIcon, *_upgrades, type);
     _bonusText->SetText(Format(grows ? _growFormat : _lowerFormat, std::abs(to - from)));
     _bonusText->SetColor(grows ? _growColor : _lowerColor);
     _growArrow->Object().SetActive(grows);

@@ -12,7 +12,7 @@ class Image;
 class Sprite;
 class Text;
 
-/// One total stat, counting to each new value.
+/// One total stat, counting to each new value, beside the stat's own picture.
 class StatDisplay : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -23,6 +23,7 @@ private:
     void OnStatUpdate(UpgradeType type, int value);
 
     UpgradeType _stat = UpgradeType::Health;
+    Ref<Image> _icon;  ///< Optional.
     Ref<Text> _text;
     std::string _format = "{0}";
     float _duration = 1;  ///< Seconds.
@@ -67,7 +68,6 @@ private:
     void ShowChange(UpgradeType type, int from, int to);
 
     Ref<Image> _statIcon, _growArrow, _lowerArrow;
-    Asset<Sprite> _healthIcon, _damageIcon;
     Ref<Text> _statText, _bonusText;
     float _countDuration = 1;  ///< Seconds.
     Ease _countEase = Ease::OutCubic;
