@@ -218,6 +218,13 @@ def blast_shield():
     bolts = join(disc(0.022, 0.012, STEEL, 6).at(x, 0, z) for x in (-0.36, 0.36) for z in (0.12, 0.7))
     return sheet.graded(0.75, 1.1).material("Metal") + both_faces((warning + bolts).at(y=-0.035).rot(z=90))
 
+
+def sign_post():
+    """A steel pole 2.4 m high on a footing, for a board to hang between two of them."""
+    pole = post(0.06, 2.4, STEEL, 8) + post(0.075, 0.1, DARK_STEEL, 8).at(z=2.36) + post(0.075, 0.08, YELLOW, 8).at(z=1.0)
+    footing = block(0.3, 0.3, 0.12, DARK_STEEL, 0.02) + join(disc(0.02, 0.02, STEEL, 6).rot(x=-90).at(x, y, 0.12) for x in (-0.1, 0.1) for y in (-0.1, 0.1))
+    return (pole + footing).material("Metal")
+
 PROPS = {
     "Bullet": bullet,
     "Barrel": barrel,
@@ -230,6 +237,7 @@ PROPS = {
     "Target": target,
     "TargetStand": target_stand,
     "BlastShield": blast_shield,
+    "SignPost": sign_post,
 }
 
 #: Each pickup, then the small pieces that fly to the player when it is collected.
