@@ -198,13 +198,17 @@ TEST_F(Blast, IceSlowsWhoeverIsInItsCloudUntilTheTurnPasses) {
 }
 
 TEST_F(Blast, ASimplePropComesApartOnce) {
-    SceneObject& prop = Spawn(R"({"Rigidbody": {}, "BreakOnHit": {"coreMass": 5, "splitParts": [{"part": "Lid", "mass": 2}]},
-                                  "children": [{"name": "Lid", "position": [0, 2, 0], "BoxCollider": {}}]})");
-    prop.GetComponent<IHitable>()->Hit({}, {});
+    SceneObject& prop =
+        Spawn(R"({"Rigidbody": {}, "BreakOnHit": {"coreMass": 5, "splitParts": [{"part": "Lid", "mass": 2}], "hitVFX": "Chips"},
+                                  "children": [{"name": "Lid", "position": [0, 2, 0], "BoxCollider": {}},
+                                               {"name": "Chips", "active": false, "ParticleSystem": {"playOnEnable": false, "burst": 4}}]})");
+    prop.GetComponent<IHitable>()->Hit({0.5f, 1.5f, 0}, {});
     RunFrames();
     EXPECT_EQ(prop.GetComponent<Rigidbody>()->mass, 5);
     EXPECT_EQ(prop.Find("Lid")->GetComponent<Collider>()->AttachedRigidbody()->mass, 2);
     EXPECT_FALSE(prop.GetComponent<IHitable>());
+    const SceneObject& chips = *prop.Find("Chips");
+    EXPECT_TRUE(chips.IsActiveSelf() && chips.Position() == Vec3(0.5f, 1.5f, 0)) << "the break's debris flies from where it was struck";
 }
 
 TEST_F(Blast, TheLevelsSimplePropsDropTheirPartsAtTheFirstShot) {
