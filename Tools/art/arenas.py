@@ -89,6 +89,9 @@ def write_props():
     for folder, models in (("Props", props.PROPS), ("Pickups", props.PICKUPS)):
         for name, make in models.items():
             write_model(f"{folder}/{name}", {name: make()})
+    for name, make in props.BREAKABLES.items():
+        core, parts = make()
+        write_model(f"Props/{name}", {"Core": core}, parts.items())
 
 
 if __name__ == "__main__":

@@ -2,8 +2,8 @@
 
 import math
 
-from kit import box, from_faces, join, lathe, prism, torus, tube
-from world.shapes import beam, block, both_faces, disc, lettering, panel, post, stripes
+from kit import box, cone, from_faces, join, lathe, prism, sphere, torus, tube
+from world.shapes import beam, block, both_faces, cable, disc, lettering, panel, post, signboard, stripes
 
 STEEL, DARK_STEEL, YELLOW, INK, RED, GOLD = "#A9B8CC", "#4B566B", "#FFC531", "#252A3A", "#E8322E", "#FFC531"
 
@@ -149,6 +149,82 @@ def bullet():
     return lathe(profile, "#F5A93C", sides=14).rot(x=-90).material("Metal")
 
 
+
+# Simple props that come apart at the first hit. Each is a fixed core and the parts that fall from it, every part centred on its own
+# origin and given with where that origin sits, so that it turns about its middle as it falls.
+
+
+def dock_lamp():
+    """A quay lamp 2.9 m high whose lantern hangs 0.6 m out from the post, towards +x."""
+    navy, cream, teal = "#24406B", "#F4EBD8", "#1FA7A8"
+    core = (
+        post(0.17, 0.45, teal, 8, bevel=0.03)
+        + post(0.075, 2.75, cream, 8)
+        + lathe([(0.11, 2.7), (0.13, 2.78), (0.05, 2.9), (0, 2.93)], teal, 8)
+        + tube([(0, 0, 2.62), (0.3, 0, 2.7), (0.6, 0, 2.66)], 0.035, cream, 6)
+        + tube([(0.05, 0, 2.35), (0.25, 0, 2.62)], 0.025, cream, 5)
+        + post(0.02, 0.14, "#A9B8CC", 5).at(0.6, 0, 2.52)
+        + post(0.085, 0.12, "#FF8A2A", 8).at(z=1.55)
+    ).material("Metal")
+    hood = cone(0.27, 0.2, teal, 8).at(z=0.08) + post(0.04, 0.06, navy, 6).at(z=0.27)
+    globe = sphere(0.15, "#FFE7A6", 8, 5).scale(1, 1, 1.15).material("Emissive").at(z=-0.08)
+    cage = join(beam((0.16 * x, 0.16 * y, 0.08), (0.11 * x, 0.11 * y, -0.26), 0.025, navy) for x, y in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+    lantern = hood.material("Metal") + globe + cage + disc(0.09, 0.05, navy, 8).rot(x=90).at(z=-0.26)
+    return core, {"Lantern": (lantern, (0.6, 0, 2.36))}
+
+
+def saloon_sign():
+    """A board that hangs on two chains from an arm 2.3 m up, 0.55 m out from its post towards +x."""
+    wood, dark, iron, cream = "#B98550", "#63402C", "#54505E", "#FBE7C2"
+    core = (
+        block(0.16, 0.16, 2.45, dark, 0.03)
+        + block(0.32, 0.32, 0.14, dark, 0.02)
+        + block(1.1, 0.12, 0.12, wood, 0.02).at(0.5, 0, 2.24)
+        + beam((0.04, 0, 1.9), (0.4, 0, 2.25), 0.09, wood)
+        + join(cable((x, 0, 2.24), (x, 0, 1.98), 0, 0.018, iron, 3) for x in (0.3, 0.85))
+    )
+    board = signboard("SALOON", 0.86, 0.34, "#E8B068", "#7A2E22", dark).at(z=-0.17) + both_faces(join(
+        disc(0.04, 0.12, iron, 6).at(x, 0, 0.14) for x in (-0.27, 0.28))
+    )
+    board = board + block(0.9, 0.08, 0.03, cream).at(z=0.22)
+    return core, {"Board": (board, (0.575, 0, 1.85))}
+
+
+def temple_bell():
+    """A bronze bell that hangs 1.3 m up in a wooden frame 1.3 m wide, under a little tiled roof."""
+    wood, dark, bronze, tile = "#A0522D", "#5E3420", "#D19A45", "#3F7F5A"
+    legs = join(block(0.13, 0.13, 2.0, wood, 0.02).at(x) + block(0.26, 0.26, 0.12, "#D8C28E", 0.02).at(x) for x in (-0.6, 0.6))
+    core = (
+        legs
+        + block(1.55, 0.16, 0.14, dark, 0.02).at(z=1.82)
+        + block(1.25, 0.1, 0.08, wood, 0.02).at(z=1.62)
+        + block(1.75, 0.6, 0.08, tile, 0.02, (0.8, 0.6)).at(z=2.0)
+        + block(1.4, 0.34, 0.14, tile, 0.02, (0.7, 0.3)).at(z=2.08)
+        + cable((0, 0, 1.62), (0, 0, 1.5), 0, 0.02, dark, 2)
+    )
+    bell = lathe([(0.03, 0.16), (0.12, 0.15), (0.17, 0.05), (0.19, -0.12), (0.23, -0.17), (0.2, -0.18)], bronze, 12).material("Metal")
+    bell += torus(0.04, 0.015, dark, 6, 3).rot(x=90).at(z=0.19) + sphere(0.05, dark, 6, 3).at(z=-0.12)
+    bell += join(disc(0.03, 0.02, "#F2C879", 6).rot(z=turn).at(0, 0, 0) .at(0.18 * math.sin(math.radians(turn)), -0.18 * math.cos(math.radians(turn)), -0.05) for turn in range(0, 360, 45))
+    return core, {"Bell": (bell.graded(0.8, 1.1), (0, 0, 1.33))}
+
+
+
+def blast_shield():
+    """A steel sheet that stands across a row of cover beside a barrel: 0.08 m thick, 0.9 m deep and 1.2 m high, centred."""
+    banded = join(block(0.1, 0.08, 0.2, YELLOW if i % 2 == 0 else INK, 0.01).at(z=i * 0.2) for i in range(6))
+    sheet = block(0.06, 0.86, 1.16, DARK_STEEL, 0.01) + join(banded.at(0, y) for y in (-0.43, 0.43))
+    sheet += block(0.09, 0.93, 0.07, STEEL, 0.015).at(z=1.14) + join(block(0.14, 0.14, 0.06, INK, 0.01).at(0, y) for y in (-0.3, 0.3))
+    warning = stripes(0.78, 0.14, 7, YELLOW, INK).at(z=0.86) + disc(0.1, 0.01, YELLOW, 3).rot(y=180).at(0, 0, 0.48)
+    bolts = join(disc(0.022, 0.012, STEEL, 6).at(x, 0, z) for x in (-0.36, 0.36) for z in (0.12, 0.7))
+    return sheet.graded(0.75, 1.1).material("Metal") + both_faces((warning + bolts).at(y=-0.035).rot(z=90))
+
+
+def sign_post():
+    """A steel pole 2.4 m high on a footing, for a board to hang between two of them."""
+    pole = post(0.06, 2.4, STEEL, 8) + post(0.075, 0.1, DARK_STEEL, 8).at(z=2.36) + post(0.075, 0.08, YELLOW, 8).at(z=1.0)
+    footing = block(0.3, 0.3, 0.12, DARK_STEEL, 0.02) + join(disc(0.02, 0.02, STEEL, 6).rot(x=-90).at(x, y, 0.12) for x in (-0.1, 0.1) for y in (-0.1, 0.1))
+    return (pole + footing).material("Metal")
+
 PROPS = {
     "Bullet": bullet,
     "Barrel": barrel,
@@ -160,6 +236,8 @@ PROPS = {
     "Veil": veil,
     "Target": target,
     "TargetStand": target_stand,
+    "BlastShield": blast_shield,
+    "SignPost": sign_post,
 }
 
 #: Each pickup, then the small pieces that fly to the player when it is collected.
@@ -171,4 +249,11 @@ PICKUPS = {
     "Banknote": banknote,
     "Heart": lambda: heart(0.24, 0.07),
     "Star": star,
+}
+
+#: Each prop that breaks at a hit: its core and its loose parts.
+BREAKABLES = {
+    "DockLamp": dock_lamp,
+    "SaloonSign": saloon_sign,
+    "TempleBell": temple_bell,
 }

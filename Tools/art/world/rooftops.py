@@ -275,7 +275,15 @@ def covers():
         "Low": cabinet(*LOW, "#DDE6FA", "#6C7BB8", 5),
         "Tall": masonry(*TALL, 2, 5, ("#FFB08A", "#F29A78"), "#6B4A60", 0.03),
         "Block": cabinet(*BLOCK, "#FFD45E", "#8A7440", 4),
+        "Sign": sign_board(),
     }
+
+
+def sign_board():
+    """A board 2.5 m wide and 0.8 m high with nothing below it: it hangs between two steel posts that are props of their own."""
+    face = block(2.32, 0.05, 0.18, PINK).at(z=0.52) + block(2.32, 0.05, 0.14, CYAN).at(z=0.12)
+    face += join(block(0.2, 0.05, 0.2, AMBER, 0.02).rot(y=45).at(x, 0, 0.36) for x in cells(-1.05, 1.05, 7))
+    return block(2.5, 0.16, 0.8, "#2E2A66", 0.03) + badge(face, 0.16)
 
 
 def diorama():

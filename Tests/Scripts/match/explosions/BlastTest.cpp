@@ -198,13 +198,62 @@ TEST_F(Blast, IceSlowsWhoeverIsInItsCloudUntilTheTurnPasses) {
 }
 
 TEST_F(Blast, ASimplePropComesApartOnce) {
-    SceneObject& prop = Spawn(R"({"Rigidbody": {}, "BreakOnHit": {"coreMass": 5, "splitParts": [{"part": "Lid", "mass": 2}]},
-                                  "children": [{"name": "Lid", "position": [0, 2, 0], "BoxCollider": {}}]})");
-    prop.GetComponent<IHitable>()->Hit({}, {});
+    SceneObject& prop =
+        Spawn(R"({"Rigidbody": {}, "BreakOnHit": {"coreMass": 5, "splitParts": [{"part": "Lid", "mass": 2}], "hitVFX": "Chips"},
+                                  "children": [{"name": "Lid", "position": [0, 2, 0], "BoxCollider": {}},
+                                               {"name": "Chips", "active": false, "ParticleSystem": {"playOnEnable": false, "burst": 4}}]})");
+    prop.GetComponent<IHitable>()->Hit({0.5f, 1.5f, 0}, {});
     RunFrames();
     EXPECT_EQ(prop.GetComponent<Rigidbody>()->mass, 5);
     EXPECT_EQ(prop.Find("Lid")->GetComponent<Collider>()->AttachedRigidbody()->mass, 2);
     EXPECT_FALSE(prop.GetComponent<IHitable>());
+    const SceneObject& chips = *prop.Find("Chips");
+    EXPECT_TRUE(chips.IsActiveSelf() && chips.Position() == Vec3(0.5f, 1.5f, 0)) << "the break's debris flies from where it was struck";
+}
+
+TEST_F(Blast, TheLevelsSimplePropsDropTheirPartsAtTheFirstShot) {
+    // Each shot strikes the prop's fixed core, where its parts hang or sit.
+    for (const auto& [path, aim] : {std::pair("Templates/Props/DockLamp", Vec2(0, 2)),
+                                    {"Templates/Props/SaloonSign", Vec2(0, 1.5f)},
+                                    {"Templates/Props/TempleBell", Vec2(0, 1.9f)}}) {
+        SceneObject& prop = Prefab<>::Load(path).Instantiate({0, 0, CoverZ}, Quat{});
+        RunFrames();
+        std::vector<std::pair<Ref<SceneObject>, float>> parts;
+        for (SceneObject* part : prop.Children())
+            if (part->GetComponent<Collider>() && part->Name() != "Core") parts.emplace_back(part, part->Position().y);
+        ASSERT_FALSE(parts.empty()) << path;
+
+        Fire(aim);
+        RunSeconds(2);
+        EXPECT_FALSE(prop.GetComponent<BreakOnHit>()) << path;
+        EXPECT_EQ(prop.Position(), Vec3(0, 0, CoverZ)) << path << ": the core stays";
+        for (const auto& [part, height] : parts) {
+            EXPECT_LT(part->Position().y, height - 0.8f) << path << " " << part->Name();
+            EXPECT_GT(part->Position().y, 0) << path << " " << part->Name() << " lands on the ground";
+        }
+        prop.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(Blast, ABlastShieldBesideABarrelSparesWhoeverHidesBehindTheCoverPastIt) {
+    // As in Outpost: a barrel in the row, the shield 0.9 m along it, then sandbags with someone crouching or standing behind them.
+    for (const auto& [shielded, height] : {std::pair(true, 0.5f), {true, 1.0f}, {false, 0.5f}}) {
+        const Ref<ChunkGraphManager> low = &Place<ChunkGraphManager>("Templates/Covers/OutpostLow", {3, 0, CoverZ});
+        const Ref<SceneObject> shield =
+            shielded ? &Prefab<>::Load("Templates/Props/BlastShield").Instantiate({0.9f, 0, CoverZ}, Quat{}) : nullptr;
+        ExplosiveBarrel& barrel = Barrel(0);
+        Body& hiding = Stand(3);
+        hiding.SetPose(0, height);
+        RunFrames();
+
+        barrel.Hit({}, {});
+        RunSeconds(1);
+        EXPECT_EQ(hiding.Health() == 100, shielded) << height;
+        for (const Ref<SceneObject>& left : {Ref(&low->Object()), Ref(&hiding.Object()), shield})
+            if (left) left->Destroy();
+        RunSeconds(5);
+    }
 }
 
 }  // namespace

@@ -119,6 +119,27 @@ TEST_F(Fracture, AGroundAnchorHoldsTheChunksWithinItsReachAndNoOthers) {
     EXPECT_NE(chunks[1]->State(), ChunkState::Anchored);
 }
 
+TEST_F(Fracture, TheRoofSignHangsOnBothItsPostsAndOnlyWhatIsShotLooseFalls) {
+    SceneObject& sign = Prefab<>::Load("Templates/Props/RoofSign").Instantiate({}, Quat{});
+    auto& board = *sign.Find("Board")->GetComponent<ChunkGraphManager>();
+    RunFrames(2);
+    board.WakeUp();
+    RunSeconds(1);
+    const auto anchored = [&](float side) {
+        return std::ranges::count_if(ChunksOf(board), [&](const ChunkNode* chunk) {
+            return chunk->State() == ChunkState::Anchored && side * chunk->GetComponent<Collider>()->WorldBounds().center.x > 0;
+        });
+    };
+    EXPECT_GT(anchored(-1), 0);
+    EXPECT_GT(anchored(1), 0);
+    EXPECT_EQ(CountIn(board, ChunkState::Detached), 0) << "nothing falls as it wakes";
+
+    ShootThrough(board, {0, 1.8f});
+    RunSeconds(3);
+    EXPECT_GT(CountIn(board, ChunkState::Detached), 0);
+    EXPECT_GT(anchored(-1) + anchored(1), 0) << "what touches a post still hangs there";
+}
+
 TEST_F(Fracture, EveryHitLightensAChunkDownToAFloorAndOnlyTheFirstIsReported) {
     ChunkNode& chunk = *ChunksOf(Cubes("", {{{0, 0, 0}, Vec3(1)}}))[0];
     int reported = 0;
