@@ -91,7 +91,14 @@ void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layer
     _sunView = FitSunView(viewpoint, lighting, ShadowMapSize, _stillMap ? std::optional(_stillMap->sunView) : std::nullopt, slack);
     if (!_sunView) return;
     const ShadowFootprint footprint(viewpoint, lighting);
-    if (!_stillMap || _stillMap->sunView != *_sunView || _stillMap->layers != layers || !_stillMap->footprint.Holds(footprint)) {
+    // A camera that sweeps on to another shot leaves the map again each frame, which would then be drawn whole and copied whole
+    // each frame for nothing. When the camera leaves it again in the frame after it was left, every caster is drawn straight into
+    // the shadow map, and the map of what stands still waits for a frame in which the camera stays.
+    const bool left =
+        !_stillMap || _stillMap->sunView != *_sunView || _stillMap->layers != layers || !_stillMap->footprint.Holds(footprint);
+    const bool sweeping = left && _stillMapLeft;
+    _stillMapLeft = left;
+    if (left) {
         const ShadowFootprint wider(viewpoint, lighting, StillMapWidening, StillMapRoom);
         if (!_stillMap) _stillMap.emplace(RenderTarget(ShadowMapSize.x, ShadowMapSize.y, {.format = PixelFormat::Depth}), *_sunView, wider);
         _stillMap->sunView = *_sunView;
@@ -104,7 +111,7 @@ void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layer
     const auto casters = _stillCasters.Sort(
         layers, [&](const Bounds& bounds) { return frustum.Touches(bounds); },
         [&](const Bounds& bounds) { return _stillMap->footprint.MayShade(bounds); });
-    const bool redrawn = _stillCasters.MapIsStale();
+    const bool redrawn = !sweeping && _stillCasters.MapIsStale();
     // Where the map of what stands still differs from what the shadow map was last copied from, when it is drawn again in part.
     std::vector<TexelBox> changedTexels;
     const bool redrawnWhole = redrawn && !RedrawStillMap(casters, changedTexels);
