@@ -87,14 +87,21 @@ std::optional<Viewpoint> FitSunView(const Viewpoint& camera, const Lighting& lig
     return Viewpoint{rotation * eye, rotation, glm::ortho(-half.x, half.x, -half.y, half.y, 0.0f, depth)};
 }
 
-ShadowFootprint::ShadowFootprint(const Viewpoint& camera, const Lighting& lighting, float widen)
+ShadowFootprint::ShadowFootprint(const Viewpoint& camera, const Lighting& lighting, float widen, float room)
     : _fromSun(glm::conjugate(SunRotation(lighting))) {
     Viewpoint wider = camera;
     wider.projection[0][0] /= widen;
     wider.projection[1][1] /= widen;
+    // With room, each corner becomes a box around it: the near corners of a camera standing in the shadow box are its own position,
+    // which a step back would otherwise take out of the footprint however small it is.
     std::vector<Vec2> points;
-    for (const Vec3& corner : ViewCorners(wider, Bounds::FromMinMax(lighting.shadowMin, lighting.shadowMax), widen))
-        points.emplace_back(_fromSun * corner);
+    for (const Vec3& corner : ViewCorners(wider, Bounds::FromMinMax(lighting.shadowMin, lighting.shadowMax), widen)) {
+        if (room <= 0) {
+            points.emplace_back(_fromSun * corner);
+            continue;
+        }
+        for (int i = 0; i < 8; ++i) points.emplace_back(_fromSun * (corner + room * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1)));
+    }
     _hull = ConvexHull(std::move(points));
 }
 

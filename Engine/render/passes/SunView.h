@@ -22,9 +22,10 @@ std::optional<Viewpoint> FitSunView(const Viewpoint& camera, const Lighting& lig
 /// and far larger for a narrow lens that looks across the sun's rays: a caster whose outline misses it casts no shadow that is seen.
 class ShadowFootprint {
 public:
-    /// `widen` scales the camera's field of view and the depth that it spans, for a footprint that still holds the camera's after
-    /// it turns or moves a little.
-    ShadowFootprint(const Viewpoint& camera, const Lighting& lighting, float widen = 1);
+    /// `widen` scales the camera's field of view and the depth that it spans, and `room` gives every corner of what it sees that many
+    /// metres to spare along each axis, for a footprint that still holds the camera's after it turns a little or steps aside, back or
+    /// forth by up to `room`.
+    ShadowFootprint(const Viewpoint& camera, const Lighting& lighting, float widen = 1, float room = 0);
 
     /// False only for a box whose shadow is certainly out of sight.
     bool MayShade(const Bounds& caster) const;

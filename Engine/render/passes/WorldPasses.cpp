@@ -15,8 +15,11 @@ namespace {
 const Vec2i ShadowMapSize(1024, 1536);
 constexpr float ShadowNormalOffset = 1.2f;  ///< Texels by which a surface looks up its shadow outside itself.
 constexpr GLuint ObjectBitsBinding = 1;
-/// How much wider than the camera's field of view the map of what stands still is drawn for, so that it serves a scope that pans.
+/// How much wider than the camera's field of view the map of what stands still is drawn for, so that it serves a scope that pans,
+/// and the metres by which the camera may step from where the map was drawn for (a camera that sets off moves only centimetres in
+/// its first frames).
 constexpr float StillMapWidening = 1.3f;
+constexpr float StillMapRoom = 1;
 
 /// While the camera moves, the share of its size by which the sun's view may fall short of what a new fit would take before it is
 /// fitted anew (which draws the map of what stands still again whole). It stays inside the margin kept for the fading border.
@@ -88,8 +91,15 @@ void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layer
     _sunView = FitSunView(viewpoint, lighting, ShadowMapSize, _stillMap ? std::optional(_stillMap->sunView) : std::nullopt, slack);
     if (!_sunView) return;
     const ShadowFootprint footprint(viewpoint, lighting);
-    if (!_stillMap || _stillMap->sunView != *_sunView || _stillMap->layers != layers || !_stillMap->footprint.Holds(footprint)) {
-        const ShadowFootprint wider(viewpoint, lighting, StillMapWidening);
+    // A camera that sweeps on to another shot leaves the map again each frame, which would then be drawn whole and copied whole
+    // each frame for nothing. When the camera leaves it again in the frame after it was left, every caster is drawn straight into
+    // the shadow map, and the map of what stands still waits for a frame in which the camera stays.
+    const bool left =
+        !_stillMap || _stillMap->sunView != *_sunView || _stillMap->layers != layers || !_stillMap->footprint.Holds(footprint);
+    const bool sweeping = left && _stillMapLeft;
+    _stillMapLeft = left;
+    if (left) {
+        const ShadowFootprint wider(viewpoint, lighting, StillMapWidening, StillMapRoom);
         if (!_stillMap) _stillMap.emplace(RenderTarget(ShadowMapSize.x, ShadowMapSize.y, {.format = PixelFormat::Depth}), *_sunView, wider);
         _stillMap->sunView = *_sunView;
         _stillMap->footprint = wider;
@@ -101,7 +111,7 @@ void WorldPasses::PrepareKeptShadows(const Viewpoint& viewpoint, LayerMask layer
     const auto casters = _stillCasters.Sort(
         layers, [&](const Bounds& bounds) { return frustum.Touches(bounds); },
         [&](const Bounds& bounds) { return _stillMap->footprint.MayShade(bounds); });
-    const bool redrawn = _stillCasters.MapIsStale();
+    const bool redrawn = !sweeping && _stillCasters.MapIsStale();
     // Where the map of what stands still differs from what the shadow map was last copied from, when it is drawn again in part.
     std::vector<TexelBox> changedTexels;
     const bool redrawnWhole = redrawn && !RedrawStillMap(casters, changedTexels);

@@ -77,6 +77,7 @@ private:
     std::optional<Viewpoint> _sunView;   ///< None when the picture has no shadows.
     Viewpoint _lastCamera;               ///< The camera that the kept shadows were last prepared for.
     int _cameraStillFrames = 0;          ///< Frames for which it has not moved.
+    bool _stillMapLeft = false;          ///< Whether the camera left what the map of what stands still was drawn for last frame.
 };
 
 }  // namespace Kestrane

@@ -116,6 +116,27 @@ TEST_F(PictureTest, WhenOneOfTheKeptCastersMovesTheKeptShadowsOfTheRestStay) {
     EXPECT_TRUE(shaded(2, 10) && shaded(2, 6));
 }
 
+TEST_F(PictureTest, WhileTheCameraJumpsAboutTheShadowsOfWhatStandsStillShowAndOnceItStopsTheyAreKeptAgain) {
+    Spawn(R"({"Environment": {"sunAngles": [45, 90]}, "children": [
+        {"position": [0, -0.5, 10], "scale": [20, 1, 20], "MeshRenderer": {"mesh": "Cube", "tint": "#A0A0A0"}},
+        {"position": [0, 2, 10], "MeshRenderer": {"mesh": "Sphere"}}]})");
+    const int unkept = Draw().triangles;
+    for (int frame = 0; frame <= StillCasters::SettleFrames; ++frame) FrameRenderer::Draw();
+    ASSERT_LT(Draw().triangles, unkept);
+    Bitmap picture;
+    const auto shaded = [&] { return ColorAt(picture, {2, 0, 10}).r < ColorAt(picture, {-2, 0, 10}).r - 30; };
+    // Each jump leaves what the kept map was drawn for: it is drawn again for the first, and then the shadows are drawn straight.
+    for (const float z : {15.0f, 5.0f, 15.0f, 5.0f}) {
+        camera.Object().SetPosition({0, 20, z});
+        picture = FrameRenderer::Capture();
+        EXPECT_TRUE(shaded()) << z;
+    }
+    FrameRenderer::Draw();
+    EXPECT_LT(Draw().triangles, unkept) << "the kept map is drawn again for the camera that stands";
+    picture = FrameRenderer::Capture();
+    EXPECT_TRUE(shaded());
+}
+
 TEST_F(PictureTest, BlendedSurfacesAreDrawnFarToNear) {
     Spawn(R"({"rotation": [90, 0, 0], "position": [0, 0, 10], "children": [
         {"position": [0, 0, -2], "MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Transparent"], "tint": "#FF000080"}},

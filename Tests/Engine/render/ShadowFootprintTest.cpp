@@ -45,6 +45,23 @@ TEST(ShadowFootprintTest, AnEarlierSunViewAndAWiderFootprintServeWhileTheScopeTu
     EXPECT_FALSE(ShadowFootprint(Scope, lighting).Holds(wider));
 }
 
+TEST(ShadowFootprintTest, AFootprintWithRoomServesACameraThatStepsALittle) {
+    // The scope stands in the shadow box, so the near corners of what it sees are where it stands: a step back, however short,
+    // leaves a footprint that is only wider.
+    const Lighting lighting;
+    const ShadowFootprint roomy(Scope, lighting, 1.3f, 1);
+    const auto stepped = [](Vec3 step) { return Viewpoint{Scope.position + step, Scope.rotation, Scope.projection}; };
+    const std::pair<Vec3, bool> cases[] = {
+        {{0, 0, -0.05f}, true}, {{0.6f, 0, 0}, true}, {{-0.4f, 0.5f, -0.8f}, true}, {{0, 0, -3}, false}, {{3, 0, 0}, false},
+    };
+    const ShadowFootprint widerOnly(Scope, lighting, 1.3f);
+    for (const auto& [step, serves] : cases) {
+        const ShadowFootprint after(stepped(step), lighting);
+        EXPECT_EQ(roomy.Holds(after), serves) << step.x << ", " << step.y << ", " << step.z;
+        EXPECT_FALSE(widerOnly.Holds(after)) << step.x << ", " << step.y << ", " << step.z;
+    }
+}
+
 TEST(ShadowFootprintTest, AMovingCameraKeepsItsSunViewUntilANewOneWouldBeClearlySharperOrItNoLongerHoldsTheView) {
     const Lighting lighting;
     const Vec2i mapSize(1024, 1536);
