@@ -189,6 +189,24 @@ TEST_F(LoopTest, ACareerPutsBackTheVeryItemThatAWeakerTrialTookOff) {
     EXPECT_EQ(equipment.EquipmentDictionary().size(), 6u);
 }
 
+TEST_F(LoopTest, ACareerFillsAnEmptySlotThoughItsEquipButtonWearsABadge) {
+    // Worn: the weapon alone. On the shelf: a hat, whose Equip button carries the empty slot's badge in its caption.
+    options.stored["gearDatabaseSaveKey"] =
+        R"({"keys":[0,1],"values":[{"Id":0,"SkinElementId":100,"Rarity":0,"CurrentLevel":0,"WasViewed":true},)"
+        R"({"Id":1,"SkinElementId":200,"Rarity":0,"CurrentLevel":0,"WasViewed":true}]})";
+    options.stored["equipmentSaveKey"] = R"({"keys":[13],"values":[0]})";
+    options.stored["_lvl"] = 8;
+    SkipLiveEventIntros();
+    Launch();
+    Do("home");
+
+    const Json battle = Do("career 1 1")["battles"].Items().at(0);
+    EXPECT_GE(battle["equipped"].AsInteger(), 1);
+    const GearItem hat = Service<EquipmentManager>().TryGetEquipment(GearSlot::Hat);
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->Id, 1);
+}
+
 TEST_F(LoopTest, ACareerSaysWhenALostBattleOfferedTheComebackPack) {
     Launch();
     Do("home");

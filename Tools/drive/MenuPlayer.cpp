@@ -369,7 +369,8 @@ bool MenuPlayer::EquipFromShelf(const UIElement& item) {
     _driver.Tap(Driver::FlipY(item.rect.Center()));
     _driver.Wait(2 * Glance);
     const std::optional<UIElement> equip = FindControlElement(GearEquip);
-    const bool equips = equip && equip->text == "Equip";
+    // "Equip", or "Equip !" while the slot is empty and the button wears a badge; "Unequip" when the item is worn already.
+    const bool equips = equip && equip->text.starts_with("Equip");
     if (equips) {
         _driver.Tap(Driver::FlipY(equip->rect.Center()));
         _driver.Wait(2 * Glance);
