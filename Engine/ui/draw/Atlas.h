@@ -39,6 +39,7 @@ struct AtlasGlyph {
 ///
 /// What a screen will show can be prepared before it is shown: a prepared sprite is made on the worker at the size asked for, so that
 /// its first frame on screen finds it made, and a prepared glyph's field is made at once, a few a frame.
+/// The pictures too large to share a page are made on a worker of their own, so that the small ones never wait behind them.
 class Atlas {
 public:
     /// The most glyph fields that `Prepare` makes in one frame: each takes about half a millisecond.
@@ -122,7 +123,12 @@ private:
     int64_t _frame = 0;
     int _generation = 0;
     int _fieldsPrepared = 0;  ///< This frame.
-    Worker _worker;           ///< Declared last, so that its thread is joined before anything else here goes.
+    bool _preparingField = false;
+    int _fieldsMade = 0;  ///< In this frame for this frame, when that is logged.
+    double _fieldsMilliseconds = 0;
+    // Declared last, so that their threads are joined before anything else here goes.
+    Worker _worker;
+    Worker _largeWorker;  ///< For the pictures too large to share a page.
 };
 
 }  // namespace Kestrane
