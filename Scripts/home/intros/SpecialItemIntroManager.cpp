@@ -1,6 +1,8 @@
 #include "Scripts/home/intros/SpecialItemIntroManager.h"
 
 #include "Engine/core/Format.h"
+#include "Engine/scene/Assets.h"
+#include "Engine/ui/Preload.h"
 #include "Scripts/foundation/analytics/QVKAnalyticsHelper.h"
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/match/levels/LevelsManager.h"
@@ -10,9 +12,50 @@ namespace {
 
 std::string SeenKey(SpecialItemType type) { return Format("{0}{1}", SpecialItemIntroManager::SeenKeyPrefix, EnumName(type)); }
 
+/// The special items that a level's file names on its top object, where every level names them.
+std::vector<SpecialItemType> NamedSpecialItems(const std::string& level) {
+    std::vector<SpecialItemType> types;
+    if (!Assets::Exists(level)) return types;
+    const Json file = Assets::ReadJson(level);
+    const Json* component = file.Find("LevelSpecialItems");
+    const Json* items = component ? component->Find("items") : nullptr;
+    if (!items) return types;
+    for (const Json& item : items->Items()) {
+        if (const auto type = item.IsString() ? ParseEnum<SpecialItemType>(item.AsString()) : std::nullopt) types.push_back(*type);
+    }
+    return types;
+}
+
 }  // namespace
 
 void SpecialItemIntroManager::Inject(Container& services) { services(_levelsManager); }
+
+void SpecialItemIntroManager::Expect(int levelIndex) {
+    if (_open) return;
+    const std::string level = _levelsManager->PeekNextVariant(levelIndex).resourcesPath();
+    std::string key = Format("{0} {1}", levelIndex, level);
+    if (key == _expectedFor) return;
+    _expectedFor = std::move(key);
+
+    // Read from the level's own file, as building the level, as Play does, would load all that it holds while the home screen is up.
+    Prefab<SpecialItemIntroPopup> intro;
+    for (SpecialItemType type : NamedSpecialItems(level)) {
+        if (!IsSeen(type)) {
+            intro = FindPopup(type);
+            break;
+        }
+    }
+    if (_expected && (!intro || _expected->GetComponent<SpecialItemIntroPopup>()->Type() != intro->Type())) {
+        _expected->Destroy();
+        _expected = nullptr;
+    }
+    if (!intro || _expected) return;
+    // Inactive, it is only injected, which registers it to be prepared; it lies where the intro would, and is laid out as it.
+    _expected = &intro.Source()->Instantiate(_popupParent.Get(), [](SceneObject& copy) {
+        copy.SetActive(false);
+        copy.AddComponent<Preload>();
+    });
+}
 
 void SpecialItemIntroManager::TryShowIntro(int levelIndex, std::function<void()> onDone) {
     if (_open) return;
@@ -22,6 +65,9 @@ void SpecialItemIntroManager::TryShowIntro(int levelIndex, std::function<void()>
         return;
     }
 
+    if (_expected) _expected->Destroy();
+    _expected = nullptr;
+    _expectedFor.clear();
     _open = &intro.Instantiate(_popupParent.Get());
     QVKAnalyticsHelper::Instance()->PopupShown(Format("{0}Intro", EnumName(intro->Type())), "SpecialItemIntro");
     _open->OnPlay.Subscribe(this, [type = intro->Type(), onDone = std::move(onDone)] {

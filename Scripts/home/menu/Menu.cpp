@@ -32,6 +32,10 @@ void Menu::OnCreate() { _levelSelector->OnStartPressed.Subscribe(this, &Menu::On
 
 void Menu::OnDisable() { _matchFoundUI->Hide(true); }
 
+void Menu::Update() {
+    if (!_matchUnderWay) _specialItemIntroManager->Expect(_levelSelector->CurrentLevelIndex());
+}
+
 void Menu::OnClickPlay(int index) {
     if (_victoryPath && _victoryPath->TryBlockMatchStart()) return;
     // Bought chests open once their currencies' icons have flown, and would open over the search.

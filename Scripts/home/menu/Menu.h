@@ -39,6 +39,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    void Update() override;
     void StartLevelTransition();
     Routine Search();
 
