@@ -177,7 +177,23 @@ void Atlas::Queue(const Sprite& sprite, float density) {
     // be made in the frame that shows them after all: it has a worker of its own.
     const Vec2 texels = sprite.Size() * density;
     Worker& worker = std::max(texels.x, texels.y) > LargestShared ? _largeWorker : _worker;
-    _pending.push_back({sprite.Id(), density, worker.Run(sprite.RasterJob(density)), sprite.Name()});
+    auto job = std::make_shared<RasterJob>(sprite.RasterJob(density));
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    std::future<std::optional<Bitmap>> bitmap = worker.Run([job, started]() -> std::optional<Bitmap> {
+        if (started->exchange(true)) return std::nullopt;  // the game's thread has made it
+        return (*job)();
+    });
+    _pending.push_back({sprite.Id(), density, std::move(bitmap), sprite.Name(), std::move(started), std::move(job)});
+}
+
+std::optional<Atlas::Raster> Atlas::TakeQueued(uint64_t sprite) {
+    const auto pending = std::ranges::find(_pending, sprite, &PendingRaster::sprite);
+    if (pending == _pending.end()) return std::nullopt;
+    std::optional<Bitmap> bitmap = pending->started->exchange(true) ? pending->bitmap.get() : (*pending->job)();
+    if (!bitmap) Log::Error(pending->name + ": not a readable image");
+    Raster raster{pending->density, bitmap ? Add(*bitmap) : Add(Bitmap(1, 1)), _frame};
+    _pending.erase(pending);
+    return raster;
 }
 
 AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
@@ -193,6 +209,15 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
         const float texels = sprite.Size().x * sprite.Size().y * next * next;
         const float quick = sprite.IsVector() ? std::min(next, next * std::sqrt(QuickTexels / texels)) : next;
         const auto start = std::chrono::steady_clock::now();
+        // A drawing is quicker made small than taken from the worker at its size; a bitmap is decoded whole either way.
+        if (!sprite.IsVector()) {
+            if (std::optional<Raster> queued = TakeQueued(sprite.Id())) {
+                if (LogsFrameWork())
+                    Log::Info(fmt::format("Atlas: frame {} took {} from the worker's queue in it, {:.2f} ms", _frame, sprite.Name(),
+                                          MillisecondsSince(start)));
+                return rasters.emplace_back(*queued).region;
+            }
+        }
         const Bitmap bitmap = sprite.Rasterise(quick);
         const AtlasRegion& region = rasters.emplace_back(Raster{quick, Add(bitmap), _frame}).region;
         if (LogsFrameWork())
