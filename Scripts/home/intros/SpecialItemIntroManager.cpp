@@ -12,16 +12,24 @@ namespace {
 
 std::string SeenKey(SpecialItemType type) { return Format("{0}{1}", SpecialItemIntroManager::SeenKeyPrefix, EnumName(type)); }
 
-/// The special items that a level's file names on its top object, where every level names them.
-std::vector<SpecialItemType> NamedSpecialItems(const std::string& level) {
+/// The special items that a level names on its top object, read from its file and those it is made from ("use"), without building
+/// the level: that loads all that it holds, some twenty milliseconds in the frame of Play, and would keep a copy of it.
+std::vector<SpecialItemType> NamedSpecialItems(std::string level) {
     std::vector<SpecialItemType> types;
-    if (!Assets::Exists(level)) return types;
-    const Json file = Assets::ReadJson(level);
-    const Json* component = file.Find("LevelSpecialItems");
-    const Json* items = component ? component->Find("items") : nullptr;
-    if (!items) return types;
-    for (const Json& item : items->Items()) {
-        if (const auto type = item.IsString() ? ParseEnum<SpecialItemType>(item.AsString()) : std::nullopt) types.push_back(*type);
+    for (int depth = 0; depth < 8 && Assets::Exists(level); ++depth) {
+        const Json file = Assets::ReadJson(level);
+        if (const Json* component = file.Find("LevelSpecialItems")) {
+            if (const Json* items = component->Find("items")) {
+                for (const Json& item : items->Items()) {
+                    if (const auto type = item.IsString() ? ParseEnum<SpecialItemType>(item.AsString()) : std::nullopt)
+                        types.push_back(*type);
+                }
+            }
+            break;
+        }
+        const Json* used = file.Find("use");
+        if (!used || !used->IsString()) break;
+        level = used->AsString();
     }
     return types;
 }
@@ -32,19 +40,11 @@ void SpecialItemIntroManager::Inject(Container& services) { services(_levelsMana
 
 void SpecialItemIntroManager::Expect(int levelIndex) {
     if (_open) return;
-    const std::string level = _levelsManager->PeekNextVariant(levelIndex).resourcesPath();
-    std::string key = Format("{0} {1}", levelIndex, level);
+    std::string key = Format("{0} {1}", levelIndex, _levelsManager->PeekNextVariant(levelIndex).resourcesPath());
     if (key == _expectedFor) return;
     _expectedFor = std::move(key);
 
-    // Read from the level's own file, as building the level, as Play does, would load all that it holds while the home screen is up.
-    Prefab<SpecialItemIntroPopup> intro;
-    for (SpecialItemType type : NamedSpecialItems(level)) {
-        if (!IsSeen(type)) {
-            intro = FindPopup(type);
-            break;
-        }
-    }
+    const Prefab<SpecialItemIntroPopup> intro = FindPendingIntro(levelIndex);
     if (_expected && (!intro || _expected->GetComponent<SpecialItemIntroPopup>()->Type() != intro->Type())) {
         _expected->Destroy();
         _expected = nullptr;
@@ -85,11 +85,7 @@ void SpecialItemIntroManager::ResetSeen() {
 }
 
 Prefab<SpecialItemIntroPopup> SpecialItemIntroManager::FindPendingIntro(int levelIndex) const {
-    const auto level = Asset<Template>::TryLoad(_levelsManager->PeekNextVariant(levelIndex).resourcesPath());
-    const LevelSpecialItems* specialItems = level ? level->Prototype().GetComponent<LevelSpecialItems>() : nullptr;
-    if (!specialItems) return {};
-
-    for (SpecialItemType type : specialItems->Items()) {
+    for (SpecialItemType type : NamedSpecialItems(_levelsManager->PeekNextVariant(levelIndex).resourcesPath())) {
         if (!IsSeen(type)) return FindPopup(type);
     }
     return {};
