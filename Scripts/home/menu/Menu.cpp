@@ -55,6 +55,7 @@ void Menu::StartLevelTransition() {
     _matchUnderWay = true;
     Preload::Reach(LevelsManager::MatchComing);  // while the search and versus pages cover the screen
     for (const auto& window : {_mainMenu, _resources, _playerProfilePreview}) window->SetActive(false);
+    _levelsManager->ReadAhead(_levelIndex);
     _search.Stop();
     _search = StartRoutine(Search());
     ReportLocation("match_screen");
