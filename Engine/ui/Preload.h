@@ -18,6 +18,8 @@ public:
 
     /// From now on, the branches that wait for `step` are prepared as the others are; see `_after`.
     static void Reach(std::string_view step);
+    /// Has the prepared branches that hold `object` prepared again, for a picture given to it before its screen is shown.
+    static void Changed(const SceneObject& object);
 
 private:
     /// A step of the game that the branch waits for before it is prepared (a match's screens wait for one to be on its way), so

@@ -1,6 +1,10 @@
 #include "Engine/ui/draw/Atlas.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <unordered_set>
+
+#include <fmt/format.h>
 
 #include "Engine/core/Log.h"
 #include "Engine/render/gl/Bitmap.h"
@@ -38,12 +42,30 @@ Bitmap WithMargin(const Bitmap& picture) {
     return padded;
 }
 
+/// With KESTRANE_ATLAS_LOG set, the log tells what the atlas made on the game's thread in a frame that shows it, and how long that
+/// took: the pictures that nothing prepared, which are what a player may feel as a stutter.
+bool LogsFrameWork() {
+    static const bool logs = [] {
+        const char* value = std::getenv("KESTRANE_ATLAS_LOG");
+        return value && *value && std::string_view(value) != "0";
+    }();
+    return logs;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 Atlas::Atlas() { Reset(); }
 Atlas::~Atlas() = default;
 
 void Atlas::BeginFrame() {
+    if (_fieldsMade > 0)
+        Log::Info(fmt::format("Atlas: frame {} made {} glyph fields in it, {:.2f} ms", _frame, _fieldsMade, _fieldsMilliseconds));
+    _fieldsMade = 0;
+    _fieldsMilliseconds = 0;
     ++_frame;
     _fieldsPrepared = 0;
     if (std::exchange(_fresh, false)) _budget = std::max(SmallestBudget, _texels) + Room;
@@ -150,7 +172,28 @@ Atlas::Choice Atlas::Choose(const Sprite& sprite, float density) {
 }
 
 void Atlas::Queue(const Sprite& sprite, float density) {
-    if (!IsQueued(sprite.Id())) _pending.push_back({sprite.Id(), density, _worker.Run(sprite.RasterJob(density)), sprite.Name()});
+    if (IsQueued(sprite.Id())) return;
+    // A picture with a texture of its own can take the worker hundreds of milliseconds, and the small ones queued behind it would
+    // be made in the frame that shows them after all: it has a worker of its own.
+    const Vec2 texels = sprite.Size() * density;
+    Worker& worker = std::max(texels.x, texels.y) > LargestShared ? _largeWorker : _worker;
+    auto job = std::make_shared<RasterJob>(sprite.RasterJob(density));
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    std::future<std::optional<Bitmap>> bitmap = worker.Run([job, started]() -> std::optional<Bitmap> {
+        if (started->exchange(true)) return std::nullopt;  // the game's thread has made it
+        return (*job)();
+    });
+    _pending.push_back({sprite.Id(), density, std::move(bitmap), sprite.Name(), std::move(started), std::move(job)});
+}
+
+std::optional<Atlas::Raster> Atlas::TakeQueued(uint64_t sprite) {
+    const auto pending = std::ranges::find(_pending, sprite, &PendingRaster::sprite);
+    if (pending == _pending.end()) return std::nullopt;
+    std::optional<Bitmap> bitmap = pending->started->exchange(true) ? pending->bitmap.get() : (*pending->job)();
+    if (!bitmap) Log::Error(pending->name + ": not a readable image");
+    Raster raster{pending->density, bitmap ? Add(*bitmap) : Add(Bitmap(1, 1)), _frame};
+    _pending.erase(pending);
+    return raster;
 }
 
 AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
@@ -165,7 +208,22 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float density) {
         // A large drawing is first made small, which takes a fraction of the time, and sharpens a few frames later.
         const float texels = sprite.Size().x * sprite.Size().y * next * next;
         const float quick = sprite.IsVector() ? std::min(next, next * std::sqrt(QuickTexels / texels)) : next;
-        return rasters.emplace_back(Raster{quick, Add(sprite.Rasterise(quick)), _frame}).region;
+        const auto start = std::chrono::steady_clock::now();
+        // A drawing is quicker made small than taken from the worker at its size; a bitmap is decoded whole either way.
+        if (!sprite.IsVector()) {
+            if (std::optional<Raster> queued = TakeQueued(sprite.Id())) {
+                if (LogsFrameWork())
+                    Log::Info(fmt::format("Atlas: frame {} took {} from the worker's queue in it, {:.2f} ms", _frame, sprite.Name(),
+                                          MillisecondsSince(start)));
+                return rasters.emplace_back(*queued).region;
+            }
+        }
+        const Bitmap bitmap = sprite.Rasterise(quick);
+        const AtlasRegion& region = rasters.emplace_back(Raster{quick, Add(bitmap), _frame}).region;
+        if (LogsFrameWork())
+            Log::Info(fmt::format("Atlas: frame {} made {} at {}x{} in it, {:.2f} ms", _frame, sprite.Name(), bitmap.width, bitmap.height,
+                                  MillisecondsSince(start)));
+        return region;
     }
 
     Queue(sprite, next);
@@ -183,14 +241,25 @@ void Atlas::Prepare(const Sprite& sprite, float density) {
 const AtlasGlyph* Atlas::Prepare(const Typeface& face, uint32_t glyph) {
     if (const auto made = _glyphs.find({&face, glyph}); made != _glyphs.end()) return &made->second;
     if (!_fields.contains({&face, glyph}) && _fieldsPrepared++ >= PreparedFieldsPerFrame) return nullptr;
-    return &Find(face, glyph);
+    _preparingField = true;
+    const AtlasGlyph& found = Find(face, glyph);
+    _preparingField = false;
+    return &found;
 }
 
 const AtlasGlyph& Atlas::Find(const Typeface& face, uint32_t glyph) {
     const auto [entry, isNew] = _glyphs.try_emplace({&face, glyph});
     if (!isNew) return entry->second;
     auto [made, unmade] = _fields.try_emplace({&face, glyph});
-    if (unmade) made->second = face.Rasterise(glyph);
+    if (unmade) {
+        const auto start = std::chrono::steady_clock::now();
+        made->second = face.Rasterise(glyph);
+        // Fields made by `Prepare` are for a frame to come, and are not counted.
+        if (LogsFrameWork() && !_preparingField) {
+            ++_fieldsMade;
+            _fieldsMilliseconds += MillisecondsSince(start);
+        }
+    }
     const GlyphField& field = made->second;
     if (field.texels.empty()) return entry->second;
 
@@ -228,7 +297,12 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     const int shelfHeight = (height + Step - 1) / Step * Step;
     const int top = _shelves.empty() ? PageSide : _shelves.back().top + _shelves.back().height;
     if (top + shelfHeight <= PageSide) return _shelves.emplace_back(Shelf{_shelves.back().page, top, shelfHeight, 0});
-    return _shelves.emplace_back(Shelf{&AddTexture(PageSide, PageSide), 0, shelfHeight, 0});
+    Shelf& shelf = _shelves.emplace_back(Shelf{&AddTexture(PageSide, PageSide), 0, shelfHeight, 0});
+    if (LogsFrameWork()) {
+        const auto pages = std::ranges::count_if(_textures, [&](const auto& texture) { return IsPage(texture.get()); });
+        Log::Info(fmt::format("Atlas: frame {} took a page, {} in all", _frame, pages));
+    }
+    return shelf;
 }
 
 }  // namespace Kestrane

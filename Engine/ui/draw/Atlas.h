@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -39,6 +41,7 @@ struct AtlasGlyph {
 ///
 /// What a screen will show can be prepared before it is shown: a prepared sprite is made on the worker at the size asked for, so that
 /// its first frame on screen finds it made, and a prepared glyph's field is made at once, a few a frame.
+/// The pictures too large to share a page are made on a worker of their own, so that the small ones never wait behind them.
 class Atlas {
 public:
     /// The most glyph fields that `Prepare` makes in one frame: each takes about half a millisecond.
@@ -73,11 +76,16 @@ private:
         AtlasRegion region;
         int64_t shown;  ///< The last frame that asked for it.
     };
+    using RasterJob = std::function<std::optional<Bitmap>()>;
     struct PendingRaster {
         uint64_t sprite;
         float density;
         std::future<std::optional<Bitmap>> bitmap;
         std::string name;  ///< For the log.
+        /// Set by whichever thread runs the job: the worker, or the game's when the picture is to be shown before the worker has come
+        /// to it.
+        std::shared_ptr<std::atomic<bool>> started;
+        std::shared_ptr<RasterJob> job;
     };
     /// A finished raster too large to share a page, handed to its own texture a band of rows a frame.
     struct Upload {
@@ -97,6 +105,9 @@ private:
     void Reset();
     Choice Choose(const Sprite& sprite, float density);
     void Queue(const Sprite& sprite, float density);
+    /// The raster queued for a picture that is about to be shown without one: made here if the worker has not started it, or
+    /// waited for if it has, either of which takes no longer than making it afresh. Nothing when none is queued.
+    std::optional<Raster> TakeQueued(uint64_t sprite);
     /// Lets go of the textures of their own that no sprite shown in the last frame is on.
     void DropUnshownTextures();
     bool IsPage(const Texture* texture) const;
@@ -122,7 +133,12 @@ private:
     int64_t _frame = 0;
     int _generation = 0;
     int _fieldsPrepared = 0;  ///< This frame.
-    Worker _worker;           ///< Declared last, so that its thread is joined before anything else here goes.
+    bool _preparingField = false;
+    int _fieldsMade = 0;  ///< In this frame for this frame, when that is logged.
+    double _fieldsMilliseconds = 0;
+    // Declared last, so that their threads are joined before anything else here goes.
+    Worker _worker;
+    Worker _largeWorker;  ///< For the pictures too large to share a page.
 };
 
 }  // namespace Kestrane

@@ -213,6 +213,14 @@ void Prepare(SceneObject& branch, std::string after) {
         branches.push_back({&branch, std::move(after)});
 }
 
+void PrepareAgain(const SceneObject& object) {
+    for (Prepared& prepared : AppOwned<PreparedBranches>().branches) {
+        for (const SceneObject* above = &object; above; above = above->Parent()) {
+            if (prepared.branch == above) prepared.generation = -1;
+        }
+    }
+}
+
 void AllowPreparing(std::string_view step) {
     std::vector<std::string>& allowed = AppOwned<PreparedBranches>().allowed;
     if (std::ranges::find(allowed, step) == allowed.end()) allowed.emplace_back(step);

@@ -27,6 +27,8 @@ bool FinishRasters();
 /// branch again once objects have come or gone in it or the atlas has started afresh. A branch that goes is forgotten. With `after`,
 /// the branch waits until that step of the game is allowed (`AllowPreparing`).
 void Prepare(SceneObject& branch, std::string after = {});
+/// Has the prepared branches that hold `object` prepared again, as a picture in it has changed: a screen filled in before it is shown.
+void PrepareAgain(const SceneObject& object);
 /// Lets the branches that wait for `step` be prepared from the next frame that hides the screen. A step stays allowed.
 void AllowPreparing(std::string_view step);
 

@@ -30,6 +30,9 @@ public:
     /// Looks at the level that this arena will load next. `onDone` runs after the intro's Play button, or at once when none is due.
     /// Asking while an intro is open does nothing.
     void TryShowIntro(int levelIndex, std::function<void()> onDone);
+    /// While the home screen is up: has the pictures and glyphs of the intro that Play would open for this arena made ahead, on a
+    /// hidden copy of it, so that the frame that opens it makes none. Cheap while the arena and its next level stay the same.
+    void Expect(int levelIndex);
 
     static bool IsSeen(SpecialItemType type);
     static void MarkSeen(SpecialItemType type);
@@ -44,6 +47,8 @@ private:
 
     Ref<LevelsManager> _levelsManager;
     Ref<SpecialItemIntroPopup> _open;
+    Ref<SceneObject> _expected;  ///< The hidden copy, never shown: the opened intro is a copy of its own.
+    std::string _expectedFor;    ///< The arena and level that it was chosen for.
 };
 
 }  // namespace Kestrane

@@ -1,6 +1,7 @@
 #include "Scripts/home/menu/MatchFoundUI.h"
 
 #include "Engine/animation/Animator.h"
+#include "Engine/ui/Preload.h"
 #include "Scripts/foundation/audio/AudioClipExtended.h"
 #include "Scripts/foundation/helpers/FlagsDataBase.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
@@ -29,6 +30,9 @@ Routine MatchFoundUI::Show(OpponentInfo opponent, bool playerShootsFirst, bool r
     HapticFeedback::Light();
     _coinParent->SetActive(false);
     _versusMark->SetActive(true);
+    // The opponent's picture and flag are made while the map shows the country, rather than in the frame that shows the cards.
+    _enemyPreview->SetIdentity(opponent.Nickname(), opponent.Flag(), opponent.AvatarSprite());
+    Preload::Changed(_enemyPreview->Object());
     co_await Seconds{_foundDelay};
     _titleText->SetText(_initialTitle);
     FillCards(opponent);

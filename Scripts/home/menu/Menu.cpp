@@ -32,6 +32,10 @@ void Menu::OnCreate() { _levelSelector->OnStartPressed.Subscribe(this, &Menu::On
 
 void Menu::OnDisable() { _matchFoundUI->Hide(true); }
 
+void Menu::Update() {
+    if (!_matchUnderWay) _specialItemIntroManager->Expect(_levelSelector->CurrentLevelIndex());
+}
+
 void Menu::OnClickPlay(int index) {
     if (_victoryPath && _victoryPath->TryBlockMatchStart()) return;
     // Bought chests open once their currencies' icons have flown, and would open over the search.
@@ -51,6 +55,7 @@ void Menu::StartLevelTransition() {
     _matchUnderWay = true;
     Preload::Reach(LevelsManager::MatchComing);  // while the search and versus pages cover the screen
     for (const auto& window : {_mainMenu, _resources, _playerProfilePreview}) window->SetActive(false);
+    _levelsManager->ReadAhead(_levelIndex);
     _search.Stop();
     _search = StartRoutine(Search());
     ReportLocation("match_screen");

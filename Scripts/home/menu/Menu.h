@@ -10,6 +10,7 @@ class GearChestController;
 class IAPHelper;
 class ItemUpgradeSuggestionController;
 class LevelSelector;
+class LevelsManager;
 class MatchFoundUI;
 class MenuActionQueue;
 class SpecialItemIntroManager;
@@ -25,7 +26,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Inject(Container& services) override {
-        services(_menuActionQueue)(_levelSelector)(_specialItemIntroManager).Optional(_chests).Optional(_upgradeSuggestion);
+        services(_menuActionQueue)(_levelSelector)(_specialItemIntroManager)(_levelsManager).Optional(_chests).Optional(_upgradeSuggestion);
         services.Optional(_victoryPath).Optional(_iap);
     }
 
@@ -39,6 +40,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    void Update() override;
     void StartLevelTransition();
     Routine Search();
 
@@ -48,6 +50,7 @@ private:
     Ref<MenuActionQueue> _menuActionQueue;
     Ref<LevelSelector> _levelSelector;
     Ref<SpecialItemIntroManager> _specialItemIntroManager;
+    Ref<LevelsManager> _levelsManager;
     Ref<GearChestController> _chests;
     Ref<ItemUpgradeSuggestionController> _upgradeSuggestion;
     Ref<VictoryPathUIController> _victoryPath;  ///< Holds Play back while its choice is open.

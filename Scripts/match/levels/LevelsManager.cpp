@@ -76,6 +76,17 @@ void LevelsManager::SetLevel(const Arena& arena, const ArenaVariant& variant, Ca
     if (onLoaded) onLoaded();
 }
 
+void LevelsManager::ReadAhead(int index) {
+    _readAhead.Stop();
+    _readAhead = StartRoutine(ReadLevel(PeekNextVariant(index).resourcesPath()));
+}
+
+Routine LevelsManager::ReadLevel(std::string path) {
+    co_await NextFrame{};
+    // Its copy for reading is built from all that it holds, which the asset cache then keeps for the level's instance.
+    if (const auto level = Asset<Template>::TryLoad(path)) level->Prototype();
+}
+
 // Within an arena its templates stay loaded, for its next level; the looks that the last opponent wore can go.
 Routine LevelsManager::ReleaseLastLevel(bool otherArena) {
     co_await NextFrame{};

@@ -45,6 +45,9 @@ public:
     int GetNextVariantCounter(const Arena& arena) const;
     /// What `SetLevel` would load for that arena index.
     ArenaVariant PeekNextVariant(int index) const;
+    /// Reads the next level of that arena, and loads what it holds, a frame from now: during the search, so that neither the frame
+    /// of Play nor the one that loads the level has that work too.
+    void ReadAhead(int index);
 
     /// Makes the next load of that arena, and only that load, use this variant.
     void CheatSetVariant(const Arena& arena, const ArenaVariant& variant) { _cheatVariantOverride = Arena{{variant}, arena.Data}; }
@@ -58,6 +61,7 @@ private:
     /// Once the level that was replaced has gone, gives back the memory that it took, and when it was of another arena lets go of the
     /// art that only that arena used: a player keeps to one arena at a time.
     Routine ReleaseLastLevel(bool otherArena);
+    Routine ReadLevel(std::string path);
     Routine GiveBackLastLevel();
     bool RemoveLevel();
 
@@ -70,7 +74,7 @@ private:
     int _variantCounter = -1;
     std::optional<Arena> _cheatVariantOverride;  ///< An arena with the one variant to load.
     Ref<SceneObject> _loadedScene;
-    RoutineHandle _release;
+    RoutineHandle _release, _readAhead;
 };
 
 }  // namespace Kestrane

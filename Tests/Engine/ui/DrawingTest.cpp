@@ -3,6 +3,7 @@
 #include "Engine/render/Camera.h"
 #include "Engine/render/FrameRenderer.h"
 #include "Engine/render/gl/Gl.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Preload.h"
 #include "Engine/ui/Sprite.h"
 #include "Engine/ui/Text.h"
@@ -262,6 +263,37 @@ TEST_F(DrawingTest, APreloadedBranchShowsItsPictureSharpInItsFirstFrameOnceTheSt
         Step();
         picture = FrameRenderer::Capture();
         EXPECT_EQ(ColorsAt({{0, 5}, {0, -5}}) == "0F0 F00", c.sharp) << ColorsAt({{0, 5}, {0, -5}});
+    }
+}
+
+TEST_F(DrawingTest, APictureGivenToAPreparedBranchBeforeItShowsIsPreparedOnceTheBranchIsToldOfIt) {
+    // Stripes half a unit high, as above: only a raster made for the size shown keeps them apart.
+    std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)";
+    for (int row = 0; row < 200; ++row)
+        stripes += fmt::format(R"(<rect y="{}" width="100" height="0.5" fill="{}"/>)", row * 0.5, row % 2 ? "#0F0" : "#F00");
+    stripes += "</svg>";
+    for (const bool told : {false, true}) {
+        SCOPED_TRACE(told ? "told" : "not told");
+        const std::string early = fmt::format("Early{}", told), late = fmt::format("Late{}", told);
+        Assets::AddFile(early + ".svg", stripes);
+        Assets::AddFile(late + ".svg", stripes);
+        // A card prepared with one picture, under a page that covers the screen; then it is given another, as the versus page's
+        // opponent is given a face while the search is still up.
+        Draw(fmt::format(R"({{"name": "Versus", "active": false, "Preload": {{}}, "children": [
+                {{"name": "Face", "RectTransform": {{"size": 2000}}, "Image": {{"sprite": "{}"}}}}]}},
+            {{"name": "Page", "Image": {{"color": "#00F", "opaque": true}}}})",
+                         early));
+        for (int frame = 0; frame < 4; ++frame) FrameRenderer::Draw();
+        CanvasRenderer::FinishRasters();
+        Named("Face").Object().GetComponent<Image>()->SetSprite(Asset<Sprite>::Load(late));
+        if (told) Preload::Changed(Named("Face").Object());
+        for (int frame = 0; frame < 4; ++frame) FrameRenderer::Draw();
+        CanvasRenderer::FinishRasters();
+        Named("Page").Object().SetActive(false);
+        Named("Versus").Object().SetActive(true);
+        Step();
+        picture = FrameRenderer::Capture();
+        EXPECT_EQ(ColorsAt({{0, 5}, {0, -5}}) == "0F0 F00", told) << ColorsAt({{0, 5}, {0, -5}});
     }
 }
 
