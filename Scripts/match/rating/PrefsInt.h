@@ -35,15 +35,4 @@ private:
     int _value = 0, _actualValue = 0, _heldDisplayAmount = 0;
 };
 
-/// A stored amount that knows which icon on screen stands for it.
-class PrefsCurrency : public PrefsInt {
-public:
-    /// Where its flying rewards aim: the icon of the label shown last, if that still exists.
-    RectTransform* IconRectTransform() const { return _icon.Get(); }
-    void SetIconRectTransform(Ref<RectTransform> icon) { _icon = icon; }
-
-private:
-    Ref<RectTransform> _icon;
-};
-
 }  // namespace Kestrane
