@@ -41,6 +41,25 @@ protected:
         return colors;
     }
 
+    /// Red and green stripes half a unit high: a first raster made at once, at a fraction of the size, blurs them together, and
+    /// only a raster made for the size shown keeps them apart.
+    static std::string HalfUnitStripes() {
+        std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)";
+        for (int row = 0; row < 200; ++row)
+            stripes += fmt::format(R"(<rect y="{}" width="100" height="0.5" fill="{}"/>)", row * 0.5, row % 2 ? "#0F0" : "#F00");
+        return stripes + "</svg>";
+    }
+
+    /// Takes away the page that covers the screen and shows the hidden branch in the same frame: whether its stripes come out
+    /// sharp in that first frame.
+    bool RevealsSharpStripes(std::string_view branch) {
+        Named("Page").Object().SetActive(false);
+        Named(branch).Object().SetActive(true);
+        Step();
+        picture = FrameRenderer::Capture();
+        return ColorsAt({{0, 5}, {0, -5}}) == "0F0 F00";
+    }
+
     int LitPixels() const {
         int lit = 0;
         for (size_t i = 0; i < picture.pixels.size(); i += 4) lit += picture.pixels[i] > 127;
@@ -230,11 +249,7 @@ TEST_F(DrawingTest, APictureShownLargerThanBeforeIsSharpOnceItsRastersAreFinishe
 }
 
 TEST_F(DrawingTest, APreloadedBranchShowsItsPictureSharpInItsFirstFrameOnceTheStepItWaitsForIsReached) {
-    // Red and green stripes half a unit high: a first raster made at once, at a fraction of the size, blurs them together.
-    std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)";
-    for (int row = 0; row < 200; ++row)
-        stripes += fmt::format(R"(<rect y="{}" width="100" height="0.5" fill="{}"/>)", row * 0.5, row % 2 ? "#0F0" : "#F00");
-    stripes += "</svg>";
+    const std::string stripes = HalfUnitStripes();
     struct Case {
         std::string_view preload;
         std::string_view reached;  ///< While the page covers the screen; empty for none. A step stays reached, so the cases build on it.
@@ -258,20 +273,12 @@ TEST_F(DrawingTest, APreloadedBranchShowsItsPictureSharpInItsFirstFrameOnceTheSt
         if (!c.reached.empty()) Preload::Reach(c.reached);
         for (int frame = 0; frame < 2; ++frame) FrameRenderer::Draw();
         CanvasRenderer::FinishRasters();
-        Named("Page").Object().SetActive(false);
-        Named("Scope").Object().SetActive(true);
-        Step();
-        picture = FrameRenderer::Capture();
-        EXPECT_EQ(ColorsAt({{0, 5}, {0, -5}}) == "0F0 F00", c.sharp) << ColorsAt({{0, 5}, {0, -5}});
+        EXPECT_EQ(RevealsSharpStripes("Scope"), c.sharp) << ColorsAt({{0, 5}, {0, -5}});
     }
 }
 
 TEST_F(DrawingTest, APictureGivenToAPreparedBranchBeforeItShowsIsPreparedOnceTheBranchIsToldOfIt) {
-    // Stripes half a unit high, as above: only a raster made for the size shown keeps them apart.
-    std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)";
-    for (int row = 0; row < 200; ++row)
-        stripes += fmt::format(R"(<rect y="{}" width="100" height="0.5" fill="{}"/>)", row * 0.5, row % 2 ? "#0F0" : "#F00");
-    stripes += "</svg>";
+    const std::string stripes = HalfUnitStripes();
     for (const bool told : {false, true}) {
         SCOPED_TRACE(told ? "told" : "not told");
         const std::string early = fmt::format("Early{}", told), late = fmt::format("Late{}", told);
@@ -289,11 +296,7 @@ TEST_F(DrawingTest, APictureGivenToAPreparedBranchBeforeItShowsIsPreparedOnceThe
         if (told) Preload::Changed(Named("Face").Object());
         for (int frame = 0; frame < 4; ++frame) FrameRenderer::Draw();
         CanvasRenderer::FinishRasters();
-        Named("Page").Object().SetActive(false);
-        Named("Versus").Object().SetActive(true);
-        Step();
-        picture = FrameRenderer::Capture();
-        EXPECT_EQ(ColorsAt({{0, 5}, {0, -5}}) == "0F0 F00", told) << ColorsAt({{0, 5}, {0, -5}});
+        EXPECT_EQ(RevealsSharpStripes("Versus"), told) << ColorsAt({{0, 5}, {0, -5}});
     }
 }
 
