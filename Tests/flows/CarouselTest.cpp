@@ -1,6 +1,8 @@
 #include "Engine/scene/Scenes.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/remote/RemoteConfigController.h"
+#include "Scripts/foundation/remote/RemoteEntry.h"
 #include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/home/carousel/LevelCard.h"
 #include "Scripts/home/carousel/LevelSelector.h"
@@ -238,6 +240,24 @@ TEST_F(CarouselTest, ARemoteSwitchTakesTheAmmunitionButtonAwayAndBack) {
     ammo.SetFeatureEnabled(true);
     button.Hide();
     EXPECT_FALSE(AmmoButtonView().IsActive());
+}
+
+TEST_F(CarouselTest, WithoutTheSuggestionEveryCardCentresItsPictureAndFillsTheSuggestionsPlace) {
+    LaunchWithTrophies(500);
+    // For each card, where its picture stands in its frame and whether the filler shows: "0-" on the bottom, "0.5+" centred.
+    const auto layouts = [] {
+        std::string found;
+        for (const LevelCard* card : FindAllInScenes<LevelCard>(Inactive::Include)) {
+            const float pivot = card->Object().Find("Island/Picture")->GetComponent<RectTransform>()->Pivot().y;
+            found += fmt::format("{}{} ", pivot, card->Object().Find("Filler")->IsActiveSelf() ? '+' : '-');
+        }
+        return found;
+    };
+    EXPECT_EQ(layouts(), "0- 0- 0- 0- 0- ");
+    Asset<RemoteEntry>::Load("Config/Gear/LevelUpSuggestionConfig")
+        ->Apply(RemoteFile(R"({"LevelUpSuggestionConfig": {"isEnabled": false, "battlesUntilUnlock": 4}})"));
+    RemoteConfigController::OnRemoteConfigApplied()();
+    EXPECT_EQ(layouts(), "0.5+ 0.5+ 0.5+ 0.5+ 0.5+ ");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "Scripts/match/weapons/PlayerRifle.h"
 #include "Scripts/progression/boosters/BoosterController.h"
 #include "Scripts/progression/currencies/CurrenciesManager.h"
+#include "Engine/ui/Image.h"
 #include "Scripts/progression/loadout/LoadoutPopup.h"
+#include "Scripts/progression/loadout/MenuButtons.h"
 #include "Tests/flows/FlowTest.h"
 
 namespace Kestrane {
@@ -64,6 +66,19 @@ TEST_F(LoadoutFlow, BoostersIntroduceThemselvesOnceWhenTheyUnlock) {
     Tap("Booster1/Payment/Price");
     Do("wait 1");
     EXPECT_EQ(Boosters().ActiveBooster(), BoosterType::ExtraBullet);
+}
+
+TEST_F(LoadoutFlow, TheLockedBoosterButtonShowsItsOwnChestDimmed) {
+    options.stored["_lvl"] = 3;
+    LaunchToHome();
+    auto& button = *FindInScenes<BoosterMenuButton>();
+    const auto image = [&](std::string_view name) { return button.Object().Find(name)->GetComponent<Image>(); };
+    const auto chest = Asset<Sprite>::Load("Icons/booster_damage");  // Another chest picture, as a skin of the button might have.
+    image("Chest")->SetSprite(chest);
+    button.Refresh();
+    EXPECT_EQ(image("Dimmed")->GetSprite(), chest);
+    EXPECT_EQ(image("Dimmed")->GetColor(), *Color::FromHex("#8A93AD"));
+    EXPECT_EQ(image("Chest")->GetColor(), Color(1, 1, 1, 1)) << "Only the locked face is dimmed.";
 }
 
 TEST_F(LoadoutFlow, ABoughtBoosterOutlivesARelaunchAndReachesTheRifle) {

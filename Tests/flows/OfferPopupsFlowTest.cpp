@@ -223,7 +223,7 @@ TEST_F(OfferPopupsFlow, TopUpPacksAreSizedToTheGapAndPayOnce) {
     EXPECT_FALSE(topUp.ShowTopUpOfferGem("special_ammo_buy", 50)) << "One cooldown covers both currencies.";
 }
 
-TEST_F(OfferPopupsFlow, AGemTopUpWithOnePackShowsNothingAndLeavesTheCooldownAlone) {
+TEST_F(OfferPopupsFlow, AGemTopUpWithOnePackShowsNothingButCoolsDown) {
     TemporaryFolder remote;
     options.remoteConfigFolder = remote.Path();
     std::string offers = *Files::Read(std::filesystem::path(KESTRANE_SOURCE_DIR) / "Assets/qvk/offers/offerSystem_offers.json");
@@ -243,7 +243,9 @@ TEST_F(OfferPopupsFlow, AGemTopUpWithOnePackShowsNothingAndLeavesTheCooldownAlon
     const Json answer = Do("events");
     for (const Json& event : answer["events"].Items()) EXPECT_NE(event["name"], Json("popupShown")) << "Nothing showed.";
     EXPECT_THROW(Do("until tappable GemPack1/Buy 1"), DriverError);
-    EXPECT_TRUE(topUp.ShowTopUpOfferMoney("booster_purchase", 100)) << "No cooldown started.";
+    EXPECT_FALSE(topUp.ShowTopUpOfferMoney("booster_purchase", 100)) << "The cooldown started.";
+    Do("skip 120");
+    EXPECT_TRUE(topUp.ShowTopUpOfferMoney("booster_purchase", 100));
 }
 
 TEST_F(OfferPopupsFlow, TheTotemSellsItsStepsAndThenWhatIsLeftAndIsGoneOnceBought) {

@@ -80,6 +80,22 @@ TEST_F(VideoRewardsFlow, TheGemAndChestVideosPayOnceAndCoolDownWhereverTheyAreOf
     EXPECT_FALSE(FindInScenes<TimedRvController>()->IsRewardAvailable(TimedRvType::Chest));
 }
 
+TEST_F(VideoRewardsFlow, TheGemButtonReadsItsAmountOnceAndLeavesTheOffersAloneWhileItWaits) {
+    LaunchWithTrophies(101);
+    Do("wait 1");
+    std::string amount;
+    const Json ui = Do("ui");
+    for (const Json& element : ui["elements"].Items())
+        if (element["path"].AsString().ends_with("GemRvButton/Free")) amount = element["text"].AsString();
+    EXPECT_EQ(amount, "5") << "The shop's free gems.";
+    Do("log");
+    Do("wait 10");
+    int evaluations = 0;
+    const Json log = Do("log");
+    for (const Json& line : log["lines"].Items()) evaluations += line["text"].AsString().starts_with("OfferAPI.GetShopOffers");
+    EXPECT_EQ(evaluations, 0) << "Its one-second tick only counts down.";
+}
+
 TEST_F(VideoRewardsFlow, ATopUpPaysOnceAndThenCoolsDown) {
     LaunchWithTrophies(100);
     EXPECT_ANY_THROW(Do("tap FreeMoney")) << "The timed video takes one trophy more.";

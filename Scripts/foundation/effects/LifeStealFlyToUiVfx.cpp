@@ -28,6 +28,9 @@ void LifeStealFlyToUiVfx::Play(Vec3 worldPosition, RectTransform* target) {
     if (!WorldCamera()) return Log::Warning("LifeStealFlyToUiVfx has no world camera assigned.");
 
     Object().SetPosition(worldPosition);
+    // A bar that is hidden, or sits on a hidden canvas, still shows where the particles land.
+    target->Object().SetActive(true);
+    if (Canvas* canvas = target->Object().GetComponentInParent<Canvas>()) canvas->Object().SetActive(true);
     _activeUiTarget = target;
     if (!_targetProxy) _targetProxy = &SceneObject::Create("LifeStealFlyToUiVfxTargetProxy");
     _targetProxy->SetPosition(TargetInWorld());

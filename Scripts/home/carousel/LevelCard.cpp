@@ -9,6 +9,7 @@
 #include "Scripts/foundation/audio/AudioClipExtended.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
 #include "Scripts/foundation/text/FormatHelper.h"
+#include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
 #include "Scripts/match/search/SearchUI.h"
 
 namespace Kestrane {
@@ -16,9 +17,11 @@ namespace Kestrane {
 void LevelCard::Describe(Fields& fields) {
     fields("_levelName", _levelName)("areaText", _areaText)("_picture", _picture)("_lockedText", _lockedText)("_animator", _animator);
     fields("unlockSound", _unlockSound)("particle", _particle)("textDuration", _textDuration)("charEase", _charEase);
-    fields("_itemUpgradeSuggestionParent", _itemUpgradeSuggestionParent)("_pictureRaise", _pictureRaise)("_pictureScale", _pictureScale);
+    fields("_itemUpgradeSuggestionParent", _itemUpgradeSuggestionParent)("_fillerForOldLayout", _fillerForOldLayout);
     fields("victoryPathHint", _victoryPathHint);
 }
+
+void LevelCard::Inject(Container& services) { services.Optional(_itemUpgradeSuggestionController); }
 
 void LevelCard::SetVictoryPathArena(int arenaIndex) {
     if (_victoryPathHint) _victoryPathHint->Set(_arenaIndex, arenaIndex);
@@ -46,10 +49,15 @@ void LevelCard::SetSelected(bool selected) { _animator->SetBool("Selected", sele
 
 void LevelCard::HideStartButton() { _animator->SetTrigger("HideStartButton"); }
 
-void LevelCard::SetSuggestionLayout(bool on) {
+bool LevelCard::SuggestionEnabled() const { return _itemUpgradeSuggestionController && _itemUpgradeSuggestionController->IsEnabled(); }
+
+void LevelCard::RefreshFillerForOldLayout() {
+    if (_fillerForOldLayout) _fillerForOldLayout->SetActive(!SuggestionEnabled());
+}
+
+void LevelCard::RefreshLevelPreviewPivot() {
     RectTransform& picture = RectTransform::Of(_picture->Object());
-    picture.SetAnchoredPosition({picture.AnchoredPosition().x, on ? _pictureRaise : 0});
-    picture.Object().SetLocalScale(Vec3{on ? _pictureScale : 1});
+    picture.SetPivot({picture.Pivot().x, SuggestionEnabled() ? 0 : 0.5f});
 }
 
 void LevelCard::Unlock(std::function<void(bool)> hideUICallback) {

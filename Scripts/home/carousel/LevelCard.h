@@ -9,6 +9,7 @@ namespace Kestrane {
 class Animator;
 class AudioClipExtended;
 class Image;
+class ItemUpgradeSuggestionController;
 class ParticleSystem;
 class RectTransform;
 class VictoryPathHint;
@@ -20,6 +21,7 @@ public:
 
     void Describe(Fields& fields) override;
     void DescribeActions(Actions& actions) override;
+    void Inject(Container& services) override;
 
     void SetData(const Arena& arena, int arenaIndex, int requiredTrophies);
     const Asset<ArenaData>& Data() const { return _arena; }
@@ -30,8 +32,10 @@ public:
     void SetSelected(bool selected);
     /// Where the upgrade suggestion sits while this card is selected.
     SceneObject& SuggestionParent() const { return _itemUpgradeSuggestionParent->Object(); }
-    /// With the suggestion, the picture rises to make room for it below.
-    void SetSuggestionLayout(bool on);
+    /// The filler takes the suggestion's place on a card that has none.
+    void RefreshFillerForOldLayout();
+    /// With the suggestion, the picture stands on the bottom of its frame, which it overhangs, and so rises to make room below.
+    void RefreshLevelPreviewPivot();
     /// Names the arena whose matches count for the Victory Path on a lower arena's card; -1 shows nothing.
     void SetVictoryPathArena(int arenaIndex);
     /// Calls back with false when the show wants the screen to itself, and with true when it is over or cut short.
@@ -40,6 +44,7 @@ public:
     void HideStartButton();
 
 private:
+    bool SuggestionEnabled() const;
     void OnDisable() override;
     void SetUIVisibility(int visible);
     void PlayUnlockEffects();
@@ -48,13 +53,13 @@ private:
     Ref<Text> _levelName, _areaText;
     Ref<Image> _picture;
     Ref<RectTransform> _itemUpgradeSuggestionParent;
+    Ref<SceneObject> _fillerForOldLayout;
     Ref<VictoryPathHint> _victoryPathHint;
-    float _pictureRaise = 40;    ///< Canvas units that the picture rises with the suggestion.
-    float _pictureScale = 0.9f;  ///< And its size then.
     FormattedText _lockedText;
     Asset<AudioClipExtended> _unlockSound;
     Ref<ParticleSystem> _particle;
     Ref<Animator> _animator;
+    Ref<ItemUpgradeSuggestionController> _itemUpgradeSuggestionController;
     float _textDuration = 1;  ///< Seconds.
     Ease _charEase = Ease::OutBack;
 

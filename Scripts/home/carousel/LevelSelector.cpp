@@ -210,7 +210,10 @@ void LevelSelector::RefreshItemUpgradeSuggestion() {
     if (!_itemUpgradeSuggestionController || _levelsCards.empty()) return;
     AttachItemUpgradeSuggestion(false);
     _itemUpgradeSuggestionController->RefreshSuggestion(false, true);
-    for (const Ref<LevelCard>& card : _levelsCards) card->SetSuggestionLayout(_itemUpgradeSuggestionController->IsEnabled());
+    for (const Ref<LevelCard>& card : _levelsCards) {
+        card->RefreshFillerForOldLayout();
+        card->RefreshLevelPreviewPivot();
+    }
 }
 
 void LevelSelector::RunPendingUnlock(MenuActionDone onDone) {

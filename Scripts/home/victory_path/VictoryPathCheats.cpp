@@ -99,7 +99,8 @@ void VictoryPathCheats::SetTimeLeft(int seconds) {
     if (!_manager._state.inRun) return Warn("No run is on");
     const TimeSpan excess = _manager.TimeLeft() - TimeSpan::FromSeconds(seconds);
     if (excess <= TimeSpan::Zero()) return Warn("The run already has that little time left; the clock only goes forward");
-    Forward(excess);
+    // The run counts from the latest time it has seen, which a reset clock may lag behind: the clock goes to that time first.
+    Forward(_manager.RunNow() + excess - _manager.Now());
 }
 
 void VictoryPathCheats::ResetClock() {

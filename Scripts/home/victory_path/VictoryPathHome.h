@@ -21,7 +21,7 @@ class VictoryPathManager;
 /// The home screen's button: locked with a match count, the hearts and the time left of a run, the next start, or the end of a run.
 class VictoryPathHomeButton : public HomeScreenOfferButton {
 public:
-    static constexpr const char* LockedFormat = "<color=#e0fe55>{0}</color>/{1}\nMATCHES";
+    static constexpr const char* LockedFormat = "<size=26><color=#e0fe55>{0}</color>/{1}\nMATCHES";
     static constexpr const char* StartsInFormat = "<size=24>Starts in:</size>\n{0}";
     static constexpr const char* NextInFormat = "<size=24>Next in:</size>\n{0}";
     static constexpr const char* EventOverText = "Event\nOver";

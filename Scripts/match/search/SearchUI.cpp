@@ -30,7 +30,8 @@ const CountryCentroid& CountryCentroidProvider::GetRandomCountry() const {
 }
 
 void WorldMapUI::Describe(Fields& fields) {
-    fields("markersHolder", _markersHolder)("markerPool", _markerPool)("centroidProvider", _centroidProvider);
+    fields("mapImage", _mapImage)("markersHolder", _markersHolder)("mapSize", _mapSize);
+    fields("markerPool", _markerPool)("centroidProvider", _centroidProvider);
     fields("markerCurve", _markerCurve)("markerSound", _markerSound);
 }
 
@@ -45,13 +46,17 @@ void WorldMapUI::AddCountryMarker(std::string_view countryCode, float delay, boo
     if (withSound) PlaySound(_markerSound);
 }
 
+Vec2 WorldMapUI::MapSize() const {
+    if (glm::dot(_mapSize, _mapSize) >= 1e-10f) return _mapSize;
+    return (_mapImage ? _mapImage : _markersHolder)->Size();
+}
+
 void WorldMapUI::PlayMarker(const CountryCentroid& centroid, float duration, float delay, float scale, int repeats) {
     _poolSystem->InitPool<Image>(*_markerPool);
     Image& marker = _poolSystem->Spawn(Prefab<Image>(_markerPool->source.Source()));
     marker.Object().SetParent(&_markersHolder->Object(), false);
     marker.Object().SetLocalScale(scale);
-    marker.Rectangle().SetAnchoredPosition((LatLonToMapUV(centroid.Longitude, centroid.Latitude) - _markersHolder->Pivot()) *
-                                           _markersHolder->Size());
+    marker.Rectangle().SetAnchoredPosition((LatLonToMapUV(centroid.Longitude, centroid.Latitude) - _markersHolder->Pivot()) * MapSize());
     marker.SetAlpha(0);
     Tween::Value(marker, 0, 1, duration, [&marker](float alpha) { marker.SetAlpha(alpha); })
         .SetEase(_markerCurve)

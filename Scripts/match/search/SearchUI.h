@@ -39,8 +39,12 @@ public:
 private:
     static Vec2 LatLonToMapUV(double longitude, double latitude) { return {(longitude + 180) / 360, (90 - latitude) / 180}; }
     void PlayMarker(const CountryCentroid& centroid, float duration, float delay, float scale, int repeats);
+    /// `mapSize`, or the picture's own size while that is zero.
+    Vec2 MapSize() const;
 
+    Ref<RectTransform> _mapImage;
     Ref<RectTransform> _markersHolder;  ///< Upside down, since the map's v grows southwards.
+    Vec2 _mapSize{0, 0};  ///< The whole world's width and height in the holder's units.
     Asset<PoolConfig> _markerPool;
     Ref<CountryCentroidProvider> _centroidProvider;
     Curve _markerCurve;

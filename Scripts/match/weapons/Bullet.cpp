@@ -79,10 +79,7 @@ std::span<const RaycastHit> Bullet::Sweep(Vec3 from, Vec3 way) {
 void Bullet::CheckHits() {
     const Vec3 way = _rigidbody->Position() - _prevPosition;
     // A sleeping prop is one collider. Waking it puts its chunks in its place, so the sweep has to be made again.
-    for (const RaycastHit& hit : Sweep(_prevPosition, way)) {
-        ChunkGraphManager* graph = TryGetChunkGraphManager(*hit.collider);
-        if (graph && graph->Asleep()) graph->WakeUp();
-    }
+    WakeSleepingGraphs(Sweep(_prevPosition, way));
     for (const RaycastHit& hit : Sweep(_prevPosition, way)) {
         if (!_released) TryHit(hit);
     }
@@ -151,5 +148,13 @@ void Bullet::Release() {
 }
 
 ChunkGraphManager* Bullet::TryGetChunkGraphManager(const Collider& collider) { return collider.GetComponent<ChunkGraphManager>(); }
+
+void Bullet::WakeSleepingGraphs(std::span<const RaycastHit> hits) {
+    for (const RaycastHit& hit : hits) {
+        ChunkGraphManager* graph = TryGetChunkGraphManager(*hit.collider);
+        if (!graph || !graph->Asleep()) return;
+        graph->WakeUp();
+    }
+}
 
 }  // namespace Kestrane

@@ -42,6 +42,8 @@ public:
 
     /// The fracture graph on the collider's own object, or null.
     static ChunkGraphManager* TryGetChunkGraphManager(const Collider& collider);
+    /// Wakes the sleeping props among `hits`, nearest first, up to the first that is awake or is no prop: the bullet stops there.
+    static void WakeSleepingGraphs(std::span<const RaycastHit> hits);
 
 protected:
     void OnCreate() override;

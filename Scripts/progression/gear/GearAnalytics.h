@@ -7,8 +7,10 @@ namespace Kestrane {
 
 inline AnalyticsItem ToAnalyticsItem(const GearData& item, const GearStatManager& stats) {
     AnalyticsItem described{item.Config->ElementName(), item.Slot(), item.Rarity, item.CurrentLevel};
-    const bool givesDamage = dynamic_cast<const GearDamageStatEffect*>(item.Config->StatEffect().Get());
-    (givesDamage ? described.damage : described.health) = stats.GetStatValue(item);
+    // An item whose effect is neither reports its stat as neither.
+    const GearStatEffect* effect = item.Config->StatEffect().Get();
+    if (dynamic_cast<const GearDamageStatEffect*>(effect)) described.damage = stats.GetStatValue(item);
+    if (dynamic_cast<const GearHealthStatEffect*>(effect)) described.health = stats.GetStatValue(item);
     return described;
 }
 

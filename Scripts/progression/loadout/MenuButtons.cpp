@@ -83,7 +83,8 @@ void AmmoInventoryButton::Open() { popup.Instantiate().Show(); }
 
 void BoosterMenuButton::Describe(Fields& fields) {
     MenuButtonBase::Describe(fields);
-    fields("animator", animator)("chestIcon", chestIcon)("boosterIcon", boosterIcon)("buttonText", buttonText)("timeText", timeText);
+    fields("animator", animator)("chestIcon", chestIcon)("boosterIcon", boosterIcon)("lockedIcon", lockedIcon);
+    fields("buttonText", buttonText)("timeText", timeText);
     fields("boosterEffectRoot", boosterEffectRoot)("boosterEffectIcon", boosterEffectIcon)("boosterEffectText", boosterEffectText);
     fields("disabledIconColor", disabledIconColor)("popup", popup);
 }
@@ -116,7 +117,11 @@ void BoosterMenuButton::Refresh() {
 void BoosterMenuButton::Render() {
     using enum BoosterButtonState;
     _state = _boosterController->ButtonState();
-    if (_state == Locked) return ShowLocked(SpecialAmmoController::FormatLockedBattles(_boosterController->UnlockLevel()));
+    if (_state == Locked) {
+        lockedIcon->SetSprite(chestIcon->GetSprite());
+        lockedIcon->SetColor(disabledIconColor);
+        return ShowLocked(SpecialAmmoController::FormatLockedBattles(_boosterController->UnlockLevel()));
+    }
 
     ShowActive();
     if (_state != Available) buttonImage->SetSprite(lockedButtonSprite);

@@ -94,7 +94,7 @@ private:
     void UpdateTime();
 
     Ref<Animator> animator;
-    Ref<Image> chestIcon, boosterIcon, boosterEffectIcon;
+    Ref<Image> chestIcon, boosterIcon, lockedIcon, boosterEffectIcon;  ///< The locked icon is the chest's, dimmed.
     Ref<Text> timeText, boosterEffectText;
     Ref<SceneObject> buttonText, boosterEffectRoot;
     Color disabledIconColor;

@@ -113,8 +113,14 @@ void MoneyRvButton::UpdateReward() {
 
 void MoneyRvButton::GiveReward() { PayCurrency(CurrencyType::Money, _rewardAmount, "timed_rv_money"); }
 
-void GemRvButton::UpdateReward() {
-    _rewardAmount = _iap->IsIAPInitialized() ? _iap->GetTimedRvRewardAmount(CurrencyType::Gem) : 0;
+void GemRvButton::OnFirstFrame() {
+    TimedRvButton::OnFirstFrame();
+    if (_iap->IsIAPInitialized()) return RefreshReward();
+    _iap->OnIAPInitialized.Subscribe(this, &GemRvButton::RefreshReward);
+}
+
+void GemRvButton::RefreshReward() {
+    _rewardAmount = _iap->GetTimedRvRewardAmount(CurrencyType::Gem);
     _amountText->SetText(std::to_string(_rewardAmount));
 }
 

@@ -26,7 +26,7 @@ public:
 protected:
     virtual std::string GetRvPlacement() const = 0;
     virtual void GiveReward() = 0;
-    /// Reads the amount again; called whenever the button is drawn, since the arena may have changed.
+    /// Reads the amount again; called whenever the button is drawn, for an amount that follows the arena.
     virtual void UpdateReward() {}
     void OnFirstFrame() override;
     /// Where the reward's icons start.
@@ -65,11 +65,12 @@ class MoneyRvButton : public TimedRvButton {
     int _rewardAmount = 0;
 };
 
-/// The gems of the shop's first free gem entry.
+/// The gems of the shop's first free gem entry, read once the offers are ready: reading them evaluates every shop offer.
 class GemRvButton : public TimedRvButton {
     std::string GetRvPlacement() const override { return "main_menu_timed_gem"; }
     void GiveReward() override;
-    void UpdateReward() override;
+    void OnFirstFrame() override;
+    void RefreshReward();
 
     int _rewardAmount = 0;
 };

@@ -83,11 +83,11 @@ bool TopUpManager::ShowTopUpOfferMoney(const std::string& placement, int cashGap
 
 bool TopUpManager::ShowTopUpOfferGem(const std::string& placement, int gap) {
     if (!CanShowTopUp()) return false;
-    const std::vector<Offer> packs = _iap->GetGemPackOffers();
-    if (packs.size() < 2) return false;
     _placement = placement;
     _rewardAmount = _iap->GetTopUpGemRewardAmount();
-    StartCooldown();
+    StartCooldown();  // Also when there is nothing to show, so that a shop short of packs is not asked again at once.
+    const std::vector<Offer> packs = _iap->GetGemPackOffers();
+    if (packs.size() < 2) return false;  // No window, so no "popupShown" either.
     QVKAnalyticsHelper::Instance()->PopupShown(placement, "TopUpGems");
     Slots slots;
     for (size_t i = 0; i < slots.size(); ++i) slots[i] = std::make_shared<IapOffer>(IapOffer{packs[i], FirstItemAmount(packs[i])});

@@ -53,7 +53,7 @@ public:
 
     bool CanShowTopUp() const;
     bool ShowTopUpOfferMoney(const std::string& placement, int cashGap) override;
-    /// Needs two gem packs; without them it shows nothing and starts no cooldown.
+    /// Needs two gem packs; without them it shows nothing, yet the cooldown starts all the same.
     bool ShowTopUpOfferGem(const std::string& placement, int gap) override;
 
     bool IsRvEnabled() const { return _topUpConfig->isRvEnabled; }

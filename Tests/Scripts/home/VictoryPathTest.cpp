@@ -1,5 +1,7 @@
 #include "Scripts/foundation/storage/LocalStorage.h"
+#include "Scripts/foundation/console/Cheats.h"
 #include "Scripts/home/calendar/LiveOpsCalendar.h"
+#include "Scripts/home/victory_path/VictoryPathCheats.h"
 #include "Scripts/home/victory_path/VictoryPathManager.h"
 #include "Scripts/progression/chests/ChestConfig.h"
 #include "Tests/support/GameTest.h"
@@ -207,6 +209,23 @@ TEST_F(VictoryPathTest, AClockSetBackGivesTheRunNoTime) {
     PassHours(-70);
     Refresh();
     EXPECT_FALSE(path->HasTimeLeft());
+}
+
+TEST_F(VictoryPathTest, TheConsoleSetsTheTimeLeftAndEndsTheRunAfterTheClockWasReset) {
+    LocalStorage::SetLevel(config.unlockBattleCount);
+    Refresh();
+    const VictoryPathCheats cheats(*path, calendar, clock);
+    const auto run = [](std::string_view label, std::vector<std::string> arguments = {}) {
+        ASSERT_TRUE(Cheats::Find("Victory Path", label)->Run(arguments)) << label;
+    };
+    run("Forward (minutes)", {"600"});
+    run("Reset Clock");  // The run has seen ten hours pass, which the clock no longer shows.
+    run("Set Time Left (seconds)", {"3600"});
+    EXPECT_EQ(path->TimeLeft(), TimeSpan::FromHours(1));
+    run("Reset Clock");
+    run("Force Run End");
+    EXPECT_FALSE(path->HasTimeLeft());
+    EXPECT_EQ(path->Phase(), VictoryPathPhase::Waiting);
 }
 
 TEST_F(VictoryPathTest, CompletedRunOwesEachChestOnceAndWaitsForTheNextWindow) {

@@ -2,8 +2,10 @@
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/render/PostEffects.h"
 #include "Engine/ui/CanvasGroup.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/foundation/effects/FlickAnimator.h"
+#include "Scripts/foundation/effects/LifeStealFlyToUiVfx.h"
 #include "Scripts/foundation/effects/LensEffects.h"
 #include "Scripts/foundation/effects/ParticleAttractor.h"
 #include "Scripts/foundation/effects/TitleUIVFX.h"
@@ -82,6 +84,17 @@ TEST_F(EffectsTest, AttractedParticlesBurstOnArrivalOrOnceWhenNoneArrives) {
         EXPECT_FALSE(attractor.IsSendingParticles());
         EXPECT_EQ(attractor.Object().Find("Hit")->GetComponent<ParticleSystem>()->ParticleCount(), bursts);
     }
+}
+
+TEST_F(EffectsTest, StolenLifeFliesToItsBarEvenWhenTheBarWasHidden) {
+    Spawn(R"({"name": "Eye", "position": [0, 0, -10], "Camera": {}})");
+    SceneObject& hud = Spawn(R"({"name": "Hud", "active": false, "Canvas": {}, "children": [
+        {"name": "Panel", "RectTransform": {}, "children": [{"name": "Bar", "active": false, "RectTransform": {"size": 100}}]}]})");
+    auto& effect = Spawn<LifeStealFlyToUiVfx>(R"({"ParticleSystem": {}, "particleAttractorLinear": {}, "LifeStealFlyToUiVfx": {}})");
+    SceneObject& bar = *hud.Find("Panel/Bar");
+    effect.Play(Vec3(1, 0, 0), bar.GetComponent<RectTransform>());
+    EXPECT_TRUE(bar.IsActiveInHierarchy()) << "The bar and the canvas that holds it are shown.";
+    EXPECT_TRUE(effect.GetComponent<particleAttractorLinear>()->IsSendingParticles());
 }
 
 TEST_F(EffectsTest, AShockWaveReachesItsChannelWithinItsRadiusInTime) {
