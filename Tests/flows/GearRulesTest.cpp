@@ -2,6 +2,7 @@
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/CanvasGroup.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UIInspector.h"
 #include "Scripts/foundation/remote/RemoteEntry.h"
@@ -351,6 +352,47 @@ TEST_F(GearRulesTest, AnItemFadesIntoItsSlotWhenEquippedAndOutWhenTakenOff) {
     EXPECT_FALSE(card->IsActiveSelf());
 }
 
+// The tile is painted from the rarity's colours in the stat table, the slot's picture too; an emptied slot's tile goes back to the
+// lowest rarity's colours once it has faded, and the empty slot shows its slot's picture.
+TEST_F(GearRulesTest, AnItemsTileWearsItsRaritysColoursAndItsSlotsPicture) {
+    LaunchHome();
+    const GearItem hat = Own("SteelPot");
+    Do("tap GearTab");
+    Do("wait 1");
+    const GearStatProvider& table = Service<GearStatManager>().Provider();
+    const auto image = [](SceneObject& root, std::string_view path) { return root.Find(path)->GetComponent<Image>(); };
+    SceneObject* slot = nullptr;
+    for (GearDisplay* display : FindAllInScenes<GearDisplay>(Inactive::Include))
+        if (display->Object().Name() == "HatSlot") slot = &display->Object();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(image(*slot, "Hint")->GetSprite(), table.GetSlotIcon(GearSlot::Hat));
+
+    GearDisplay* button = FindInScenes<GearUI>()->FindButton(hat);
+    ASSERT_NE(button, nullptr);
+    SceneObject& tile = button->Object();
+    EXPECT_EQ(image(tile, "Card/Face")->GetColor(), table.GetRarityColorData(GearRarity::Common)->BaseColor);
+    EXPECT_EQ(image(tile, "Card/SlotIcon/Picture")->GetSprite(), table.GetSlotIcon(GearSlot::Hat));
+
+    hat->Rarity = GearRarity::Epic;
+    hat->OnDataUpdate();
+    const RarityColor& epic = *table.GetRarityColorData(GearRarity::Epic);
+    EXPECT_EQ(image(tile, "Card/Face")->GetColor(), epic.BaseColor);
+    EXPECT_EQ(image(tile, "Card/Lip")->GetColor(), epic.BorderGradientDark);
+    EXPECT_EQ(image(tile, "Card/Rim")->GetColor(), epic.BorderGradientLight);
+    EXPECT_EQ(image(tile, "Card/Glow")->GetColor(), epic.HighlightColor);
+
+    Do("tap Items/SteelPot");
+    Do("until tappable Equip");
+    Do("tap Equip");
+    Do("wait 1");
+    EXPECT_EQ(image(*slot, "Card/Face")->GetColor(), epic.BaseColor);
+    Do("tap HatSlot");
+    Do("until tappable Equip");
+    Do("tap Equip");
+    Do("wait 1");
+    EXPECT_EQ(image(*slot, "Card/Face")->GetColor(), table.GetRarityColorData(GearRarity::Common)->BaseColor);
+}
+
 TEST_F(GearRulesTest, TheMergeBadgeCountsTheMergesTheShelfAllows) {
     LaunchHome();
     for (const char* element : {"SteelPot", "SteelPot", "SteelPot", "SteelPot", "Whisper", "Whisper", "Whisper"}) Own(element);
@@ -371,6 +413,23 @@ TEST_F(GearRulesTest, TheSortButtonStepsThroughTheOrdersAndBackToTheFirst) {
         Do("tap Sort");
         Do(std::string("until text 'Sort: ") + next + "' 1");
     }
+}
+
+// Each panel brings the order that the page's template gives it, whatever the sort button chose before.
+TEST_F(GearRulesTest, EachPanelSortsTheShelfInItsOwnOrderWhenEntered) {
+    LaunchHome();
+    Do("tap GearTab");
+    Do("until text 'Sort: RARITY' 1");
+    Do("tap Sort");
+    Do("until text 'Sort: LEVEL' 1");
+    Do("tap ToMerge");
+    Do("until text 'Sort: MERGE' 1");
+    Do("tap Sort");
+    Do("until text 'Sort: RARITY' 1");
+    Do("tap Sort");
+    Do("until text 'Sort: LEVEL' 1");
+    Do("tap ToEquipment");
+    Do("until text 'Sort: RARITY' 1");
 }
 
 TEST_F(GearRulesTest, ALevelUpCountsTheTotalUpAndShowsTheGainAWhile) {
@@ -430,14 +489,16 @@ TEST_F(GearRulesTest, DownloadedPricesApplyOnlyWhenWhole) {
     EXPECT_EQ(price(7), 120);  // Levels beyond the list pay its last price.
 }
 
-TEST_F(GearRulesTest, EveryShippedElementHasPricesAndGrowsWithRarity) {
+TEST_F(GearRulesTest, EveryShippedElementHasPricesColoursASlotPictureAndGrowsWithRarity) {
     LaunchHome();
     const auto& stats = Service<GearStatManager>();
     for (const std::string& path : Assets::List(GearDatabase::GearConfigsResourcesPath)) {
         const auto element = Asset<GearConfig>::Load(path);
         EXPECT_TRUE(Service<GearFactory>().GenerateGear(element->Slot())) << path;
+        EXPECT_TRUE(stats.Provider().GetSlotIcon(element->Slot())) << path;
         int lower = 0;
         for (GearRarity rarity : EnumValues<GearRarity>()) {
+            EXPECT_NE(stats.Provider().GetRarityColorData(rarity), nullptr) << EnumName(rarity);
             const GearItem item = GearFactory::GenerateGear(element, rarity, 5, true);
             EXPECT_GT(stats.GetLevelUpPrice(*item), 0) << path;
             EXPECT_GT(stats.GetStatValue(*item), lower) << path;
