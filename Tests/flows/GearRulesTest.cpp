@@ -1,5 +1,6 @@
 #include "Engine/core/Format.h"
 #include "Engine/render/MeshRenderer.h"
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Image.h"
@@ -454,6 +455,54 @@ TEST_F(GearRulesTest, ALevelUpPopsATitleOverTheItemThatFadesAgain) {
     Do("until text 'Lvl UP' 0.1");
     Do("wait 4.5");
     EXPECT_ANY_THROW(Do("until text 'Lvl UP' 0.1"));
+}
+
+// At the level cap a tap pays nothing: the level figure turns red and fades back to its own colour.
+TEST_F(GearRulesTest, ATapAtTheLevelCapFlashesTheLevelRedAndSpendsNothing) {
+    options.stored["money"] = 5000;
+    LaunchHome();
+    const GearItem weapon = Service<EquipmentManager>().TryGetEquipment(GearSlot::Weapon);
+    weapon->CurrentLevel = Service<GearStatManager>().Provider().GetStatData(*weapon).MaxLevel - 1;
+    Do("tap GearTab");
+    Do("wait 1");
+    Do("tap WeaponSlot");
+    Do("until tappable Upgrade");
+    Text* level = nullptr;
+    for (Text* text : FindAllInScenes<Text>())
+        if (text->Object().Name() == "Level" && text->Object().Parent()->Name() == "Heading") level = text;
+    ASSERT_NE(level, nullptr);
+    const Color resting = level->GetColor();
+    Do("tap Upgrade");
+    Do("wait 0.25");
+    EXPECT_EQ(level->GetColor(), Color(1, 0, 0, 1));
+    Do("wait 1");
+    EXPECT_EQ(level->GetColor(), resting);
+    EXPECT_EQ(Do("state")["money"].AsInteger(), 5000);
+}
+
+// The item in the pop-up swings by a twentieth of its size and comes to rest; the button's sparkles fly.
+TEST_F(GearRulesTest, ALevelUpBouncesTheItemAndBurstsSparklesFromTheButton) {
+    OpenTheWeaponWithMoneyToLevelIt();
+    SceneObject* item = nullptr;
+    for (GearDisplay* display : FindAllInScenes<GearDisplay>(Inactive::Include))
+        if (display->Object().Name() == "Item" && display->Object().IsActiveInHierarchy()) item = &display->Object();
+    ASSERT_NE(item, nullptr);
+    const ParticleSystem* sparkles = nullptr;
+    for (ParticleSystem* system : FindAllInScenes<ParticleSystem>(Inactive::Include))
+        if (system->Object().Name() == "Sparkles" && system->Object().Parent()->Name() == "Upgrade") sparkles = system;
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_FALSE(sparkles->IsAlive());
+    Do("tap Upgrade");
+    float widest = 0;
+    for (int step = 0; step < 12; ++step) {
+        Do("wait 0.05");
+        widest = std::max(widest, item->LocalScale().x);
+    }
+    EXPECT_GT(widest, 1.02f);
+    EXPECT_LE(widest, 1.05f + 1e-4f);
+    EXPECT_TRUE(sparkles->IsAlive());
+    Do("wait 0.5");
+    EXPECT_FLOAT_EQ(item->LocalScale().x, 1);
 }
 
 TEST_F(GearRulesTest, ALostEquipmentEntryIsDroppedFromTheSave) {

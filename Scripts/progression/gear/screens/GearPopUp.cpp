@@ -20,6 +20,7 @@ namespace {
 
 constexpr float CountSeconds = 0.5f;   ///< Of the figures after a level-up.
 constexpr float BounceSeconds = 0.5f;  ///< Of the models' bounce at a level-up.
+constexpr float BounceScale = 0.05f;   ///< Of the models' size, on each axis.
 
 }  // namespace
 
@@ -29,7 +30,7 @@ void GearPopUp::Describe(Fields& fields) {
     fields("statText", _statText)("statIcon", _statIcon)("priceText", _priceText)("equipText", _equipText);
     fields("upgradeSound", _upgradeSound)("equipSound", _equipSound)("levelUpTitle", _levelUpTitle);
     fields("counterSound", _counterSound)("equipBadge", _equipBadge)("rarityText", _rarityText)("rarityColorDisplay", _rarityColorDisplay);
-    fields("bounceModels", _bounceModels)("bounceScale", _bounceScale)("buttonParticles", _buttonParticles);
+    fields("bounceModels", _bounceModels)("buttonParticles", _buttonParticles);
     fields("feedbackDuration", _feedbackDuration)("feedbackColor", _feedbackColor)("feedbackCurve", _feedbackCurve);
 }
 
@@ -155,7 +156,7 @@ void GearPopUp::PlayLevelUpEffect() {
     for (const Ref<SceneObject>& model : _bounceModels) {
         if (!model) continue;
         Tween::CompleteAll(model.Get());
-        Tween::PunchScale(*model, _bounceScale, BounceSeconds);
+        Tween::PunchScale(*model, BounceScale, BounceSeconds);
     }
 }
 

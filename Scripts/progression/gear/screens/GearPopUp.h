@@ -49,7 +49,6 @@ private:
     Asset<AudioClipExtended> _upgradeSound, _equipSound, _counterSound;
     std::vector<Ref<SceneObject>> _bounceModels;  ///< Bounce at each level-up.
     Ref<ParticleSystem> _buttonParticles;         ///< Burst from the level-up button at each level-up.
-    float _bounceScale = 0.05f;                   ///< Of the models' size, on each axis.
     float _feedbackDuration = 1;                  ///< Seconds of a refused figure's flash.
     Color _feedbackColor{1, 0, 0, 1};
     /// Over the flash, from the figure's resting colour (0) to `feedbackColor` (1); it should end at 0, where the flash rests.
