@@ -1,7 +1,9 @@
 #include "Engine/core/Format.h"
 #include "Engine/render/MeshRenderer.h"
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/CanvasGroup.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UIInspector.h"
 #include "Scripts/foundation/remote/RemoteEntry.h"
@@ -351,6 +353,47 @@ TEST_F(GearRulesTest, AnItemFadesIntoItsSlotWhenEquippedAndOutWhenTakenOff) {
     EXPECT_FALSE(card->IsActiveSelf());
 }
 
+// The tile is painted from the rarity's colours in the stat table, the slot's picture too; an emptied slot's tile goes back to the
+// lowest rarity's colours once it has faded, and the empty slot shows its slot's picture.
+TEST_F(GearRulesTest, AnItemsTileWearsItsRaritysColoursAndItsSlotsPicture) {
+    LaunchHome();
+    const GearItem hat = Own("SteelPot");
+    Do("tap GearTab");
+    Do("wait 1");
+    const GearStatProvider& table = Service<GearStatManager>().Provider();
+    const auto image = [](SceneObject& root, std::string_view path) { return root.Find(path)->GetComponent<Image>(); };
+    SceneObject* slot = nullptr;
+    for (GearDisplay* display : FindAllInScenes<GearDisplay>(Inactive::Include))
+        if (display->Object().Name() == "HatSlot") slot = &display->Object();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(image(*slot, "Hint")->GetSprite(), table.GetSlotIcon(GearSlot::Hat));
+
+    GearDisplay* button = FindInScenes<GearUI>()->FindButton(hat);
+    ASSERT_NE(button, nullptr);
+    SceneObject& tile = button->Object();
+    EXPECT_EQ(image(tile, "Card/Face")->GetColor(), table.GetRarityColorData(GearRarity::Common)->BaseColor);
+    EXPECT_EQ(image(tile, "Card/SlotIcon/Picture")->GetSprite(), table.GetSlotIcon(GearSlot::Hat));
+
+    hat->Rarity = GearRarity::Epic;
+    hat->OnDataUpdate();
+    const RarityColor& epic = *table.GetRarityColorData(GearRarity::Epic);
+    EXPECT_EQ(image(tile, "Card/Face")->GetColor(), epic.BaseColor);
+    EXPECT_EQ(image(tile, "Card/Lip")->GetColor(), epic.BorderGradientDark);
+    EXPECT_EQ(image(tile, "Card/Rim")->GetColor(), epic.BorderGradientLight);
+    EXPECT_EQ(image(tile, "Card/Glow")->GetColor(), epic.HighlightColor);
+
+    Do("tap Items/SteelPot");
+    Do("until tappable Equip");
+    Do("tap Equip");
+    Do("wait 1");
+    EXPECT_EQ(image(*slot, "Card/Face")->GetColor(), epic.BaseColor);
+    Do("tap HatSlot");
+    Do("until tappable Equip");
+    Do("tap Equip");
+    Do("wait 1");
+    EXPECT_EQ(image(*slot, "Card/Face")->GetColor(), table.GetRarityColorData(GearRarity::Common)->BaseColor);
+}
+
 TEST_F(GearRulesTest, TheMergeBadgeCountsTheMergesTheShelfAllows) {
     LaunchHome();
     for (const char* element : {"SteelPot", "SteelPot", "SteelPot", "SteelPot", "Whisper", "Whisper", "Whisper"}) Own(element);
@@ -371,6 +414,23 @@ TEST_F(GearRulesTest, TheSortButtonStepsThroughTheOrdersAndBackToTheFirst) {
         Do("tap Sort");
         Do(std::string("until text 'Sort: ") + next + "' 1");
     }
+}
+
+// Each panel brings the order that the page's template gives it, whatever the sort button chose before.
+TEST_F(GearRulesTest, EachPanelSortsTheShelfInItsOwnOrderWhenEntered) {
+    LaunchHome();
+    Do("tap GearTab");
+    Do("until text 'Sort: RARITY' 1");
+    Do("tap Sort");
+    Do("until text 'Sort: LEVEL' 1");
+    Do("tap ToMerge");
+    Do("until text 'Sort: MERGE' 1");
+    Do("tap Sort");
+    Do("until text 'Sort: RARITY' 1");
+    Do("tap Sort");
+    Do("until text 'Sort: LEVEL' 1");
+    Do("tap ToEquipment");
+    Do("until text 'Sort: RARITY' 1");
 }
 
 TEST_F(GearRulesTest, ALevelUpCountsTheTotalUpAndShowsTheGainAWhile) {
@@ -395,6 +455,54 @@ TEST_F(GearRulesTest, ALevelUpPopsATitleOverTheItemThatFadesAgain) {
     Do("until text 'Lvl UP' 0.1");
     Do("wait 4.5");
     EXPECT_ANY_THROW(Do("until text 'Lvl UP' 0.1"));
+}
+
+// At the level cap a tap pays nothing: the level figure turns red and fades back to its own colour.
+TEST_F(GearRulesTest, ATapAtTheLevelCapFlashesTheLevelRedAndSpendsNothing) {
+    options.stored["money"] = 5000;
+    LaunchHome();
+    const GearItem weapon = Service<EquipmentManager>().TryGetEquipment(GearSlot::Weapon);
+    weapon->CurrentLevel = Service<GearStatManager>().Provider().GetStatData(*weapon).MaxLevel - 1;
+    Do("tap GearTab");
+    Do("wait 1");
+    Do("tap WeaponSlot");
+    Do("until tappable Upgrade");
+    Text* level = nullptr;
+    for (Text* text : FindAllInScenes<Text>())
+        if (text->Object().Name() == "Level" && text->Object().Parent()->Name() == "Heading") level = text;
+    ASSERT_NE(level, nullptr);
+    const Color resting = level->GetColor();
+    Do("tap Upgrade");
+    Do("wait 0.25");
+    EXPECT_EQ(level->GetColor(), Color(1, 0, 0, 1));
+    Do("wait 1");
+    EXPECT_EQ(level->GetColor(), resting);
+    EXPECT_EQ(Do("state")["money"].AsInteger(), 5000);
+}
+
+// The item in the pop-up swings by a twentieth of its size and comes to rest; the button's sparkles fly.
+TEST_F(GearRulesTest, ALevelUpBouncesTheItemAndBurstsSparklesFromTheButton) {
+    OpenTheWeaponWithMoneyToLevelIt();
+    SceneObject* item = nullptr;
+    for (GearDisplay* display : FindAllInScenes<GearDisplay>(Inactive::Include))
+        if (display->Object().Name() == "Item" && display->Object().IsActiveInHierarchy()) item = &display->Object();
+    ASSERT_NE(item, nullptr);
+    const ParticleSystem* sparkles = nullptr;
+    for (ParticleSystem* system : FindAllInScenes<ParticleSystem>(Inactive::Include))
+        if (system->Object().Name() == "Sparkles" && system->Object().Parent()->Name() == "Upgrade") sparkles = system;
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_FALSE(sparkles->IsAlive());
+    Do("tap Upgrade");
+    float widest = 0;
+    for (int step = 0; step < 12; ++step) {
+        Do("wait 0.05");
+        widest = std::max(widest, item->LocalScale().x);
+    }
+    EXPECT_GT(widest, 1.02f);
+    EXPECT_LE(widest, 1.05f + 1e-4f);
+    EXPECT_TRUE(sparkles->IsAlive());
+    Do("wait 0.5");
+    EXPECT_FLOAT_EQ(item->LocalScale().x, 1);
 }
 
 TEST_F(GearRulesTest, ALostEquipmentEntryIsDroppedFromTheSave) {
@@ -430,14 +538,16 @@ TEST_F(GearRulesTest, DownloadedPricesApplyOnlyWhenWhole) {
     EXPECT_EQ(price(7), 120);  // Levels beyond the list pay its last price.
 }
 
-TEST_F(GearRulesTest, EveryShippedElementHasPricesAndGrowsWithRarity) {
+TEST_F(GearRulesTest, EveryShippedElementHasPricesColoursASlotPictureAndGrowsWithRarity) {
     LaunchHome();
     const auto& stats = Service<GearStatManager>();
     for (const std::string& path : Assets::List(GearDatabase::GearConfigsResourcesPath)) {
         const auto element = Asset<GearConfig>::Load(path);
         EXPECT_TRUE(Service<GearFactory>().GenerateGear(element->Slot())) << path;
+        EXPECT_TRUE(stats.Provider().GetSlotIcon(element->Slot())) << path;
         int lower = 0;
         for (GearRarity rarity : EnumValues<GearRarity>()) {
+            EXPECT_NE(stats.Provider().GetRarityColorData(rarity), nullptr) << EnumName(rarity);
             const GearItem item = GearFactory::GenerateGear(element, rarity, 5, true);
             EXPECT_GT(stats.GetLevelUpPrice(*item), 0) << path;
             EXPECT_GT(stats.GetStatValue(*item), lower) << path;

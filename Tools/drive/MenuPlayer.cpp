@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 
+#include "Engine/core/Strings.h"
 #include "Engine/platform/Screen.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/UIInspector.h"
@@ -99,8 +100,6 @@ std::optional<Vec2> FindControl(std::span<const std::string_view> pathEnds) {
     if (!control) return std::nullopt;
     return Driver::FlipY(control->rect.Center());
 }
-
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 /// The shelf's items, in the order in which they are shown.
 std::vector<UIElement> ShelfControls() {

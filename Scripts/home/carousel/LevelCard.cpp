@@ -9,8 +9,8 @@
 #include "Scripts/foundation/audio/AudioClipExtended.h"
 #include "Scripts/foundation/settings/HapticFeedback.h"
 #include "Scripts/foundation/text/FormatHelper.h"
-#include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
 #include "Scripts/match/search/SearchUI.h"
+#include "Scripts/progression/gear/suggestion/ItemUpgradeSuggestionController.h"
 
 namespace Kestrane {
 

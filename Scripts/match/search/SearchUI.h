@@ -44,7 +44,7 @@ private:
 
     Ref<RectTransform> _mapImage;
     Ref<RectTransform> _markersHolder;  ///< Upside down, since the map's v grows southwards.
-    Vec2 _mapSize{0, 0};  ///< The whole world's width and height in the holder's units.
+    Vec2 _mapSize{0, 0};                ///< The whole world's width and height in the holder's units.
     Asset<PoolConfig> _markerPool;
     Ref<CountryCentroidProvider> _centroidProvider;
     Curve _markerCurve;

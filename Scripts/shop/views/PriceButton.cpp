@@ -7,29 +7,23 @@
 #include "Scripts/shop/offers/config/OfferRecords.h"
 
 namespace Kestrane {
-namespace {
-
-constexpr float PriceSize = 56, FreeInSize = 44;
-constexpr Color Dark{0.08f, 0.11f, 0.22f, 1};
-
-}  // namespace
-
 void PriceButton::Describe(Fields& fields) {
     fields("background", _background)("priceText", _priceText);
     fields("paySprite", _paySprite)("freeSprite", _freeSprite)("freeInSprite", _freeInSprite);
+    fields("payLook", _payLook)("freeLook", _freeLook)("freeInLook", _freeInLook);
 }
 
-void PriceButton::Show(const Asset<Sprite>& background, Color backgroundColor, std::string text, Color textColor, float size) {
+void PriceButton::Show(const Asset<Sprite>& background, const Look& look, std::string text) {
     if (_background) {
         if (background) _background->SetSprite(background);
-        _background->SetColor(backgroundColor);
+        _background->SetColor(look.backgroundColor);
     }
     _priceText->SetText(std::move(text));
-    _priceText->SetColor(textColor);
-    _priceText->SetFontSize(size);
+    _priceText->SetColor(look.textColor);
+    _priceText->SetFontSize(look.textSize);
 }
 
-void PriceButton::SetPrice(const std::string& price) { Show(_paySprite, Color::White, price, Color::White, PriceSize); }
+void PriceButton::SetPrice(const std::string& price) { Show(_paySprite, _payLook, price); }
 
 void PriceButton::SetPrice(const Offer& item) {
     const std::string type = ToLower(item.priceType);
@@ -43,13 +37,10 @@ void PriceButton::SetCashPrice(int cashPrice) { SetPrice(Format("<sprite name=mo
 
 void PriceButton::SetGemPrice(int gemPrice) { SetPrice(Format("<sprite name=gem>{0}", gemPrice)); }
 
-void PriceButton::SetFree(bool iconOnly) {
-    Show(_freeSprite, Color::White, iconOnly ? "<sprite name=rv>" : "FREE <sprite name=rv>", Color::White, PriceSize);
-}
+void PriceButton::SetFree(bool iconOnly) { Show(_freeSprite, _freeLook, iconOnly ? "<sprite name=rv>" : "FREE <sprite name=rv>"); }
 
 void PriceButton::SetFreeIn(const std::string& time) {
-    Show(_freeInSprite, Color(Dark.r, Dark.g, Dark.b, 0.4f), "<sprite name=timer> <color=#e0fe55>Free in</color> " + time,
-         Color(0.85f, 0.85f, 0.85f, 1), FreeInSize);
+    Show(_freeInSprite, _freeInLook, "<sprite name=timer> <color=#e0fe55>Free in</color> " + time);
 }
 
 std::string PriceButton::FormatMoneyPrice(float price) { return "$" + ToString(std::max(0.0, double(price)), "0.00"); }

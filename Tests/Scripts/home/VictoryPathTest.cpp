@@ -1,5 +1,5 @@
-#include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/foundation/console/Cheats.h"
+#include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/home/calendar/LiveOpsCalendar.h"
 #include "Scripts/home/victory_path/VictoryPathCheats.h"
 #include "Scripts/home/victory_path/VictoryPathManager.h"

@@ -9,6 +9,7 @@ import chests
 import combat
 import controls
 import rewards
+import slots
 import theme
 import victory_path
 
@@ -24,7 +25,7 @@ def finish(drawing):
 
 
 def icons():
-    for module in (controls, rewards, combat):
+    for module in (controls, rewards, combat, slots):
         for name, draw in inspect.getmembers(module, inspect.isfunction):
             if draw.__module__ == module.__name__ and not name.startswith("_"):
                 yield name, finish(draw())

@@ -100,6 +100,28 @@ def card(tone):
     return picture.svg(200, 208, (40, 40, 40, 52))
 
 
+def card_layers():
+    """The item's tile in parts that a view tints with the colours of the item's rarity, for a tile that can change colour. Only
+    the ink round it keeps its colour; each other part is white and wears one colour: laid on one another in this order, in the
+    colours of one of the RARITIES (lip and shade dark, face base, rim and glow light), they paint that rarity's `card`."""
+    outline = rect(0, 0, 200, 202, 34)
+    body = outline.buffer(-LINE)
+    face = body & move(body, 0, -9)
+    field = face.buffer(-5)
+    fade = lambda top: Gradient((0, WHITE, top), (1, WHITE, 0))
+    glow = Gradient((0, WHITE, 0.95), (0.45, WHITE, 0.5), (1, WHITE, 0), direction="out")
+    parts = {
+        "Shell": Picture().flat(move(outline, 0, 6), INK, 0.35).flat(outline, INK),
+        "Lip": Picture().flat(body, WHITE),
+        "Face": Picture().flat(face, WHITE),
+        "Rim": Picture().flat(face - field, fade(1)),
+        "Shade": Picture().flat(field, fade(0.8)),
+        "Glow": Picture().flat(field, glow),
+    }
+    for name, picture in parts.items():
+        yield f"Card{name}", picture.svg(200, 208, (40, 40, 40, 52))
+
+
 def slot():
     outline = rect(0, 0, 200, 202, 34)
     return _well(outline, INSET).flat(outline.buffer(-14) - outline.buffer(-18), NAVY.base, 0.7).svg(200, 208, (40, 40, 40, 52))
@@ -221,6 +243,7 @@ def sprites():
         yield f"Fill{name}", bar_fill(tone)
     for name, tone in RARITIES.items():
         yield f"Card{name}", card(tone)
+    yield from card_layers()
     for name in ("Red", "Green", "Gold"):
         yield f"Badge{name}", badge(COLOURS[name])
         yield f"Burst{name}", burst(COLOURS[name])

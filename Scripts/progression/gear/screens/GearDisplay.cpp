@@ -1,6 +1,7 @@
 #include "Scripts/progression/gear/screens/GearDisplay.h"
 
 #include "Engine/core/Format.h"
+#include "Engine/scene/Container.h"
 #include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
@@ -15,7 +16,21 @@ constexpr float FadeSeconds = 0.5f;
 
 void GearDisplay::Describe(Fields& fields) {
     fields("card", _card)("icon", _icon)("levelText", _levelText)("fader", _fader)("equippedLabel", _equippedLabel)("badge", _badge);
-    fields("cardGroup", _cardGroup);
+    fields("cardGroup", _cardGroup)("slotIcon", _slotIcon)("emptySlotIcon", _emptySlotIcon)("rarityColorDisplay", _rarityColorDisplay);
+    fields("visualiseFullData", _visualiseFullData);
+}
+
+void GearDisplay::Inject(Container& services) {
+    services(_stats);
+    _rarityColorDisplay.Inject(services);
+}
+
+void GearDisplay::OnCreate() {
+    if (_levelText) _levelText.Label().Object().SetActive(_visualiseFullData);
+}
+
+void GearDisplay::SetEmptySlotIcon(const Asset<Sprite>& icon) {
+    if (_emptySlotIcon) _emptySlotIcon->SetSprite(icon);
 }
 
 void GearDisplay::SetData(GearItem item) {
@@ -37,7 +52,12 @@ void GearDisplay::FadeCard(bool in) {
         _cardGroup->SetAlpha(0);
     }
     _fade = UITween::Fade(*_cardGroup, in ? 1 : 0, FadeSeconds).SetEase(Ease::InCubic);
-    if (!in) _fade.OnComplete([this] { _card->Object().SetActive(false); });
+    if (!in) {
+        _fade.OnComplete([this] {
+            _card->Object().SetActive(false);
+            _rarityColorDisplay.SetRarityColors(GearRarity::Common, true);
+        });
+    }
 }
 
 void GearDisplay::Click() {
@@ -50,9 +70,14 @@ void GearDisplay::Draw() {
         return;
     }
     _card->Object().SetActive(true);
-    _card->SetSprite(Asset<Sprite>::Load(Format("UI/Card{0}", _item->Rarity)));
     _icon->SetSprite(_item->Config->Icon());
-    _levelText->SetText(Format("Lv {0}", _item->CurrentLevel + 1));
+    if (_slotIcon) {
+        const Asset<Sprite> slotIcon = _stats->Provider().GetSlotIcon(_item->Slot());
+        _slotIcon->SetSprite(slotIcon);
+        _slotIcon->Object().SetActive(bool(slotIcon));
+    }
+    _rarityColorDisplay.SetRarityColors(_item->Rarity, true);
+    if (_visualiseFullData) _levelText.SetText(_item->CurrentLevel + 1);
 }
 
 }  // namespace Kestrane

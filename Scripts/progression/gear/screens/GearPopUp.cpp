@@ -1,6 +1,7 @@
 #include "Scripts/progression/gear/screens/GearPopUp.h"
 
 #include "Engine/core/Format.h"
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UITween.h"
@@ -17,9 +18,9 @@
 namespace Kestrane {
 namespace {
 
-constexpr float CountSeconds = 0.5f;  ///< Of the figures after a level-up.
-constexpr float FlashSeconds = 1;     ///< Of a refused figure's red.
-constexpr Color FlashColor{1, 0, 0, 1};
+constexpr float CountSeconds = 0.5f;   ///< Of the figures after a level-up.
+constexpr float BounceSeconds = 0.5f;  ///< Of the models' bounce at a level-up.
+constexpr float BounceScale = 0.05f;   ///< Of the models' size, on each axis.
 
 }  // namespace
 
@@ -28,7 +29,9 @@ void GearPopUp::Describe(Fields& fields) {
     fields("display", _display)("nameText", _nameText)("descriptionText", _descriptionText)("levelText", _levelText);
     fields("statText", _statText)("statIcon", _statIcon)("priceText", _priceText)("equipText", _equipText);
     fields("upgradeSound", _upgradeSound)("equipSound", _equipSound)("levelUpTitle", _levelUpTitle);
-    fields("counterSound", _counterSound)("equipBadge", _equipBadge);
+    fields("counterSound", _counterSound)("equipBadge", _equipBadge)("rarityText", _rarityText)("rarityColorDisplay", _rarityColorDisplay);
+    fields("bounceModels", _bounceModels)("buttonParticles", _buttonParticles);
+    fields("feedbackDuration", _feedbackDuration)("feedbackColor", _feedbackColor)("feedbackCurve", _feedbackCurve);
 }
 
 void GearPopUp::DescribeActions(Actions& actions) {
@@ -40,6 +43,7 @@ void GearPopUp::DescribeActions(Actions& actions) {
 void GearPopUp::Inject(Container& services) {
     TweenWindow::Inject(services);
     services(_equipment)(_currencies)(_stats)(_upgrades).Optional(_topUp).Optional(_weeklyMissions);
+    _rarityColorDisplay.Inject(services);
 }
 
 void GearPopUp::Show(GearItem item) {
@@ -59,9 +63,15 @@ void GearPopUp::Show(GearItem item) {
 
 void GearPopUp::DisplayGearData(bool instant) {
     const GearStatEffect& effect = *_item->Config->StatEffect();
-    _levelText->SetText(
-        Format("{0} - Level {1}/{2}", _item->Rarity, _item->CurrentLevel + 1, _stats->Provider().GetStatData(*_item).MaxLevel));
+    const int maxLevel = _stats->Provider().GetStatData(*_item).MaxLevel;
+    if (_rarityText) {
+        _rarityText->SetText(EnumName(_item->Rarity));
+        _levelText->SetText(Format("Level {0}/{1}", _item->CurrentLevel + 1, maxLevel));
+    } else {
+        _levelText->SetText(Format("{0} - Level {1}/{2}", _item->Rarity, _item->CurrentLevel + 1, maxLevel));
+    }
     _statIcon->SetSprite(effect.StatIcon());
+    _rarityColorDisplay.SetRarityColors(_item->Rarity, true);
 
     const int price = _stats->GetLevelUpPrice(*_item), stat = _stats->GetStatValue(*_item);
     const int bonus = _stats->GetStatValue(*_item, _item->CurrentLevel + 1) - stat;
@@ -107,9 +117,9 @@ void GearPopUp::Refuse(Text& figure, Color resting) {
     ShowRefusal(figure.Object());
     _flash.Complete();
     figure.SetColor(resting);
-    _flash = Tween::Sequence(this)
-                 .Append(UITween::Tint(figure, FlashColor, FlashSeconds / 2).SetEase(Ease::OutCubic))
-                 .Append(UITween::Tint(figure, resting, FlashSeconds / 2).SetEase(Ease::InCubic));
+    _flash = Tween::Value(this, 0.0f, 1.0f, _feedbackDuration, [&figure, resting, this](float time) {
+                 figure.SetColor(Lerp(resting, _feedbackColor, _feedbackCurve.Evaluate(time)));
+             }).SetEase(Ease::Linear);
 }
 
 void GearPopUp::UpgradeClick() {
@@ -134,12 +144,20 @@ void GearPopUp::LevelUp(int price) {
     QVKAnalyticsHelper::Instance()->ItemAction("upgraded", ToAnalyticsItem(*_item, *_stats),
                                                {.upgradePrice = price, .upgradeLocation = "gear_popup"});
     DisplayGearData(false);
+    PlayLevelUpEffect();
+}
+
+void GearPopUp::PlayLevelUpEffect() {
     PlaySound(_upgradeSound);
     PlaySound(_counterSound);
+    if (_buttonParticles) _buttonParticles->Play();
     HapticFeedback::Medium();
     if (_levelUpTitle) _levelUpTitle->Play("Lvl UP");
-    Tween::CompleteAll(&_display->Object());
-    Tween::PunchScale(_display, 0.1f, 0.5f);
+    for (const Ref<SceneObject>& model : _bounceModels) {
+        if (!model) continue;
+        Tween::CompleteAll(model.Get());
+        Tween::PunchScale(*model, BounceScale, BounceSeconds);
+    }
 }
 
 }  // namespace Kestrane

@@ -28,7 +28,7 @@ void GearUI::Describe(Fields& fields) {
     fields("buttonTemplate", _buttonTemplate)("slotsDisplays", _slots)("list", _list)("equipmentPanel", _equipmentPanel);
     fields("mergeButton", _mergeButton)("equipmentButton", _equipmentButton)("mergeBadge", _mergeBadge)("mergeUI", _mergeUI);
     fields("popUp", _popUp)("sortTitle", _sortTitle)("previewImage", _previewImage)("emptyNote", _emptyNote);
-    fields("mergeCount", _mergeCount);
+    fields("mergeCount", _mergeCount)("defaultSortMode", _defaultSortMode)("equipmentState", _equipmentState)("mergeState", _mergeState);
 }
 
 void GearUI::DescribeActions(Actions& actions) {
@@ -39,7 +39,7 @@ void GearUI::DescribeActions(Actions& actions) {
 
 // The tab's badge must follow the gear before the page has ever been shown, so the subscriptions start here.
 void GearUI::Inject(Container& services) {
-    services(_database)(_equipment)(_upgrades)(_player)(_currencies)(_previewCamera);
+    services(_database)(_equipment)(_upgrades)(_stats)(_player)(_currencies)(_previewCamera);
     // An item whose look is no longer shipped stays in the save but gets no button.
     for (const auto& [id, item] : _database->GearDictionary()) {
         if (!item->Config) Log::Warning(Format("gear {0} {1} has no saved element", id, item->SkinElementId));
@@ -66,7 +66,11 @@ void GearUI::OnCreate() {
         });
     }
     _mergeUI->OnInputsChanged.Subscribe(this, &GearUI::Invalidate);
-    for (const SlotDisplay& slot : _slots) slot.display->OnClick.Subscribe(this, &GearUI::GearClick);
+    for (const SlotDisplay& slot : _slots) {
+        slot.display->OnClick.Subscribe(this, &GearUI::GearClick);
+        slot.display->SetEmptySlotIcon(_stats->Provider().GetSlotIcon(slot.slot));
+    }
+    _sortMode = _defaultSortMode;
     ShowPanel(_equipmentState, false);  // Until the page first shows, no panel is entered.
     ShowPanel(_mergeState, false);
 }
@@ -156,7 +160,7 @@ bool GearUI::RefreshList() {
     const std::vector<GearItem> items = GearSorter::Sort(_sortMode, OwnedItems()), chosen = _mergeUI->ChosenItems();
     const GearSorter::MergeAnalysis merges = GearSorter::AnalyseMergeableItems(items);
     _mergeable = merges.valid;
-    _sortTitle->SetText(Format("Sort: {0}", ToUpper(EnumName(_sortMode))));
+    _sortTitle.SetText(ToUpper(EnumName(_sortMode)));
     _mergeBadge->SetActive(merges.mergesAmount > 0);
     if (_mergeCount) _mergeCount->SetText(ToString(merges.mergesAmount));
     _shelf.clear();

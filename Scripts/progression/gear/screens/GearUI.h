@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/scene/Template.h"
+#include "Scripts/foundation/text/FormattedText.h"
 #include "Scripts/foundation/toolkit/StateMachine.h"
 #include "Scripts/foundation/windows/Tab.h"
 #include "Scripts/progression/gear/GearSorter.h"
@@ -42,9 +43,11 @@ public:
 
 private:
     /// One of the two panels over the shelf: the equipped items, or the merge slots.
+    /// In a template: `{"sortMode": "Merge"}`, the order that the list takes whenever the panel is entered.
     class PanelState : public Tracked, public IState {
     public:
         PanelState(GearUI& page, GearSortMode sortMode) : _page(page), _sortMode(sortMode) {}
+        void Describe(Fields& fields) { fields("sortMode", _sortMode); }
         void Enter() override { _page.ShowPanel(*this, true); }
         void Exit() override { _page.ShowPanel(*this, false); }
         GearSortMode DefaultSortMode() const { return _sortMode; }
@@ -90,13 +93,14 @@ private:
     Ref<SceneObject> _emptyNote;  ///< Shown on the shelf while it holds nothing to pick.
     Ref<MergeUI> _mergeUI;
     Ref<GearPopUp> _popUp;
-    Ref<Text> _sortTitle;
-    Ref<Text> _mergeCount;  ///< On the merge button's badge: how many merges the shelf allows.
+    FormattedText _sortTitle;  ///< Given the sort mode's name in capitals.
+    Ref<Text> _mergeCount;     ///< On the merge button's badge: how many merges the shelf allows.
     Ref<RawImage> _previewImage;
 
     Ref<GearDatabase> _database;
     Ref<EquipmentManager> _equipment;
     Ref<GearUpgradeController> _upgrades;
+    Ref<GearStatManager> _stats;
     Ref<UpgradeManager> _player;
     Ref<CurrenciesManager> _currencies;
     Ref<ShopPreviewCamera> _previewCamera;
@@ -107,7 +111,8 @@ private:
     std::vector<Ref<GearDisplay>> _buttons;
     std::vector<GearItem> _shelf;  ///< What the list shows, in order.
     std::vector<GearItem> _mergeable;
-    std::pair<size_t, size_t> _window;  ///< As the buttons were last given their items.
+    std::pair<size_t, size_t> _window;                     ///< As the buttons were last given their items.
+    GearSortMode _defaultSortMode = GearSortMode::Rarity;  ///< Until a panel is entered, which brings its own.
     GearSortMode _sortMode = GearSortMode::Rarity;
     bool _tabOpen = false, _stale = true;
     PanelState _equipmentState{*this, GearSortMode::Rarity}, _mergeState{*this, GearSortMode::Merge};

@@ -2,6 +2,7 @@
 
 #include "Engine/animation/Animator.h"
 #include "Engine/core/Format.h"
+#include "Engine/scene/Container.h"
 #include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
@@ -20,7 +21,8 @@ constexpr float ValuesFollowAt = 0.3f;  ///< Of the upgrade flourish.
 }  // namespace
 
 void ItemUpgradeSuggestionUI::Describe(Fields& fields) {
-    fields("animator", _animator)("container", _container)("canvasGroup", _canvasGroup)("card", _card)("itemIcon", _itemIcon);
+    fields("animator", _animator)("container", _container)("canvasGroup", _canvasGroup)("itemIcon", _itemIcon)("slotIcon", _slotIcon);
+    fields("rarityColorDisplay", _rarityColorDisplay);
     fields("statIcon", _statIcon)("statTitle", _statTitle)("levelText", _levelText)("currentStatText", _currentStatText);
     fields("bonusStatText", _bonusStatText)("costText", _costText)("actionButton", _actionButton);
     fields("fadeDuration", _fadeDuration)("fadeDurationSlow", _fadeDurationSlow)("StatCountDuration", _statCountDuration);
@@ -28,6 +30,11 @@ void ItemUpgradeSuggestionUI::Describe(Fields& fields) {
 
 void ItemUpgradeSuggestionUI::DescribeActions(Actions& actions) {
     actions("ActionClick", [this] { OnActionClick(); });
+}
+
+void ItemUpgradeSuggestionUI::Inject(Container& services) {
+    services(_stats);
+    _rarityColorDisplay.Inject(services);
 }
 
 void ItemUpgradeSuggestionUI::OnCreate() { _container->SetActive(false); }
@@ -56,12 +63,8 @@ void ItemUpgradeSuggestionUI::UpdateUi(const GearItem& item, int currentStat, in
     _currentStatText.SetText(currentStat);
     _bonusStatText.SetText(nextStat - currentStat);
     _costText.SetText(FormatHelper::FormatNumber(cost, 3));
-    const Asset<Sprite> tile = Asset<Sprite>::Load(Format("UI/Card{0}", item->Rarity));
-    if (_card->GetSprite() == tile) return;
-    _card->SetSprite(tile);
-    if (!animated) return;
-    Tween::CompleteAll(&_card->Object());
-    Tween::PunchScale(_card, 0.15f, 0.4f);
+    _slotIcon->SetSprite(_stats->Provider().GetSlotIcon(item->Slot()));
+    _rarityColorDisplay.SetRarityColors(item->Rarity, !animated);
 }
 
 void ItemUpgradeSuggestionUI::Count(Tween& tween, const FormattedText& text, int from, int to) {

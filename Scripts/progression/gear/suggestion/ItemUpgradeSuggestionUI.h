@@ -3,6 +3,7 @@
 #include "Engine/scene/Tween.h"
 #include "Scripts/foundation/text/FormattedText.h"
 #include "Scripts/progression/gear/GearData.h"
+#include "Scripts/progression/gear/screens/RarityColorDisplay.h"
 
 namespace Kestrane {
 
@@ -18,6 +19,7 @@ public:
 
     void Describe(Fields& fields) override;
     void DescribeActions(Actions& actions) override;
+    void Inject(Container& services) override;
 
     /// Fades in when it was hidden; hiding stops every animation.
     void SetVisible(bool visible, bool slow);
@@ -37,8 +39,8 @@ private:
     Ref<Animator> _animator;
     Ref<SceneObject> _container;
     Ref<CanvasGroup> _canvasGroup;
-    Ref<Image> _card, _itemIcon;  ///< The item on the tile of its rarity.
-    Ref<Image> _statIcon;
+    Ref<Image> _itemIcon, _slotIcon, _statIcon;
+    RarityColorDisplay _rarityColorDisplay;  ///< Paints the item's tile.
     Ref<Text> _statTitle;
     FormattedText _levelText, _currentStatText, _bonusStatText, _costText;
     Ref<HapticButton> _actionButton;
@@ -46,6 +48,7 @@ private:
     float _statCountDuration = 0.5f;
 
     Tween _fade, _upgradeSequence, _statCount, _costCount;
+    Ref<GearStatManager> _stats;
 };
 
 }  // namespace Kestrane

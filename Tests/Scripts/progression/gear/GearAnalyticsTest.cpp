@@ -13,7 +13,8 @@ TEST_F(GearAnalyticsTest, AnItemReportsItsStatAsDamageOrHealthOrNeither) {
                                 *Asset<GearPriceByLevelConfig>::Load("Config/Gear/GearPriceByLevelConfig"),
                                 *Asset<GearPriceFactorConfig>::Load("Config/Gear/GearPriceFactorConfig"));
     const auto reported = [&](std::string_view element) {
-        const GearData item{.Rarity = GearRarity::Rare, .CurrentLevel = 2, .Config = Asset<GearConfig>::Load("Shop/Gear/" + std::string(element))};
+        const GearData item{
+            .Rarity = GearRarity::Rare, .CurrentLevel = 2, .Config = Asset<GearConfig>::Load("Shop/Gear/" + std::string(element))};
         const AnalyticsItem described = ToAnalyticsItem(item, stats);
         return std::make_pair(described.damage, described.health);
     };
