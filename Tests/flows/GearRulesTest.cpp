@@ -1,4 +1,6 @@
+#include "Engine/animation/Animator.h"
 #include "Engine/core/Format.h"
+#include "Engine/core/Strings.h"
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/scene/Scenes.h"
@@ -11,6 +13,7 @@
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/match/characters/PlayerController.h"
 #include "Scripts/match/flow/GameManager.h"
+#include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/match/weapons/PlayerRifle.h"
 #include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/EquipmentManager.h"
@@ -148,6 +151,39 @@ TEST_F(GearRulesTest, ATapOnTheTrackBeforeItsChestIsReadyReddensTheCountAndShrin
     Do("wait 0.5");
     EXPECT_EQ(chest.LocalScale(), Vec3(1));
     EXPECT_EQ(count.GetColor(), resting);
+    EXPECT_TRUE(Contains(Do("sounds").Dump(), "\"Sounds/UI/Negative\""));
+}
+
+TEST_F(GearRulesTest, TheTrackSwapsItsCountForItsCallWhileAChestIsReadyAndBackOnceItIsCollected) {
+    options.stored["trophies"] = 20;
+    LaunchHome();
+    GearChestController& track = *FindInScenes<GearChestController>();
+    SceneObject& widget = track.Object();
+    const auto looks = [&](bool ready) {
+        EXPECT_EQ(widget.Find("Bar/Label")->IsActiveSelf(), !ready);
+        EXPECT_EQ(widget.Find("Bar/Collect")->IsActiveSelf(), ready);
+        EXPECT_EQ(widget.Find("Glow")->IsActiveSelf(), ready);
+        EXPECT_EQ(widget.GetComponent<Image>()->GetSprite(), Asset<Sprite>::Load(ready ? "UI/PanelBlue" : "UI/PanelNavy"));
+        EXPECT_EQ(widget.Find("Ready")->IsActiveSelf(), ready);
+    };
+    const int next = Asset<ChestsData>::Load("Config/Chests/ChestsData")->GetCurrentStage().Trophies;
+    EXPECT_EQ(widget.Find("Bar/Label")->GetComponent<Text>()->GetText(), Format("<sprite name=trophy> 20/{0}", next));
+    looks(false);
+    Animator& animator = *widget.GetComponent<Animator>();
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+
+    FindInScenes<RatingHelper>()->Rating().SetValue(next);
+    Do("wait 0.1");
+    looks(true);
+    EXPECT_EQ(animator.CurrentState(), "Collect");
+    Do("wait 0.5");
+    EXPECT_EQ(animator.CurrentState(), "Ready");  // It keeps calling until the chest is taken.
+    EXPECT_EQ(widget.Find("Bar/Label")->GetComponent<Text>()->GetText(), Format("<sprite name=trophy> {0}/{0}", next));
+
+    Do("tap ChestTrack");
+    Do("wait 0.1");
+    looks(false);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
 }
 
 TEST_F(GearRulesTest, TheEquipButtonCarriesABadgeOnlyWhileNothingIsWornInTheItemsSlot) {
