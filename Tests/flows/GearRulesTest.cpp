@@ -6,6 +6,7 @@
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UIInspector.h"
 #include "Scripts/foundation/remote/RemoteEntry.h"
@@ -327,7 +328,55 @@ TEST_F(GearRulesTest, AMergeResultCanBeLeftOnlyOnceItShowsTheMergedItemsStatAndL
     Do("until tappable Continue 2");
     EXPECT_EQ(row("Stat"), stat);
     EXPECT_EQ(row("MaxLevel"), cap);
+    EXPECT_TRUE(Contains(Do("ui").Dump(), R"("text":"Max lv")"));
     Do("tap Continue");
+}
+
+TEST_F(GearRulesTest, TheMergePanelPutsAwayTheResourcesBarAndBringsInItsConfirmButtonOnlyWithAPreview) {
+    LaunchHome();
+    for (int i = 0; i < 3; ++i) Own("SteelPot");
+    const auto shown = [this](const std::string& path) {
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items())
+            if (element["path"].AsString().ends_with(path)) return true;
+        return false;
+    };
+    Do("tap GearTab");
+    Do("wait 1");
+    SceneObject& confirm = *FindInScenes<GearUI>()->Object().Find("MergePanel/Confirm");
+    const CanvasGroup& group = *confirm.GetComponent<CanvasGroup>();
+    const auto height = [&] { return RectTransform::Of(confirm).AnchoredPosition().y; };
+    ASSERT_TRUE(shown("TopBar/OpenSettings"));
+    Do("tap ToMerge");
+    Do("wait 1");
+    EXPECT_FALSE(shown("TopBar/OpenSettings"));
+    EXPECT_EQ(group.Alpha(), 0);
+    const float resting = height();
+    for (int i = 0; i < 3; ++i) {
+        Do("tap Items/SteelPot");
+        if (i < 2) Do("wait 0.1");
+    }
+    float highest = resting;
+    for (int frame = 0; frame < 40; ++frame) {
+        Do("wait 0.016");
+        highest = std::max(highest, height());
+    }
+    EXPECT_GT(highest, resting + 40) << "it comes down from above";
+    EXPECT_EQ(group.Alpha(), 1);
+    EXPECT_EQ(height(), resting);
+    Do("tap Input2");  // Without a preview it goes back up, and out.
+    Do("wait 0.6");
+    EXPECT_EQ(group.Alpha(), 0);
+    EXPECT_ANY_THROW(Do("tap Confirm"));
+
+    Do("tap ToEquipment");
+    Do("wait 1");
+    EXPECT_TRUE(shown("TopBar/OpenSettings"));
+    Do("tap ToMerge");
+    Do("wait 1");
+    Do("tap ShopTab");  // Leaving the tab leaves the panel too.
+    Do("wait 1");
+    EXPECT_TRUE(shown("TopBar/OpenSettings"));
 }
 
 TEST_F(GearRulesTest, AWatchedVideoOpensOneBonusChest) {
