@@ -4,6 +4,7 @@
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/CanvasGroup.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
@@ -212,7 +213,7 @@ TEST_F(ChestGivingTest, ACardComesUpOutOfTheChestFadingInAndAnItemLandsWithAnImp
     LaunchHome();
     ChestRewards rewards = _controller->GenerateChestContent(*Chest("chest_elite"), "test", Acquisition::Gameplay());
     rewards.Money = 500;
-    rewards.Gems = 0;
+    rewards.Gems = 5;
     rewards.AmmoDrops.clear();
     rewards.Gears.resize(1);
     _controller->ShowChests(CurrencyType::EliteChest, {std::move(rewards)}, nullptr);
@@ -236,6 +237,12 @@ TEST_F(ChestGivingTest, ACardComesUpOutOfTheChestFadingInAndAnItemLandsWithAnImp
     landed("AmountCard");
     EXPECT_EQ(screen.Find("AmountCard/Label")->GetComponent<Text>()->GetText(), "500");
     EXPECT_FALSE(impact.IsAlive()) << "money lands without one";
+    const auto face = [&] { return screen.Find("AmountCard/Face")->GetComponent<Image>()->GetColor(); };
+    EXPECT_EQ(face(), *Color::FromHex("#58D36B")) << "in the money's colours";
+    Do("until text Gems 5");
+    Do("wait 0.6");
+    landed("AmountCard");
+    EXPECT_EQ(face(), *Color::FromHex("#FF5FD2")) << "in the gems' colours";
     Do("until text Common 5");
     Do("wait 0.02");
     starts("GearCard");

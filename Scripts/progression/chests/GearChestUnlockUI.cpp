@@ -2,7 +2,6 @@
 
 #include "Engine/core/Format.h"
 #include "Engine/render/ParticleSystem.h"
-#include "Engine/scene/Styles.h"
 #include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
@@ -37,7 +36,8 @@ void GearChestUnlockUI::Describe(Fields& fields) {
     fields("removeDuration", _removeDuration)("removeEase", _removeEase);
     fields("delayBeforeRewardPop", _delayBeforeRewardPop)("raysDelay", _raysDelay)("fadeInDuration", _fadeInDuration);
     fields("moneyDisplayDuration", _moneyDisplayDuration)("startPosition", _startPosition)("finalPosition", _finalPosition);
-    fields("impactParticles", _impactParticles);
+    fields("impactParticles", _impactParticles)("gearRarityColorDisplay", _gearRarityColorDisplay)("moneyColorData", _moneyColorData);
+    fields("gemColorData", _gemColorData);
 }
 
 void GearChestUnlockUI::DescribeActions(Actions& actions) {
@@ -50,6 +50,7 @@ void GearChestUnlockUI::DescribeActions(Actions& actions) {
 void GearChestUnlockUI::Inject(Container& services) {
     TweenWindow::Inject(services);
     services(_ammo)(_chests).Optional(_tabs);
+    _gearRarityColorDisplay.Inject(services);
 }
 
 const std::string& GearChestUnlockUI::BonusRvPlacement() const { return _bonusButton->RewardLocation(); }
@@ -85,6 +86,7 @@ void GearChestUnlockUI::Open(Opening opening) {
     SetActive(true);
     HideCards();
     ShowRarity(std::nullopt);
+    _gearRarityColorDisplay.SetRarityColors(GearRarity::Common, true);
     _collectButton->SetActive(false);
     _bonusButton->Object().SetActive(false);
     _skipButton->SetActive(true);
@@ -158,6 +160,7 @@ Routine GearChestUnlockUI::Present(Opening opening) {
         co_await PrepareNextCard(money || gems || index > 0);
         _gearDisplay->SetData(item, false);  // The card itself fades in as it comes out.
         ShowRarity(item->Rarity);
+        _gearRarityColorDisplay.SetRarityColors(item->Rarity, false);
         co_await PresentCard(Card::Gear, &_gearDisplay->Object(), item->Config->ElementName(), item->Config->Description());
     }
     const std::vector<AmmoGroup> groups = GroupByType(rewards.AmmoDrops);
@@ -209,8 +212,11 @@ Routine GearChestUnlockUI::PrepareNextCard(bool chestStarts) {
 
 Routine GearChestUnlockUI::PresentAmount(Card kind, Asset<Sprite> icon, std::string name, std::string_view format, int amount,
                                          std::string description) {
-    // A count has no rarity; the last item keeps its own on screen until something else follows it.
+    // A count has no rarity; the last item keeps its own on screen until something else follows it. Clips are counted on a plain card.
     ShowRarity(std::nullopt);
+    if (kind == Card::Money) _gearRarityColorDisplay.SetRarityColors(_moneyColorData, true);
+    if (kind == Card::Gems) _gearRarityColorDisplay.SetRarityColors(_gemColorData, true);
+    if (kind == Card::Ammo) _gearRarityColorDisplay.SetRarityColors(GearRarity::Common, true);
     _amountIcon->SetSprite(icon);
     _amountText->SetText(Format(format, 0));
     const Tween count = Tween::Value(this, 0, amount, _moneyDisplayDuration, [this, format = std::string(format)](int shown) {
@@ -274,8 +280,6 @@ void GearChestUnlockUI::ShowRarity(std::optional<GearRarity> rarity) {
     _rarityParent->SetActive(rarity.has_value());
     if (!rarity) return;
     _rarityText->SetText(EnumName(*rarity));
-    const Json& color = Styles::Get(Format("rarity{0}", *rarity));
-    _rarityText->SetColor(Color::FromHex(color.AsString()).value_or(Color::White));
 }
 
 void GearChestUnlockUI::HideCards() {

@@ -8,6 +8,7 @@
 #include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/progression/chests/ChestConfig.h"
 #include "Scripts/progression/gear/screens/GearDisplay.h"
+#include "Scripts/progression/gear/screens/RarityColorDisplay.h"
 
 namespace Kestrane {
 
@@ -92,6 +93,8 @@ private:
     void PopCard(SceneObject& card);
 
     Ref<Image> _chestImage, _amountIcon;
+    RarityColorDisplay _gearRarityColorDisplay;       ///< Paints the amount card and the rarity's name.
+    RarityColor _moneyColorData, _gemColorData;       ///< The colours that the amount card takes for money and for gems.
     Ref<SceneObject> _startPosition, _finalPosition;  ///< Where cards come from, and where they land.
     Ref<ParticleSystem> _impactParticles;             ///< As an item's card lands.
     Ref<GearDisplay> _gearDisplay;
