@@ -25,7 +25,8 @@ void MergeCompleteUI::Describe(Fields& fields) {
     TweenWindow::Describe(fields);
     fields("continueButton", _continueButton)("continueGroup", _continueGroup)("glowParticles", _glowParticles);
     fields("burstParticles", _burstParticles)("itemPivot", _itemPivot)("oldItem", _oldItem)("newItem", _newItem);
-    fields("rarityEffect", _rarityEffect)("rarityNameAnimator", _rarityNameAnimator)("itemNameAnimator", _itemNameAnimator);
+    fields("rarityColorDisplay", _rarityColorDisplay)("rarityEffect", _rarityEffect)("rarityNameAnimator", _rarityNameAnimator)(
+        "itemNameAnimator", _itemNameAnimator);
     fields("titleText", _titleText)("titleEffect", _titleEffect)("maxLevelIcon", _maxLevelIcon)("statHolders", _statHolders);
     fields("chargeSound", _chargeSound)("mergeSound", _mergeSound);
     fields("scaleDuration", _scaleDuration)("rotationAngle", _rotationAngle)("dissolveDelay", _dissolveDelay);
@@ -46,6 +47,7 @@ void MergeCompleteUI::DescribeActions(Actions& actions) {
 void MergeCompleteUI::Inject(Container& services) {
     TweenWindow::Inject(services);
     services(_stats);
+    _rarityColorDisplay.Inject(services);
 }
 
 void MergeCompleteUI::Continue() {
@@ -64,6 +66,7 @@ void MergeCompleteUI::PlaySuccess(const GearData& oldItem, const GearItem& newIt
     if (_titleText) _titleText->SetAlpha(0);
     _rarityNameAnimator.ResetText();
     _itemNameAnimator.ResetText();
+    _rarityColorDisplay.SetRarityColors(oldItem.Rarity, true);
     PlaySound(_chargeSound);
 
     // The window's object comes on as it starts to show, so its effects are started from the sequence.
@@ -76,7 +79,8 @@ void MergeCompleteUI::PlaySuccess(const GearData& oldItem, const GearItem& newIt
             .Insert(0, Tween::Scale(_itemPivot, 0, 1, _scaleDuration).SetEase(Ease::OutBack))
             .Insert(0, Tween::LocalRotate(_itemPivot, {0, 0, _rotationAngle}, Vec3{0}, _scaleDuration).SetEase(Ease::OutBack))
             .InsertCallback(_dissolveDelay,
-                            [this] {
+                            [this, rarity = newItem->Rarity] {
+                                _rarityColorDisplay.SetRarityColors(rarity, false);
                                 if (_burstParticles) _burstParticles->Play();
                                 PlaySound(_mergeSound);
                             })

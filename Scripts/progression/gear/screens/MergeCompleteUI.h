@@ -6,6 +6,7 @@
 #include "Scripts/foundation/text/TextAnimator.h"
 #include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/progression/gear/screens/GearDisplay.h"
+#include "Scripts/progression/gear/screens/RarityColorDisplay.h"
 #include "Scripts/progression/gear/screens/StatViews.h"
 
 namespace Kestrane {
@@ -41,6 +42,7 @@ private:
     Ref<ParticleSystem> _glowParticles, _burstParticles;  ///< From the start; at the merge.
     Ref<SceneObject> _itemPivot;                          ///< Holds both items; it grows and turns into place.
     Ref<GearDisplay> _oldItem, _newItem;                  ///< On one spot, each with a `UIEffect` that dissolves it.
+    RarityColorDisplay _rarityColorDisplay;               ///< In the old item's colours until the merge, then in the new one's.
     Ref<UIEffect> _rarityEffect;                          ///< Dissolves in behind the new item as its rarity is named.
     TextAnimator _rarityNameAnimator, _itemNameAnimator;
     Ref<CanvasGroup> _titleText;
