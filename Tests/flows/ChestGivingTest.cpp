@@ -1,7 +1,11 @@
 #include "Engine/core/Format.h"
 #include "Engine/core/Strings.h"
 #include "Engine/platform/Device.h"
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/scene/Scenes.h"
+#include "Engine/ui/CanvasGroup.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
 #include "Scripts/progression/ammo/SpecialAmmoController.h"
 #include "Scripts/progression/chests/ChestConfigProvider.h"
 #include "Scripts/progression/chests/GearChestController.h"
@@ -203,6 +207,49 @@ TEST_F(ChestGivingTest, EachRewardTakesItsTurnAndASkipHurriesOneCard) {
     EXPECT_NEAR(secondsUntil(Format("text '{0}'", names[1])), (0.5 + 2) / 5 + 0.2, 0.05);
     EXPECT_NEAR(secondsUntil("tappable Collect"), 0.5 + 2, 0.05);
     EXPECT_EQ(pulses, 1 + 2) << "One as the chest opens and one for each item; the money comes without.";
+}
+
+TEST_F(ChestGivingTest, ACardComesUpOutOfTheChestFadingInAndAnItemLandsWithAnImpact) {
+    LaunchHome();
+    ChestRewards rewards = _controller->GenerateChestContent(*Chest("chest_elite"), "test", Acquisition::Gameplay());
+    rewards.Money = 500;
+    rewards.Gems = 5;
+    rewards.AmmoDrops.clear();
+    rewards.Gears.resize(1);
+    _controller->ShowChests(CurrencyType::EliteChest, {std::move(rewards)}, nullptr);
+    SceneObject& screen = FindInScenes<GearChestUnlockUI>()->Object();
+    const Vec3 start = screen.Find("CardStart")->Position(), end = screen.Find("CardEnd")->Position();
+    const auto starts = [&](const std::string& name) {
+        SceneObject& card = *screen.Find(name);
+        EXPECT_LT(glm::distance(card.Position(), start), glm::distance(end, start) / 4) << name << " starts at the chest";
+        EXPECT_LT(card.GetComponent<CanvasGroup>()->Alpha(), 0.5f) << name;
+    };
+    const auto landed = [&](const std::string& name) {
+        SceneObject& card = *screen.Find(name);
+        EXPECT_EQ(card.GetComponent<CanvasGroup>()->Alpha(), 1) << name;
+        EXPECT_LT(glm::distance(card.Position(), end), 1) << name << " lands in its place";
+        EXPECT_EQ(card.LocalScale(), Vec3(1)) << name;
+    };
+    const ParticleSystem& impact = *screen.Find("Impact")->GetComponent<ParticleSystem>();
+    Do("until text Money 3");
+    starts("AmountCard");
+    Do("wait 0.6");
+    landed("AmountCard");
+    EXPECT_EQ(screen.Find("AmountCard/Label")->GetComponent<Text>()->GetText(), "500");
+    EXPECT_FALSE(impact.IsAlive()) << "money lands without one";
+    const auto face = [&] { return screen.Find("AmountCard/Face")->GetComponent<Image>()->GetColor(); };
+    EXPECT_EQ(face(), *Color::FromHex("#58D36B")) << "in the money's colours";
+    Do("until text Gems 5");
+    Do("wait 0.6");
+    landed("AmountCard");
+    EXPECT_EQ(face(), *Color::FromHex("#FF5FD2")) << "in the gems' colours";
+    Do("until text Common 5");
+    Do("wait 0.02");
+    starts("GearCard");
+    Do("wait 0.2");
+    EXPECT_TRUE(impact.IsAlive());
+    Do("wait 0.4");
+    landed("GearCard");
 }
 
 int TotalClips(const SpecialAmmoController& ammo) {

@@ -1,9 +1,12 @@
+#include "Engine/animation/Animator.h"
 #include "Engine/core/Format.h"
+#include "Engine/core/Strings.h"
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UIInspector.h"
 #include "Scripts/foundation/remote/RemoteEntry.h"
@@ -11,6 +14,7 @@
 #include "Scripts/foundation/storage/LocalStorage.h"
 #include "Scripts/match/characters/PlayerController.h"
 #include "Scripts/match/flow/GameManager.h"
+#include "Scripts/match/rating/RatingHelper.h"
 #include "Scripts/match/weapons/PlayerRifle.h"
 #include "Scripts/progression/chests/GearChestController.h"
 #include "Scripts/progression/gear/EquipmentManager.h"
@@ -148,6 +152,39 @@ TEST_F(GearRulesTest, ATapOnTheTrackBeforeItsChestIsReadyReddensTheCountAndShrin
     Do("wait 0.5");
     EXPECT_EQ(chest.LocalScale(), Vec3(1));
     EXPECT_EQ(count.GetColor(), resting);
+    EXPECT_TRUE(Contains(Do("sounds").Dump(), "\"Sounds/UI/Negative\""));
+}
+
+TEST_F(GearRulesTest, TheTrackSwapsItsCountForItsCallWhileAChestIsReadyAndBackOnceItIsCollected) {
+    options.stored["trophies"] = 20;
+    LaunchHome();
+    GearChestController& track = *FindInScenes<GearChestController>();
+    SceneObject& widget = track.Object();
+    const auto looks = [&](bool ready) {
+        EXPECT_EQ(widget.Find("Bar/Label")->IsActiveSelf(), !ready);
+        EXPECT_EQ(widget.Find("Bar/Collect")->IsActiveSelf(), ready);
+        EXPECT_EQ(widget.Find("Glow")->IsActiveSelf(), ready);
+        EXPECT_EQ(widget.GetComponent<Image>()->GetSprite(), Asset<Sprite>::Load(ready ? "UI/PanelBlue" : "UI/PanelNavy"));
+        EXPECT_EQ(widget.Find("Ready")->IsActiveSelf(), ready);
+    };
+    const int next = Asset<ChestsData>::Load("Config/Chests/ChestsData")->GetCurrentStage().Trophies;
+    EXPECT_EQ(widget.Find("Bar/Label")->GetComponent<Text>()->GetText(), Format("<sprite name=trophy> 20/{0}", next));
+    looks(false);
+    Animator& animator = *widget.GetComponent<Animator>();
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+
+    FindInScenes<RatingHelper>()->Rating().SetValue(next);
+    Do("wait 0.1");
+    looks(true);
+    EXPECT_EQ(animator.CurrentState(), "Collect");
+    Do("wait 0.5");
+    EXPECT_EQ(animator.CurrentState(), "Ready");  // It keeps calling until the chest is taken.
+    EXPECT_EQ(widget.Find("Bar/Label")->GetComponent<Text>()->GetText(), Format("<sprite name=trophy> {0}/{0}", next));
+
+    Do("tap ChestTrack");
+    Do("wait 0.1");
+    looks(false);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
 }
 
 TEST_F(GearRulesTest, TheEquipButtonCarriesABadgeOnlyWhileNothingIsWornInTheItemsSlot) {
@@ -291,7 +328,55 @@ TEST_F(GearRulesTest, AMergeResultCanBeLeftOnlyOnceItShowsTheMergedItemsStatAndL
     Do("until tappable Continue 2");
     EXPECT_EQ(row("Stat"), stat);
     EXPECT_EQ(row("MaxLevel"), cap);
+    EXPECT_TRUE(Contains(Do("ui").Dump(), R"("text":"Max lv")"));
     Do("tap Continue");
+}
+
+TEST_F(GearRulesTest, TheMergePanelPutsAwayTheResourcesBarAndBringsInItsConfirmButtonOnlyWithAPreview) {
+    LaunchHome();
+    for (int i = 0; i < 3; ++i) Own("SteelPot");
+    const auto shown = [this](const std::string& path) {
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items())
+            if (element["path"].AsString().ends_with(path)) return true;
+        return false;
+    };
+    Do("tap GearTab");
+    Do("wait 1");
+    SceneObject& confirm = *FindInScenes<GearUI>()->Object().Find("MergePanel/Confirm");
+    const CanvasGroup& group = *confirm.GetComponent<CanvasGroup>();
+    const auto height = [&] { return RectTransform::Of(confirm).AnchoredPosition().y; };
+    ASSERT_TRUE(shown("TopBar/OpenSettings"));
+    Do("tap ToMerge");
+    Do("wait 1");
+    EXPECT_FALSE(shown("TopBar/OpenSettings"));
+    EXPECT_EQ(group.Alpha(), 0);
+    const float resting = height();
+    for (int i = 0; i < 3; ++i) {
+        Do("tap Items/SteelPot");
+        if (i < 2) Do("wait 0.1");
+    }
+    float highest = resting;
+    for (int frame = 0; frame < 40; ++frame) {
+        Do("wait 0.016");
+        highest = std::max(highest, height());
+    }
+    EXPECT_GT(highest, resting + 40) << "it comes down from above";
+    EXPECT_EQ(group.Alpha(), 1);
+    EXPECT_EQ(height(), resting);
+    Do("tap Input2");  // Without a preview it goes back up, and out.
+    Do("wait 0.6");
+    EXPECT_EQ(group.Alpha(), 0);
+    EXPECT_ANY_THROW(Do("tap Confirm"));
+
+    Do("tap ToEquipment");
+    Do("wait 1");
+    EXPECT_TRUE(shown("TopBar/OpenSettings"));
+    Do("tap ToMerge");
+    Do("wait 1");
+    Do("tap ShopTab");  // Leaving the tab leaves the panel too.
+    Do("wait 1");
+    EXPECT_TRUE(shown("TopBar/OpenSettings"));
 }
 
 TEST_F(GearRulesTest, AWatchedVideoOpensOneBonusChest) {

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "Engine/animation/Animator.h"
 #include "Engine/core/Format.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
@@ -16,7 +17,6 @@
 #include "Scripts/progression/currencies/CurrenciesManager.h"
 #include "Scripts/progression/gear/GearAnalytics.h"
 #include "Scripts/progression/gear/GearDatabase.h"
-#include "Scripts/progression/loadout/Refusal.h"
 
 namespace Kestrane {
 namespace {
@@ -30,8 +30,12 @@ void GearChestController::Describe(Fields& fields) {
     fields("chestsData", _chestsData)("chestUnlockUI", _unlockUI)("chestPreview", _chestPreview)("progressBars", _progressBars);
     fields("completeColor", _completeColor)("incompleteColor", _incompleteColor)("negativeColor", _negativeColor)("barInterval",
                                                                                                                   _barInterval);
-    fields("titleText", _titleText)("progressText", _progressText)("countText", _countText)("countBadge", _countBadge);
-    fields("punchScale", _punchScale)("punchRotation", _punchRotation)("punchDuration", _punchDuration)("punchInterval", _punchInterval);
+    fields("titleText", _titleText)("progressText", _progressText)("progressTextFormat", _progressTextFormat)("countText", _countText);
+    fields("countBadge", _countBadge)("progressParent", _progressParent)("collectParents", _collectParents);
+    fields("backgroundImage", _backgroundImage)("progressBg", _progressBg)("completeBg", _completeBg)("animator", _animator);
+    fields("punchScale", _punchScale)("punchRotation", _punchRotation)("scaleVibrato", _scaleVibrato)("rotationVibrato", _rotationVibrato);
+    fields("punchDuration", _punchDuration)("punchInterval", _punchInterval);
+    fields("negativeCurve", _negativeCurve)("negativeSFX", _negativeSFX);
 }
 
 void GearChestController::Inject(Container& services) {
@@ -45,16 +49,30 @@ void GearChestController::OnFirstFrame() {
 
 bool GearChestController::IsChestAvailable() const { return _rating->Rating().Value() >= _chestsData->GetCurrentStage().Trophies; }
 
+void GearChestController::OnEnable() {
+    // The home page coming back into view starts a ready chest's call again.
+    if (_shownReady.value_or(false) && _animator) _animator->SetTrigger("Collect");
+}
+
 void GearChestController::UpdateUI() {
     const int trophies = _rating->Rating().Value();
     const ChestStage stage = _chestsData->GetCurrentStage();
     _chestPreview->SetSprite(stage.Chest->chestIcon);
     _titleText->SetText(stage.Chest->chestName);
     LightSegments(stage.GetProgress(trophies), IsChestAvailable());
-    _progressText->SetText(IsChestAvailable() ? "Open!" : Format("<sprite name=trophy> {0}/{1}", trophies, stage.Trophies));
-    _countBadge->SetActive(IsChestAvailable());
-    KeepNudging(IsChestAvailable());
+    _progressText->SetText(Format(_progressTextFormat, trophies, stage.Trophies));
+    SetAvailable(IsChestAvailable());
     _countText->SetText(ToString(_chestsData->GetCollectableCount(trophies)));
+}
+
+void GearChestController::SetAvailable(bool ready) {
+    if (_progressParent) _progressParent->SetActive(!ready);
+    for (const auto& parent : _collectParents) parent->SetActive(ready);
+    if (_backgroundImage) _backgroundImage->SetSprite(ready ? _completeBg : _progressBg);
+    _countBadge->SetActive(ready);
+    KeepNudging(ready);
+    if (_animator && _shownReady != ready) _animator->SetTrigger(ready ? "Collect" : "Idle");
+    _shownReady = ready;
 }
 
 // While a chest is ready, its picture nudges the player every few seconds.
@@ -66,8 +84,8 @@ void GearChestController::KeepNudging(bool on) {
     if (!on) return;
     _idle = Tween::Sequence(this)
                 .AppendCallback([] { HapticFeedback::Light(); })
-                .Append(Tween::PunchScale(_chestPreview, _punchScale, _punchDuration, 5))
-                .Join(Tween::PunchRotation(_chestPreview, {0, 0, _punchRotation}, _punchDuration, 5))
+                .Append(Tween::PunchScale(_chestPreview, _punchScale, _punchDuration, _scaleVibrato))
+                .Join(Tween::PunchRotation(_chestPreview, {0, 0, _punchRotation}, _punchDuration, _rotationVibrato))
                 .AppendInterval(_punchInterval)
                 .SetLoops(-1);
 }
@@ -96,27 +114,24 @@ void GearChestController::LightSegments(float progress, bool ready) {
 }
 
 void GearChestController::RefuseCollect() {
-    ShowRefusal(_chestPreview->Object());
+    PlaySound(_negativeSFX);
     HapticFeedback::Medium();
-    // The count reddens and the chest shrinks a moment, so that the player sees what is still missing.
-    _refusal.Complete();
+    // The count reddens and the chest shrinks a moment, so that the player sees what is still missing. Each refusal starts again from
+    // rest, however far the last one got.
+    constexpr float Seconds = 0.5f;
+    _refusal.Kill();
     if (!_restingProgressColor) _restingProgressColor = _progressText->GetColor();
+    _progressText->SetColor(*_restingProgressColor);
     _refusal = Tween::Sequence(this)
-                   .Append(UITween::Tint(*_progressText, _negativeColor, 0.25f))
-                   .Join(Tween::Scale(_chestPreview->Object(), 1, 0.75f, 0.25f))
-                   .Append(UITween::Tint(*_progressText, *_restingProgressColor, 0.25f))
-                   .Join(Tween::Scale(_chestPreview->Object(), 0.75f, 1, 0.25f));
+                   .Append(UITween::Tint(*_progressText, _negativeColor, Seconds).SetEase(_negativeCurve))
+                   .Join(Tween::Scale(_chestPreview->Object(), 1, 0.75f, Seconds).SetEase(_negativeCurve));
     for (float delay = 0; size_t i : std::views::iota(size_t{0}, _progressBars.size())) {
         if (i < _lit.size() && _lit[i]) continue;
         Image& segment = *_progressBars[i];
         Tween::CompleteAll(&segment);
         Tween::CompleteAll(&segment.Object());
-        Tween::Sequence(this)
-            .SetDelay(delay)
-            .Append(UITween::Tint(segment, _negativeColor, 0.25f))
-            .Join(Tween::Scale(segment.Object(), 1, 1.25f, 0.25f))
-            .Append(UITween::Tint(segment, _incompleteColor, 0.25f))
-            .Join(Tween::Scale(segment.Object(), 1.25f, 1, 0.25f));
+        UITween::Tint(segment, _negativeColor, Seconds).SetDelay(delay).SetEase(_negativeCurve);
+        Tween::Scale(segment.Object(), 1, 1.25f, Seconds).SetDelay(delay).SetEase(_negativeCurve);
         delay += _barInterval;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/core/Curve.h"
 #include "Scripts/foundation/types/Acquisition.h"
 #include "Scripts/match/ports/MetaGame.h"
 #include "Scripts/progression/chests/ChestsData.h"
@@ -7,6 +8,7 @@
 
 namespace Kestrane {
 
+class Animator;
 class ChestConfigProvider;
 class CurrenciesManager;
 class GearDatabase;
@@ -62,8 +64,11 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnEnable() override;
     void ClickCollect();
     void KeepNudging(bool on);
+    /// Swaps the progress for the collect group, and the background, as a chest becomes ready or stops being so.
+    void SetAvailable(bool ready);
     /// Segment i is lit from a progress of i / n on; the last one only when the chest is ready.
     void LightSegments(float progress, bool ready);
     /// The unlit segments flash one after another, and the count shakes.
@@ -89,11 +94,22 @@ private:
     float _barInterval = 0.1f;  ///< Seconds between two segments that change.
     std::vector<bool> _lit;
     Ref<Text> _titleText, _progressText, _countText;
+    std::string _progressTextFormat = "{0}/{1}";  ///< The trophies now, and those at which the chest is ready.
     Ref<SceneObject> _countBadge;
+    Ref<SceneObject> _progressParent;               ///< Shown while the chest is still being earned.
+    std::vector<Ref<SceneObject>> _collectParents;  ///< Shown only while a chest is ready.
+    Ref<Image> _backgroundImage;
+    Asset<Sprite> _progressBg, _completeBg;
+    Ref<Animator> _animator;                        ///< Told "Collect" when a chest becomes ready, and "Idle" when it stops being so.
     float _punchScale = 0.1f, _punchRotation = 15;  ///< Of the ready chest's nudge: a share, and degrees.
+    int _scaleVibrato = 5, _rotationVibrato = 5;    ///< Shakes in each nudge.
     float _punchDuration = 1, _punchInterval = 2;   ///< Seconds.
+    /// Shapes each refusal: 0 is at rest, 1 fully shrunk or grown and in `_negativeColor`, over the half second that it takes.
+    Curve _negativeCurve{{0, 0}, {0.5f, 1}, {1, 0}};
+    Asset<AudioClipExtended> _negativeSFX;
     Tween _idle, _refusal;
     std::optional<Color> _restingProgressColor;  ///< Of the progress text, taken before its first refusal.
+    std::optional<bool> _shownReady;             ///< As the view last showed it.
 
     Ref<ChestConfigProvider> _provider;
     Ref<RatingHelper> _rating;

@@ -1,7 +1,7 @@
 #include "Scripts/progression/chests/GearChestUnlockUI.h"
 
 #include "Engine/core/Format.h"
-#include "Engine/scene/Styles.h"
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
@@ -20,6 +20,7 @@ namespace {
 
 constexpr float ChargeSeconds = 1, ChargeSecondsWithoutMoney = 0.75f, PopSeconds = 0.5f, RaysFadeSeconds = 0.5f;
 constexpr float RemoveCardSeconds = 0.1f, PauseSeconds = 0.1f;
+constexpr float ImpactDelay = 0.05f;  ///< Seconds from an item card's start to its impact, which it has nearly reached by then.
 
 }  // namespace
 
@@ -33,7 +34,10 @@ void GearChestUnlockUI::Describe(Fields& fields) {
     fields("moneyIcon", _moneyIcon)("gemIcon", _gemIcon)("chargeSFX", _chargeSound)("openSFX", _openSound)("openCardSFX", _cardSound);
     fields("rewardStepTime", _rewardStepTime)("skipSpeedMultiplier", _skipSpeedMultiplier);
     fields("removeDuration", _removeDuration)("removeEase", _removeEase);
-    fields("delayBeforeRewardPop", _delayBeforeRewardPop)("raysDelay", _raysDelay);
+    fields("delayBeforeRewardPop", _delayBeforeRewardPop)("raysDelay", _raysDelay)("fadeInDuration", _fadeInDuration);
+    fields("moneyDisplayDuration", _moneyDisplayDuration)("startPosition", _startPosition)("finalPosition", _finalPosition);
+    fields("impactParticles", _impactParticles)("gearRarityColorDisplay", _gearRarityColorDisplay)("moneyColorData", _moneyColorData);
+    fields("gemColorData", _gemColorData);
 }
 
 void GearChestUnlockUI::DescribeActions(Actions& actions) {
@@ -46,6 +50,7 @@ void GearChestUnlockUI::DescribeActions(Actions& actions) {
 void GearChestUnlockUI::Inject(Container& services) {
     TweenWindow::Inject(services);
     services(_ammo)(_chests).Optional(_tabs);
+    _gearRarityColorDisplay.Inject(services);
 }
 
 const std::string& GearChestUnlockUI::BonusRvPlacement() const { return _bonusButton->RewardLocation(); }
@@ -81,6 +86,7 @@ void GearChestUnlockUI::Open(Opening opening) {
     SetActive(true);
     HideCards();
     ShowRarity(std::nullopt);
+    _gearRarityColorDisplay.SetRarityColors(GearRarity::Common, true);
     _collectButton->SetActive(false);
     _bonusButton->Object().SetActive(false);
     _skipButton->SetActive(true);
@@ -152,8 +158,9 @@ Routine GearChestUnlockUI::Present(Opening opening) {
     for (size_t index = 0; index < rewards.Gears.size(); ++index) {
         const GearItem& item = rewards.Gears[index];
         co_await PrepareNextCard(money || gems || index > 0);
-        _gearDisplay->SetData(item);
+        _gearDisplay->SetData(item, false);  // The card itself fades in as it comes out.
         ShowRarity(item->Rarity);
+        _gearRarityColorDisplay.SetRarityColors(item->Rarity, false);
         co_await PresentCard(Card::Gear, &_gearDisplay->Object(), item->Config->ElementName(), item->Config->Description());
     }
     const std::vector<AmmoGroup> groups = GroupByType(rewards.AmmoDrops);
@@ -205,11 +212,14 @@ Routine GearChestUnlockUI::PrepareNextCard(bool chestStarts) {
 
 Routine GearChestUnlockUI::PresentAmount(Card kind, Asset<Sprite> icon, std::string name, std::string_view format, int amount,
                                          std::string description) {
-    // A count has no rarity; the last item keeps its own on screen until something else follows it.
+    // A count has no rarity; the last item keeps its own on screen until something else follows it. Clips are counted on a plain card.
     ShowRarity(std::nullopt);
+    if (kind == Card::Money) _gearRarityColorDisplay.SetRarityColors(_moneyColorData, true);
+    if (kind == Card::Gems) _gearRarityColorDisplay.SetRarityColors(_gemColorData, true);
+    if (kind == Card::Ammo) _gearRarityColorDisplay.SetRarityColors(GearRarity::Common, true);
     _amountIcon->SetSprite(icon);
     _amountText->SetText(Format(format, 0));
-    const Tween count = Tween::Value(this, 0, amount, PopSeconds, [this, format = std::string(format)](int shown) {
+    const Tween count = Tween::Value(this, 0, amount, _moneyDisplayDuration, [this, format = std::string(format)](int shown) {
                             _amountText->SetText(Format(format, shown));
                         }).SetEase(Ease::OutCubic);
     co_await PresentCard(kind, _amountCard.Get(), std::move(name), std::move(description), count);
@@ -217,11 +227,15 @@ Routine GearChestUnlockUI::PresentAmount(Card kind, Asset<Sprite> icon, std::str
 
 Routine GearChestUnlockUI::PresentCard(Card kind, SceneObject* card, std::string name, std::string description, Tween alongside) {
     HideCards();
-    card->SetActive(true);
     _nameText->SetText(name);
     _descriptionAnimator.ResetText();
-    const Tween pop = Tween::Scale(card, 0, 1, PopSeconds).SetEase(Ease::OutBack);
-    _pops = {pop, alongside};
+    _pops = {alongside};
+    PopCard(*card);
+    const Tween pop = _pops.back();
+    if (kind == Card::Gear && _impactParticles) {
+        _impactParticles->StopAndClear();
+        _pops.push_back(Tween::Sequence(this).AppendInterval(ImpactDelay).AppendCallback([this] { _impactParticles->Play(); }));
+    }
     if (kind != Card::Gems) {
         _rays->SetActive(true);
         if (auto* light = _rays->GetComponent<CanvasGroup>()) {
@@ -236,6 +250,18 @@ Routine GearChestUnlockUI::PresentCard(Card kind, SceneObject* card, std::string
     if (!description.empty()) _descriptionAnimator.ShowText(description);
     for (float left = _rewardStepTime; left > 0; left -= Time::Delta() * (_skipped ? _skipSpeedMultiplier : 1)) co_await NextFrame{};
     _skipped = false;
+}
+
+void GearChestUnlockUI::PopCard(SceneObject& card) {
+    card.SetActive(true);
+    if (_startPosition) card.SetPosition(_startPosition->Position());
+    if (auto* group = card.GetComponent<CanvasGroup>()) {
+        group->SetAlpha(0);
+        _pops.push_back(UITween::Fade(*group, 1, _fadeInDuration));
+    }
+    if (_finalPosition) _pops.push_back(Tween::Move(card, _finalPosition->Position(), PopSeconds).SetEase(Ease::OutExpo));
+    // Last, as the one that the presentation waits for.
+    _pops.push_back(Tween::Scale(card, 0, 1, PopSeconds).SetEase(Ease::OutBack));
 }
 
 Routine GearChestUnlockUI::RemoveAmountCard() {
@@ -254,8 +280,6 @@ void GearChestUnlockUI::ShowRarity(std::optional<GearRarity> rarity) {
     _rarityParent->SetActive(rarity.has_value());
     if (!rarity) return;
     _rarityText->SetText(EnumName(*rarity));
-    const Json& color = Styles::Get(Format("rarity{0}", *rarity));
-    _rarityText->SetColor(Color::FromHex(color.AsString()).value_or(Color::White));
 }
 
 void GearChestUnlockUI::HideCards() {

@@ -8,10 +8,12 @@
 #include "Scripts/foundation/windows/TweenWindow.h"
 #include "Scripts/progression/chests/ChestConfig.h"
 #include "Scripts/progression/gear/screens/GearDisplay.h"
+#include "Scripts/progression/gear/screens/RarityColorDisplay.h"
 
 namespace Kestrane {
 
 class AmmoCrateShopConfig;
+class ParticleSystem;
 class ChestConfigProvider;
 class RewardButton;
 class SpecialAmmoController;
@@ -87,7 +89,14 @@ private:
     void HideCards();
     static std::vector<AmmoGroup> GroupByType(const std::vector<SpecialAmmoType>& drops);
 
+    /// Brings a card out of the chest: it grows, fades in and travels from `_startPosition` to `_finalPosition`.
+    void PopCard(SceneObject& card);
+
     Ref<Image> _chestImage, _amountIcon;
+    RarityColorDisplay _gearRarityColorDisplay;       ///< Paints the amount card and the rarity's name.
+    RarityColor _moneyColorData, _gemColorData;       ///< The colours that the amount card takes for money and for gems.
+    Ref<SceneObject> _startPosition, _finalPosition;  ///< Where cards come from, and where they land.
+    Ref<ParticleSystem> _impactParticles;             ///< As an item's card lands.
     Ref<GearDisplay> _gearDisplay;
     Ref<SceneObject> _amountCard, _rays, _skipButton, _collectButton, _rarityParent;
     Ref<Text> _amountText, _nameText, _descriptionText, _rarityText;
@@ -101,6 +110,8 @@ private:
     Ease _removeEase = Ease::InCubic;
     float _delayBeforeRewardPop = 0.2f;  ///< Seconds from the chest's start to the card.
     float _raysDelay = 0.5f;             ///< Seconds from a card's pop to its light.
+    float _fadeInDuration = 0.1f;        ///< Seconds that a card takes to fade in as it comes out.
+    float _moneyDisplayDuration = 0.5f;  ///< Seconds that a count of money, gems or clips takes to count up.
 
     Ref<SpecialAmmoController> _ammo;
     Ref<ChestConfigProvider> _chests;

@@ -34,7 +34,7 @@ struct GearSetup : DataAsset {
 }  // namespace
 
 void RegisterGear(Registry& registry) {
-    registry.Components<UpgradeManager, GearDisplay, GearPopUp, MergeUI, GearUI, GearChestUnlockUI, GearChestController>();
+    registry.Components<UpgradeManager, GearDisplay, GearPopUp, MergeUI, MergeCompleteUI, GearUI, GearChestUnlockUI, GearChestController>();
     registry.Components<ItemUpgradeSuggestionController, ItemUpgradeSuggestionUI, StatDisplay, StatChangeEffect, StatHolder>();
     registry.DataAssets<RandomChestConfig, PredefinedChestConfig, ChestConfigProvider, LevelUpSuggestionConfig>();
     registry.DataAssets<GearDamageStatEffect, GearHealthStatEffect, GearPriceByLevelConfig, GearPriceFactorConfig>();

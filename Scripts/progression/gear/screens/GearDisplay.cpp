@@ -33,20 +33,21 @@ void GearDisplay::SetEmptySlotIcon(const Asset<Sprite>& icon) {
     if (_emptySlotIcon) _emptySlotIcon->SetSprite(icon);
 }
 
-void GearDisplay::SetData(GearItem item) {
+void GearDisplay::SetData(GearItem item, bool animated) {
     if (item == _item) return Draw();
     const bool wasEmpty = !_item;
     if (_item) _item->OnDataUpdate.Unsubscribe(this);
     _item = std::move(item);
     if (_item) _item->OnDataUpdate.Subscribe(this, &GearDisplay::Draw);
-    if (wasEmpty != !_item) FadeCard(bool(_item));
+    if (wasEmpty != !_item) FadeCard(bool(_item), animated);
     Draw();
 }
 
 // The card stays up while it fades out, still showing the item it held.
-void GearDisplay::FadeCard(bool in) {
+void GearDisplay::FadeCard(bool in, bool animated) {
     _fade.Kill();
     if (!_cardGroup) return;
+    if (!animated) return _cardGroup->SetAlpha(1);
     if (in) {
         _card->Object().SetActive(true);
         _cardGroup->SetAlpha(0);

@@ -23,7 +23,8 @@ public:
     void DescribeActions(Actions& actions) override { actions("Click", this, &GearDisplay::Click); }
 
     const GearItem& Item() const { return _item; }
-    void SetData(GearItem item);  ///< Without an item, it is an empty slot.
+    /// Without an item, it is an empty slot. Not `animated`, the card comes or goes at once.
+    void SetData(GearItem item, bool animated = true);
     void TurnFade(bool on) { _fader->SetActive(on); }
     void TurnEquipped(bool on) { _equippedLabel->SetActive(on); }
     void TurnBadge(bool on) { _badge->SetActive(on); }
@@ -35,7 +36,7 @@ private:
     void Click();
     void Draw();
 
-    void FadeCard(bool in);
+    void FadeCard(bool in, bool animated);
 
     Ref<Image> _card, _icon;
     Ref<Image> _slotIcon, _emptySlotIcon;

@@ -95,6 +95,7 @@ void GearUI::LateUpdate() {
 }
 
 void GearUI::TabClosed() {
+    if (Merging()) ShowEquipment();  // The merge panel leaves with the tab, and gives the resources bar back.
     if (!std::exchange(_tabOpen, false)) return;
     for (const GearItem& item : OwnedItems()) item->SetViewed(true);
 }
@@ -120,9 +121,8 @@ void GearUI::SetState(PanelState& state) {
 
 void GearUI::ShowPanel(const PanelState& panel, bool on) {
     if (&panel == &_mergeState) {
-        _mergeUI->Object().SetActive(on);
+        _mergeUI->SetShown(on);
         _equipmentButton->SetActive(on);
-        _mergeUI->ClearGear();
     } else {
         _equipmentPanel->SetActive(on);
         _mergeButton->SetActive(on);

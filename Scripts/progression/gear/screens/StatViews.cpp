@@ -39,12 +39,16 @@ void StatDisplay::OnStatUpdate(UpgradeType type, int value) {
 }
 
 void StatHolder::Describe(Fields& fields) {
-    fields("titleText", _titleText)("statText", _statText)("bonusText", _bonusText)("bonusDuration", _bonusDuration);
+    fields("titleText", _titleText)("statText", _statText)("bonusText", _bonusText)("icon", _icon)("bonusDuration", _bonusDuration);
     fields("bonusEase", _bonusEase)("sound", _sound);
 }
 
 Tween StatHolder::AnimateBonus(const StatHolderData& data) {
     _titleText->SetText(data.Title);
+    if (_icon) {
+        _icon->Object().SetActive(bool(data.Sprite));
+        _icon->SetSprite(data.Sprite);
+    }
     _statText->SetText(ToString(data.Stat));
     _bonusText->SetText(ToString(data.Stat));
     return Tween::Sequence(this)

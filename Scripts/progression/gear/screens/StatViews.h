@@ -51,6 +51,7 @@ public:
 
 private:
     Ref<Text> _titleText, _statText, _bonusText;
+    Ref<Image> _icon;          ///< Shows the row's picture, when it has one.
     float _bonusDuration = 1;  ///< Seconds.
     Ease _bonusEase = Ease::OutCubic;
     Asset<AudioClipExtended> _sound;
