@@ -186,7 +186,8 @@ TEST_F(GearRulesTest, TheGearTabCountsANewItemOnceWhileItIsLookedAtAndEquipped) 
     const auto count = [this] {
         const Json ui = Do("ui");
         for (const Json& element : ui["elements"].Items())
-            if (element["path"].AsString().ends_with("GearTab/Plate/Inner/Notification/Swing/Indicator/Count")) return element["text"].AsString();
+            if (element["path"].AsString().ends_with("GearTab/Plate/Inner/Notification/Swing/Indicator/Count"))
+                return element["text"].AsString();
         return std::string("none");
     };
     Do("tap GearTab");

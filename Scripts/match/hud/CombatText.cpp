@@ -12,10 +12,10 @@ namespace {
 
 constexpr int MaxIdleTexts = 10000;
 constexpr float PopScale = 1.15f;
-constexpr float StackSeconds = 0.5f;  ///< Scaled: texts shown this close together in time stack up.
-constexpr float StackReach = 1.2f;    ///< Metres: and this close together in space.
-constexpr float StackStep = 0.2f;     ///< Of the screen's width, aside for each text already there: a number and a gap.
-constexpr float CapitalShare = 0.72f; ///< Of the letters' size, the height of a digit.
+constexpr float StackSeconds = 0.5f;   ///< Scaled: texts shown this close together in time stack up.
+constexpr float StackReach = 1.2f;     ///< Metres: and this close together in space.
+constexpr float StackStep = 0.2f;      ///< Of the screen's width, aside for each text already there: a number and a gap.
+constexpr float CapitalShare = 0.72f;  ///< Of the letters' size, the height of a digit.
 
 }  // namespace
 
@@ -35,7 +35,8 @@ void CombatText::Settle(const Camera& camera, std::vector<Rect>& taken) {
     Rect box = Rect::FromMinMax(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
     const float gap = _gap * camera.OutputSize().y;
     Vec2 shift{0};
-    if (const float line = (1 - _bannerBottom) * camera.OutputSize().y; _bannerBottom > 0 && box.Max().y > line) shift.y = line - box.Max().y;
+    if (const float line = (1 - _bannerBottom) * camera.OutputSize().y; _bannerBottom > 0 && box.Max().y > line)
+        shift.y = line - box.Max().y;
     box.y += shift.y;
     // Aside from each text that it runs into, away from that one's middle; a few rounds settle a stack of any size.
     for (size_t round = 0; round <= taken.size(); ++round) {
