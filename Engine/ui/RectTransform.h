@@ -94,6 +94,9 @@ public:
     void SetIgnoresLayout(bool ignore);
     /// Puts it at `slot` in its parent's space, in place of its anchors.
     void SetSlot(std::optional<Rect> slot);
+    /// While false, neither it nor anything below it is drawn; each keeps its place, state and layout.
+    bool IsDrawn() const { return _drawn; }
+    void SetDrawn(bool drawn) { _drawn = drawn; }
 
 protected:
     void OnCreate() override { Resolved(); }
@@ -122,6 +125,7 @@ private:
     Insets _inset;      ///< Shrinks a stretched axis; on any other it is a margin from the anchor.
     float _flex = 0;    ///< In a row or column: its share of the room that is left over.
     bool _ignoreLayout = false;
+    bool _drawn = true;
 
     bool _presetApplied = false;
     glm::bvec2 _sized{false};

@@ -25,7 +25,8 @@ struct Text::Cache {
 
     float naturalWidth = 0;
     std::optional<Vec2> measured;  ///< A width, and the height at it.
-    std::optional<std::tuple<Vec2, bool, float>> fitted;
+    std::optional<std::tuple<Vec2, bool, float, bool>> fitted;
+    bool shortened = false;  ///< The layout holds the start of the text and an ellipsis.
 };
 
 /// In the object's own space, with shrinking and the character's scale applied.
@@ -43,7 +44,7 @@ void Text::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("text", _text)("font", _font)("size", _size)("shrink", _shrink)("wrap", _wrap)("capitals", _capitals)("rich", _rich);
     fields("align", _align)("lineSpacing", _lineSpacing)("letterSpacing", _letterSpacing)("sprites", _sprites);
-    fields("outline", _outline)("outlineColor", _outlineColor)("shadow", _shadow)("shadowColor", _shadowColor);
+    fields("outline", _outline)("outlineColor", _outlineColor)("shadow", _shadow)("shadowColor", _shadowColor)("ellipsis", _ellipsis);
 }
 
 void Text::SetText(std::string text) {
@@ -67,6 +68,7 @@ Text::Cache& Text::Shaped() {
     cache.naturalWidth = cache.layout.Measure(TextLayout::Unbounded).x;
     cache.measured.reset();
     cache.fitted.reset();
+    cache.shortened = false;
     return cache;
 }
 
@@ -74,11 +76,39 @@ const TextLayout& Text::Fitted() {
     Cache& cache = Shaped();
     const Vec2 size = Rectangle().LaidOutRect().Size();
     const Vec2 box = glm::mix(Vec2(TextLayout::Unbounded), size, glm::greaterThan(size, Vec2(0)));
-    if (const std::tuple wanted(box, _wrap, _shrink); cache.fitted != wanted) {
-        cache.layout.Fit(box, _wrap, Clamp(_shrink, 0.05f, 1));
+    if (const std::tuple wanted(box, _wrap, _shrink, _ellipsis); cache.fitted != wanted) {
+        if (cache.shortened) {
+            cache.text.clear();  // Shaped whole again, for a box that may hold it now.
+            Shaped();
+        }
+        const float smallest = Clamp(_shrink, 0.05f, 1);
+        cache.layout.Fit(box, _wrap, smallest);
+        if (_ellipsis && !_wrap && !_rich && cache.layout.Size().x * cache.layout.Scale() > box.x + 0.5f) Shorten(box, smallest);
         cache.fitted = wanted;
     }
     return cache.layout;
+}
+
+/// Shapes the longest start of the text that, with an ellipsis after it, fits `box` at the smallest scale, and fits that.
+void Text::Shorten(Vec2 box, float smallestScale) {
+    Cache& cache = *_cache;
+    const std::u32string characters = DecodeUtf8(_text);
+    const auto shape = [&](size_t kept) {
+        std::u32string start = characters.substr(0, kept);
+        while (!start.empty() && start.back() == U' ') start.pop_back();
+        std::vector<TextSpan> spans(1);
+        spans[0].characters = start + U'\u2026';
+        cache.layout.Shape(std::move(spans), cache.style);
+        return cache.layout.Measure(TextLayout::Unbounded).x * smallestScale <= box.x;
+    };
+    size_t low = 0, high = characters.size();  // The start of `low` characters fits; that of `high` does not.
+    while (high - low > 1) {
+        const size_t middle = (low + high) / 2;
+        (shape(middle) ? low : high) = middle;
+    }
+    shape(low);
+    cache.layout.Fit(box, false, smallestScale);
+    cache.shortened = true;
 }
 
 float Text::PreferredWidth() { return Shaped().naturalWidth; }
@@ -88,6 +118,12 @@ float Text::PreferredHeight(float width) {
     if (!_wrap || width <= 0) width = TextLayout::Unbounded;
     if (!cache.measured || cache.measured->x != width) cache.measured = Vec2(width, cache.layout.Measure(width).y);
     return cache.measured->y;
+}
+
+std::string Text::ShownText() {
+    std::u32string shown;
+    for (const TextGlyph& glyph : Fitted().Glyphs()) shown += glyph.character;
+    return EncodeUtf8(shown);
 }
 
 int Text::CharacterCount() { return int(Shaped().layout.Glyphs().size()); }

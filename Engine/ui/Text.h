@@ -29,6 +29,8 @@ public:
     void SetText(std::string text);
     /// What it shows, without tags.
     std::string PlainText() const;
+    /// The characters as laid out in its rectangle now: a text shortened to fit ends in an ellipsis.
+    std::string ShownText();
     float FontSize() const { return _size; }
     void SetFontSize(float size) { _size = size; }
     void SetAlignment(Alignment align) { _align = align; }
@@ -58,6 +60,7 @@ private:
     std::vector<PlacedGlyph> PlaceGlyphs();
     void PaintBackdrop(Painter& painter, const std::vector<PlacedGlyph>& glyphs) const;
     void PaintSprite(Painter& painter, const PlacedGlyph& placed) const;
+    void Shorten(Vec2 box, float smallestScale);
 
     std::string _text;
     FontName _font = FontName::Display;
@@ -66,6 +69,7 @@ private:
     bool _wrap = true;
     bool _capitals = false;
     bool _rich = true;
+    bool _ellipsis = false;  ///< A single line of plain text that is too long even at its smallest ends in an ellipsis.
     Alignment _align = Alignment::Center;
     float _lineSpacing = 1.15f;  ///< Ems.
     float _letterSpacing = 0;    ///< Ems.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Engine/core/AppOwned.h"
-#include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 
 namespace Kestrane {
 namespace {
@@ -15,9 +15,9 @@ struct ShownVeils {
 
 }  // namespace
 
-void Veil::OnCreate() {
-    _image = GetComponent<Image>();
-    if (_image) _alpha = _image->Alpha();
+RectTransform* Veil::Window() const {
+    SceneObject* window = Object().Parent();
+    return window ? window->GetComponent<RectTransform>() : nullptr;
 }
 
 void Veil::OnEnable() {
@@ -27,14 +27,17 @@ void Veil::OnEnable() {
 
 void Veil::OnDisable() {
     std::erase_if(AppOwned<ShownVeils>().veils, [this](const Ref<Veil>& veil) { return !veil || veil == this; });
+    if (RectTransform* window = Window()) window->SetDrawn(true);
     Restack();
 }
 
 void Veil::Restack() {
     auto& veils = AppOwned<ShownVeils>().veils;
     std::erase(veils, nullptr);
-    for (size_t i = 0; i < veils.size(); ++i) {
-        if (veils[i]->_image) veils[i]->_image->SetAlpha(i == 0 ? veils[i]->_alpha : std::min(veils[i]->_alpha, veils[i]->_stackedAlpha));
+    const RectTransform* latest = veils.empty() ? nullptr : veils.back()->Window();
+    for (const Ref<Veil>& veil : veils) {
+        // A window shown inside another keeps the one around it.
+        if (RectTransform* window = veil->Window()) window->SetDrawn(!latest || latest->Object().IsWithin(window->Object()));
     }
 }
 

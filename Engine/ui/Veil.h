@@ -7,24 +7,18 @@
 
 namespace Kestrane {
 
-class Image;
+class RectTransform;
 
-/// Dims what lies behind it, with its object's image. The first veil up keeps its colour; one that comes up while another is still
-/// shown, as for a window opened from a window, dims only to `stackedAlpha`, so that the window beneath stays in sight.
+/// Dims what lies behind it and belongs to a window, its object's parent. A window opened from a window reads as one: while a later
+/// veil is up, the window of an earlier one, with that veil, is not drawn (unless the later window lies inside it), and the later veil dims
+/// the screen as the first did.
 class Veil : public Component {
-public:
-    void Describe(Fields& fields) override { fields("stackedAlpha", _stackedAlpha); }
-
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// Gives the earliest veil shown its own alpha and every later one the lighter one.
+    /// Draws only the window of the latest veil shown, of all the windows with veils.
     static void Restack();
-
-    Ref<Image> _image;
-    float _alpha = 1;
-    float _stackedAlpha = 0.3f;
+    RectTransform* Window() const;
 };
 
 }  // namespace Kestrane

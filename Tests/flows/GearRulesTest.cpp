@@ -215,6 +215,33 @@ TEST_F(GearRulesTest, TheEquipButtonCarriesABadgeOnlyWhileNothingIsWornInTheItem
     EXPECT_FALSE(badged()) << "the worn weapon";
 }
 
+// A new helmet is news on the shelf; worn, with the money to level it, it is news as the worn helmet: one piece of news throughout.
+TEST_F(GearRulesTest, TheGearTabCountsANewItemOnceWhileItIsLookedAtAndEquipped) {
+    options.stored["money"] = 5000;
+    LaunchHome();
+    Own("SteelPot");
+    const auto count = [this] {
+        const Json ui = Do("ui");
+        for (const Json& element : ui["elements"].Items())
+            if (element["path"].AsString().ends_with("GearTab/Plate/Inner/Notification/Swing/Indicator/Count"))
+                return element["text"].AsString();
+        return std::string("none");
+    };
+    Do("tap GearTab");
+    Do("until tappable Items/SteelPot 5");
+    const std::string before = count();
+    std::vector<std::string> seen;
+    const auto watch = [&](int frames) {
+        for (int i = 0; i < frames; ++i) Do("wait 0.017"), seen.push_back(count());
+    };
+    Do("tap Items/SteelPot");
+    watch(40);
+    Do("tap Equip");
+    watch(40);
+    ASSERT_EQ(Service<EquipmentManager>().TryGetEquipment(GearSlot::Hat)->Config->ElementName(), "Steel Pot");
+    EXPECT_EQ(seen, std::vector<std::string>(seen.size(), before));
+}
+
 TEST_F(GearRulesTest, AMergeIsConfirmedOnce) {
     LaunchHome();
     for (int i = 0; i < 3; ++i) Own("SteelPot");

@@ -114,7 +114,7 @@ TEST_F(VictoryPathFlowTest, AMatchOnTheResultScreenFliesIntoTheLadderOrBreaksAHe
     Do("tap Play");
     const bool won = Do("autoplay 1")["won"] == Json(true);
     Do(won ? "until text '+1 WIN' 5" : "until text LOSS 5");
-    EXPECT_TRUE(IsShown("Game/Interface/ResultCanvas/Result/Crest/VictoryPathProgress"));
+    EXPECT_TRUE(IsShown("Game/Interface/ResultCanvas/Result/Stage/Crest/VictoryPathProgress"));
     Do("wait 3");
     Do("home");
     EXPECT_TRUE(RunShows(won ? "step 1, hearts 2/3" : "step 0, hearts 1/3"));

@@ -180,7 +180,7 @@ bool Enter(RectTransform& rectangle, PaintState& state) {
     for (const Ref<UIComponent>& part : rectangle.Parts()) {
         if (part->IsEnabled()) part->Decorate(state);
     }
-    return state.alpha >= FaintestAlpha && state.draw.clip.width > 0 && state.draw.clip.height > 0;
+    return rectangle.IsDrawn() && state.alpha >= FaintestAlpha && state.draw.clip.width > 0 && state.draw.clip.height > 0;
 }
 
 RectTransform* BranchAt(const RectTransform& parent, int index) {

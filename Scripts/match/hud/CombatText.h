@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/scene/ObjectPool.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/scene/Template.h"
@@ -7,6 +9,7 @@
 
 namespace Kestrane {
 
+class Camera;
 class Text;
 
 /// A number or a word that pops up in the world and fades. Its template turns it to the camera.
@@ -16,6 +19,9 @@ public:
 
     void Describe(Fields& fields) override;
     void SetData(Vec3 position, std::string text, bool animateUp);
+    /// Keeps its letters on the screen under the hit banner and clear of `taken`, the boxes of the texts settled before it, by moving
+    /// it down and aside at the same depth; then adds its own box. Boxes are pixels from the bottom left.
+    void Settle(const Camera& camera, std::vector<Rect>& taken);
 
 protected:
     void OnCreate() override { _scale = Object().LocalScale().x; }
@@ -26,6 +32,8 @@ private:
     float _fadeOutDuration = 0.5f;
     float _floatDistance = 1;  ///< Metres.
     Ref<Text> _text;
+    float _bannerBottom = 0;  ///< Share of the screen's height, from its top, that the hit banner takes; 0 for none.
+    float _gap = 0;           ///< Kept between two texts' letters, as a share of the screen's height.
 
     float _scale = 1;
     Tween _sequence;
@@ -37,8 +45,12 @@ public:
     void Describe(Fields& fields) override { fields("_template", _template); }
 
     /// Does nothing in a scene without a manager. A text that pops up where another just did goes beside it, so that two hits of
-    /// one shot (the opponent's and a barrel's) read as two numbers.
+    /// one shot (the opponent's and a barrel's) read as two numbers; through whatever camera shows them, each frame, the texts keep
+    /// apart and under the hit banner (`CombatText::Settle`).
     static void Show(Vec3 position, std::string text, bool animateUp);
+
+protected:
+    void LateUpdate() override;
 
 private:
     struct Shown {
@@ -52,6 +64,7 @@ private:
     Prefab<CombatText> _template;
     ObjectPool<Ref<CombatText>> _pool;
     std::vector<Shown> _recent;
+    std::vector<Ref<CombatText>> _showing;  ///< In the order they popped up.
 };
 
 }  // namespace Kestrane

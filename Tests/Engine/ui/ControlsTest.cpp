@@ -263,19 +263,32 @@ TEST_F(ControlsTest, InputActionsReportChangesOnceTheirMapIsEnabled) {
     EXPECT_THROW(input.Action("Player/Jump"), std::out_of_range);
 }
 
-TEST_F(ControlsTest, AVeilOverAnotherDimsOnlyALittleMoreAndTheFirstUpKeepsItsColour) {
-    Show(R"({"name": "Under", "RectTransform": {}, "Image": {"alpha": 0.8}, "Veil": {}},
-            {"name": "Over", "active": false, "RectTransform": {}, "Image": {"alpha": 0.8}, "Veil": {"stackedAlpha": 0.25}})");
-    const auto alpha = [&](std::string_view name) { return Named<Image>(name).Alpha(); };
-    EXPECT_FLOAT_EQ(alpha("Under"), 0.8f);
+// Two windows, each with its veil and its title; "Inner" lies inside "Under", as a pop-up that a window holds.
+TEST_F(ControlsTest, AWindowOpenedOverAnotherHidesTheOneBeneathUntilItGoes) {
+    Show(R"({"name": "Under", "RectTransform": {}, "children": [
+                {"name": "Veil", "RectTransform": {}, "Image": {}, "Veil": {}}, {"RectTransform": {}, "Text": {"text": "Settings"}},
+                {"name": "Inner", "active": false, "RectTransform": {}, "children": [
+                    {"name": "Veil", "RectTransform": {}, "Image": {}, "Veil": {}}, {"RectTransform": {}, "Text": {"text": "Sure?"}}]}]},
+            {"name": "Over", "active": false, "RectTransform": {}, "children": [
+                {"name": "Veil", "RectTransform": {}, "Image": {}, "Veil": {}}, {"RectTransform": {}, "Text": {"text": "Privacy"}}]})");
+    const auto titles = [] {
+        std::vector<std::string> texts;
+        for (const UIElement& element : InspectUI()) texts.push_back(element.text);
+        return texts;
+    };
+    using Titles = std::vector<std::string>;
+    EXPECT_EQ(titles(), Titles{"Settings"});
     Named("Over").Object().SetActive(true);
-    EXPECT_FLOAT_EQ(alpha("Over"), 0.25f);
-    EXPECT_FLOAT_EQ(alpha("Under"), 0.8f);
+    EXPECT_EQ(titles(), Titles{"Privacy"});
+    Named("Over").Object().SetActive(false);
+    EXPECT_EQ(titles(), Titles{"Settings"}) << "the window beneath is back once the one over it goes";
 
+    Named("Under/Inner").Object().SetActive(true);
+    EXPECT_EQ(titles(), (Titles{"Settings", "Sure?"})) << "a window inside another keeps the one around it";
     Named("Under").Object().SetActive(false);
-    EXPECT_FLOAT_EQ(alpha("Over"), 0.8f) << "Alone now, it dims as it was made to.";
+    Named("Over").Object().SetActive(true);
     Named("Under").Object().SetActive(true);
-    EXPECT_FLOAT_EQ(alpha("Under"), 0.3f) << "Up later, it is the lighter one, at the default.";
+    EXPECT_EQ(titles(), (Titles{"Settings", "Sure?"})) << "the latest up is drawn, whichever came first before";
 }
 
 }  // namespace

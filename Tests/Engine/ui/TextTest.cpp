@@ -1,6 +1,7 @@
+#include "Engine/ui/Text.h"
 #include "Engine/ui/text/TextLayout.h"
 #include "Engine/ui/text/Utf8.h"
-#include "Tests/support/EngineTest.h"
+#include "Tests/Engine/ui/CanvasTest.h"
 
 namespace Kestrane {
 namespace {
@@ -70,6 +71,31 @@ TEST_F(TextLayoutTest, ShrinksJustEnoughAndNoFurtherThanAllowed) {
     EXPECT_NEAR(layout.Scale(), 0.695f, 0.006f);
     layout.Fit({width * 0.1f, 1000}, false, 0.5f);
     EXPECT_EQ(layout.Scale(), 0.5f);
+}
+
+using TextTest = CanvasTest<>;
+
+TEST_F(TextTest, ANameTooLongEvenAtItsSmallestEndsInAnEllipsisAndComesBackWholeWhenThereIsRoom) {
+    Show(R"({"name": "Name", "RectTransform": {"size": [300, 60]},
+             "Text": {"text": "WWWWWWWWWWWWWWWW", "size": 42, "shrink": 0.77, "wrap": false, "rich": false, "ellipsis": true}},
+            {"name": "Plain", "RectTransform": {"size": [300, 60]}, "Text": {"text": "WWWWWWWWWWWWWWWW", "size": 42, "wrap": false}})");
+    Text& name = Named<Text>("Name");
+    const std::string shown = name.ShownText();
+    ASSERT_TRUE(shown.ends_with("\u2026")) << shown;
+    EXPECT_TRUE(shown.starts_with("WWW")) << shown;
+    TextLayout whole;
+    whole.Shape(ParseRichText(shown), {.font = Font::Find("Display"), .size = 42});
+    EXPECT_LE(whole.Measure(TextLayout::Unbounded).x * 0.77f, 300.5f) << "no wider than its box at its smallest";
+    EXPECT_GT(whole.Measure(TextLayout::Unbounded).x * 0.77f, 240) << "no shorter than it must be";
+    EXPECT_EQ(Named<Text>("Plain").ShownText(), "WWWWWWWWWWWWWWWW") << "without an ellipsis it only shrinks";
+
+    Named("Name").SetWidth(1000);
+    Step();
+    EXPECT_EQ(name.ShownText(), "WWWWWWWWWWWWWWWW");
+    name.SetText("Kim");
+    Named("Name").SetWidth(300);
+    Step();
+    EXPECT_EQ(name.ShownText(), "Kim");
 }
 
 }  // namespace

@@ -57,8 +57,13 @@ void GearPopUp::Show(GearItem item) {
     _nameText->SetText(_item->Config->ElementName());
     _descriptionText->SetText(_item->Config->Description());
     _display->SetData(_item);
-    _item->SetViewed(true);
     DisplayGearData(true);
+}
+
+// A new item counts as seen once its window goes, after whatever was done in it: an item equipped then has its news, if any, as the
+// worn item, in the same frame, so the tab's badge does not drop and rise again around one equip.
+void GearPopUp::OnHide() {
+    if (_item) _item->SetViewed(true);
 }
 
 void GearPopUp::DisplayGearData(bool instant) {
@@ -95,16 +100,17 @@ void GearPopUp::WriteFigures(float price, float stat, float bonus) {
 }
 
 void GearPopUp::EquipClick() {
-    SetActive(false);
     const GearItem worn = _equipment->TryGetEquipment(_item->Slot());
     if (worn && worn->Slot() != GearSlot::Weapon) {
         _equipment->UnEquip(worn);
         QVKAnalyticsHelper::Instance()->ItemEquipped("unequiped", ToAnalyticsItem(*worn, *_stats));
     }
-    if (worn == _item) return;
-    _equipment->Equip(_item);
-    QVKAnalyticsHelper::Instance()->ItemEquipped("equiped", ToAnalyticsItem(*_item, *_stats));
-    PlaySound(_equipSound);
+    if (worn != _item) {
+        _equipment->Equip(_item);
+        QVKAnalyticsHelper::Instance()->ItemEquipped("equiped", ToAnalyticsItem(*_item, *_stats));
+        PlaySound(_equipSound);
+    }
+    SetActive(false);
 }
 
 void GearPopUp::OnCreate() {

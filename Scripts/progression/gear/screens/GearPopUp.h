@@ -34,6 +34,7 @@ private:
     void UpgradeClick();
     void LevelUp(int price);
     void OnCreate() override;
+    void OnHide() override;
     /// Says no to a tap: the negative sound and a shake, and the figure in question flashes in `feedbackColor`.
     void Refuse(Text& figure, Color resting);
     /// The title, the particles of the button and a bounce of the models.
