@@ -18,6 +18,16 @@ void TitleUIVFX::OnCreate() {
     _group->Object().SetActive(false);
 }
 
+// Its window may close while the title is still up; the next time it opens, it opens without it.
+void TitleUIVFX::OnDisable() {
+    _playSequence.Kill();
+    _isShown = false;
+    SceneObject& group = _group->Object();
+    group.SetActive(false);
+    group.SetLocalScale(_restingScale);
+    group.SetLocalEuler(Vec3{0});
+}
+
 void TitleUIVFX::Play(const std::string& text) {
     _titleText->SetText(text);
     if (_particle) _particle->Play();

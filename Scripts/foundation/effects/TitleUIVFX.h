@@ -18,6 +18,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
     Tween FadeIn();
     Tween FadeOut();
     Tween Twist();

@@ -62,6 +62,26 @@ TEST_F(EffectsTest, ATitleReplayedInMidPopSettlesAtItsOwnSize) {
     EXPECT_FALSE(label.IsActiveSelf());
 }
 
+TEST_F(EffectsTest, ATitleStillUpWhenItsWindowClosesIsGoneWhenItOpensAgain) {
+    auto& title = Spawn<TitleUIVFX>(R"({"Canvas": {}, "TitleUIVFX": {"group": "Title", "titleText": "Title"},
+        "children": [{"name": "Title", "CanvasGroup": {}, "Text": {}}]})");
+    SceneObject& label = title.Object().Child(0);
+    title.Play("ONE");
+    RunSeconds(0.3);
+    title.Object().SetActive(false);
+    RunSeconds(0.2);
+    title.Object().SetActive(true);
+    RunSeconds(0.1);
+    EXPECT_FALSE(label.IsActiveSelf());
+    // Played again, it pops from the start and settles upright at its own size.
+    title.Play("TWO");
+    RunSeconds(0.1);
+    EXPECT_LT(label.GetComponent<CanvasGroup>()->Alpha(), 1);
+    RunSeconds(2.9);
+    EXPECT_EQ(label.LocalScale(), Vec3(1));
+    EXPECT_NEAR(label.LocalEuler().z, 0, 1);
+}
+
 TEST_F(EffectsTest, AnInterruptedFlickLeavesNoGlow) {
     auto& renderer = Spawn<MeshRenderer>(R"({"MeshRenderer": {}})");
     FlickAnimator flick;
