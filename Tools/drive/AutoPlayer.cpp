@@ -186,23 +186,26 @@ bool AutoPlayer::PanTo(Vec2 angles, double dwell) {
 
 Vec3 AutoPlayer::Guess() {
     const std::vector<Sight::Prop> props = _sight.Props();
-    if (props.empty()) return _game->GetPlayerRifle().LineOfFire().origin + Axis::Forward * 40.0f;
-    if (!_lastSeenX) return props[_driver.Dice().Range(0, int(props.size()))].centre;
-
-    const auto distance = [&](const Sight::Prop& prop) { return std::abs(prop.centre.x - *_lastSeenX); };
+    const float near = _lastSeenX.value_or(0);
+    const auto distance = [&](const Sight::Prop& prop) { return std::abs(prop.centre.x - near); };
     // A barrel beside the bot hurts it through any cover; a keen player thinks of it.
-    std::vector<const Sight::Prop*> barrels;
-    for (const Sight::Prop& prop : props)
-        if (prop.barrel && distance(prop) < BarrelReach) barrels.push_back(&prop);
-    if (!barrels.empty() && _driver.Dice().Value() < _skill) return barrels.front()->centre;
+    if (_lastSeenX && _driver.Dice().Value() < _skill) {
+        for (const Sight::Prop& prop : props)
+            if (prop.barrel && distance(prop) < BarrelReach) return prop.centre;
+    }
 
-    // Otherwise the cover that it was last seen by, to break it.
-    const Sight::Prop* nearest = nullptr;
-    for (const Sight::Prop& prop : props)
-        if (!prop.barrel && (!nearest || distance(prop) < distance(*nearest))) nearest = &prop;
-    if (!nearest) return props.front().centre;
-    const float across = Clamp(*_lastSeenX - nearest->centre.x, -nearest->size.x * 0.4f, nearest->size.x * 0.4f);
-    return nearest->centre + Vec3{across, 0, 0};
+    // Otherwise what is left of a cover: the one that the bot was last seen by, to break it, or any when it has not been seen.
+    std::vector<std::pair<float, Vec3>> parts;
+    for (const Sight::Prop& prop : props) {
+        if (prop.barrel) continue;
+        for (const Vec3& point : _sight.Standing(prop)) parts.emplace_back(std::abs(point.x - near) + _driver.Dice().Value() * 0.5f, point);
+    }
+    if (parts.empty()) {
+        if (!props.empty()) return props[_driver.Dice().Range(0, int(props.size()))].centre;
+        return _game->GetPlayerRifle().LineOfFire().origin + Axis::Forward * 40.0f;
+    }
+    if (!_lastSeenX) return parts[_driver.Dice().Range(0, int(parts.size()))].second;
+    return std::ranges::min(parts, {}, [](const auto& part) { return part.first; }).second;
 }
 
 void AutoPlayer::Grip(float lowestYawOffset, float highestYawOffset) {

@@ -126,6 +126,24 @@ std::vector<Sight::Prop> Sight::Props() const {
     return props;
 }
 
+std::vector<Vec3> Sight::Standing(const Prop& prop) const {
+    constexpr float Grid = 0.25f, Depth = 1.5f;  // Metres.
+    std::vector<Vec3> points;
+    const Camera* camera = Camera::Main();
+    if (!camera) return points;
+    const Vec3 eye = camera->Object().Position();
+    const Vec3 low = prop.centre - prop.size * 0.5f;
+    for (float x = low.x + Grid * 0.5f; x < low.x + prop.size.x; x += Grid) {
+        for (float y = std::max(low.y, 0.0f) + Grid * 0.5f; y < low.y + prop.size.y; y += Grid) {
+            const Vec3 point{x, y, prop.centre.z};
+            const auto hit = Physics::Raycast({eye, Normalized(point - eye)}, glm::distance(eye, point) + Depth, LayerMask::Of({"Props"}),
+                                              Triggers::Ignore);
+            if (hit && std::abs(hit->point.z - prop.centre.z) < Depth) points.push_back(hit->point);
+        }
+    }
+    return points;
+}
+
 Vec2 Sight::AnglesTo(Vec3 point) const {
     const Vec3 angles = ToEuler(LookRotation(point - _game.GetPlayerRifle().LineOfFire().origin));
     return {DeltaAngle(0, angles.x), DeltaAngle(0, angles.y)};

@@ -38,6 +38,8 @@ public:
     std::vector<Bone> WithinReach() const;
     /// The covers and unexploded barrels of the bot's side, from left to right.
     std::vector<Prop> Props() const;
+    /// Points of the prop, a quarter of a metre apart, where the eye meets what is left of it.
+    std::vector<Vec3> Standing(const Prop& prop) const;
 
     /// The pitch and the yaw, in degrees from the rest direction, that put the scope's centre on a point.
     Vec2 AnglesTo(Vec3 point) const;
