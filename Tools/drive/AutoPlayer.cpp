@@ -24,6 +24,7 @@ constexpr float CloseEnough = 0.12f;   // Metres.
 constexpr float RowDepth = 1.15f;      // Metres behind its covers at which the bot stands.
 constexpr float LookHeight = 1.1f;     // Metres above the ground at which a search looks.
 constexpr float BarrelReach = 2.5f;    // Metres from the bot within which a barrel is worth a round.
+constexpr float CrouchedChest = 0.8f;  // Metres above the ground.
 
 bool IsBlocked(Vec3 from, Vec3 to) {
     return Physics::Raycast({from, Normalized(to - from)}, glm::distance(from, to), LayerMask::Of({"Props"}), Triggers::Ignore).has_value();
@@ -45,7 +46,8 @@ Target* NextCheckpoint() {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Driver& driver, float skill) : _driver(driver), _game(FindInScenes<GameManager>()), _skill(Clamp01(skill)), _sight(Checked(_game)) {}
+AutoPlayer::AutoPlayer(Driver& driver, float skill)
+    : _driver(driver), _game(FindInScenes<GameManager>()), _skill(Clamp01(skill)), _sight(Checked(_game)) {}
 
 bool AutoPlayer::PlayMatch() {
     _driver.WaitUntil([&] { return _game->IsPlayerTurn() || _game->IsEnemyTurn(); }, "a match", 30);
@@ -74,8 +76,8 @@ void AutoPlayer::MeasureTurnStart() {
     const std::vector<Sight::Bone> reachable = sight.WithinReach();
     start.findable = !reachable.empty();
     start.limbOnly = start.findable && std::ranges::all_of(reachable, [](const Sight::Bone& bone) {
-        return bone.zone != BodyPart::Head && bone.zone != BodyPart::Body;
-    });
+                         return bone.zone != BodyPart::Head && bone.zone != BodyPart::Body;
+                     });
     _turnStarts.push_back(start);
 }
 
@@ -198,7 +200,10 @@ Vec3 AutoPlayer::Guess() {
     std::vector<std::pair<float, Vec3>> parts;
     for (const Sight::Prop& prop : props) {
         if (prop.barrel) continue;
-        for (const Vec3& point : _sight.Standing(prop)) parts.emplace_back(std::abs(point.x - near) + _driver.Dice().Value() * 0.5f, point);
+        for (const Vec3& point : _sight.Standing(prop)) {
+            // Rounds go through cover: at the height of a crouching body, beside where it was seen.
+            parts.emplace_back(std::abs(point.x - near) + std::abs(point.y - CrouchedChest) + _driver.Dice().Value() * 0.5f, point);
+        }
     }
     if (parts.empty()) {
         if (!props.empty()) return props[_driver.Dice().Range(0, int(props.size()))].centre;
@@ -261,9 +266,16 @@ AutoPlayer::Shelter AutoPlayer::ChooseShelter() {
     const bool looks = _driver.Dice().Value() < Lerp(0.15f, 1, std::sqrt(_skill));
     if (!looks || !Exposure(here)) return {within(_driver.Dice().Range(-Range, Range)), false};
 
+    // Behind the middle of a wide cover, which a shot or two at it still leaves standing, and away from where the bot last saw
+    // the player: rounds go through cover, and it aims at where it lost sight of them.
+    constexpr float Margin = 0.6f, Moved = 1.5f;  // Metres.
     std::vector<std::pair<float, float>> spots;
-    for (float offset = -Range; offset <= Range; offset += Stride)
-        spots.emplace_back(float(*Exposure(within(offset))) + _driver.Dice().Value(), within(offset));
+    for (float offset = -Range; offset <= Range; offset += Stride) {
+        const float x = within(offset);
+        const float sides = float(*Exposure(within(offset - Margin)) + *Exposure(within(offset + Margin)));
+        const float stays = std::abs(x - here) < Moved ? 3 * _skill : 0;
+        spots.emplace_back(float(*Exposure(x)) + sides * 0.25f + stays + _driver.Dice().Value(), x);
+    }
     return {std::ranges::min(spots).second, true};
 }
 

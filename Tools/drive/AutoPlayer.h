@@ -71,8 +71,8 @@ private:
     Ref<GameManager> _game;
     float _skill;
     Sight _sight;
-    Vec2 _gripAt{0};        ///< Screen pixels where the finger went down,
-    Vec2 _gripAngles{0};    ///< and where the rifle was aimed then.
+    Vec2 _gripAt{0};      ///< Screen pixels where the finger went down,
+    Vec2 _gripAngles{0};  ///< and where the rifle was aimed then.
     bool _gripped = false;
     std::optional<float> _lastSeenX;  ///< Where the bot last showed, in world x.
     std::vector<TurnStart> _turnStarts;

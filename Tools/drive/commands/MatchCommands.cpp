@@ -47,7 +47,8 @@ Json Autoplay(Driver& driver, const CommandArguments& arguments) {
     AutoPlayer player(driver, float(arguments.Number(0)));
     const bool won = player.PlayMatch();
     const auto [turns, inView, findable, limbOnly] = player.CountTurnStarts();
-    return Json::Object{{"won", won}, {"seconds", Time::RealNow() - start}, {"turns", turns}, {"in_view", inView},
+    return Json::Object{{"won", won},           {"seconds", Time::RealNow() - start},
+                        {"turns", turns},       {"in_view", inView},
                         {"findable", findable}, {"limb_only", limbOnly}};
 }
 
