@@ -55,12 +55,16 @@ protected:
     }
 };
 
-TEST_F(BotTest, EndsTheLeadInHiddenAtTheSlowestAndFastestPace) {
+// A quick bot is in cover before the veil sinks. A clumsy one may still be on its way, so that a new player who looks can catch it,
+// but it gets there within a few seconds.
+TEST_F(BotTest, EndsTheLeadInHiddenAtTheFastestPaceAndSoonAfterAtTheSlowest) {
     const EnemyBehaviourConfig sharp = Preset(), clumsy = *Asset<EnemyBehaviourConfig>::Load("Config/Bots/Presets/Clumsy");
     for (int match = 0; match < 60; ++match) {
-        Preset() = match % 2 ? sharp : clumsy;
+        const bool quick = match % 2;
+        Preset() = quick ? sharp : clumsy;
         BeginMatch(match / 12);
         WaitFor(Aiming);
+        if (!quick) Player().WaitUntil([&] { return Hider().CurrentHidingState() == BotHidingState::InCover; }, "cover", 8);
         EXPECT_TRUE(IsHidden()) << "match " << match << " on " << FindInScenes<LevelsManager>()->LevelTemplateName();
         game->SetState(Menu);
     }

@@ -178,6 +178,10 @@ TEST_F(DuelTest, KeysWalkAndStepThroughTheStances) {
 }
 
 TEST_F(DuelTest, TwoHeadshotsThroughCoverWin) {
+    // Two walls, so that the bot still has one to settle behind once the first shot has holed the other.
+    const std::string walls = R"({"use": "Templates/Levels/Level", "with": {"enemy": [
+        {"use": "Templates/Covers/HarbourWall", "position": [-3, 0, 0]}, {"use": "Templates/Covers/HarbourWall", "position": [3, 0, 0]}]}})";
+    for (int variant = 1; variant <= 3; ++variant) Assets::AddFile(fmt::format("Levels/Harbour{}.json", variant), walls);
     BeginMatch();
     for (int turn = 0; turn < 2; ++turn) {
         WaitFor(Aiming);

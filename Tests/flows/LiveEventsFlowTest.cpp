@@ -80,7 +80,10 @@ TEST_F(LiveEventsFlow, EachEventUnlocksAtItsBattleCountWithItsIntro) {
     PlayDuel();  // the 25th: the first week
     ASSERT_TRUE(Missions().HasActiveWeek());
     EXPECT_TRUE(LocalStorage::GetBool("weeklyMissionIntroSeen"));
-    EXPECT_EQ(PopupsShown(), std::vector<Json>{Json("weekly_missions")});
+    // The league's table comes too when that duel's headshots raised the player's rank.
+    const std::vector<Json> shown = PopupsShown();
+    EXPECT_EQ(std::ranges::count(shown, Json("weekly_missions")), 1);
+    EXPECT_TRUE(std::ranges::all_of(shown, [](const Json& id) { return id == Json("weekly_missions") || id == Json("headshot_league"); }));
     EXPECT_EQ(Progress("login_3"), 1);
     EXPECT_EQ(Progress("play_10"), 0);  // the battle that unlocked it came before the week
 }

@@ -18,7 +18,9 @@ Json PlayBattle(Driver& driver, float skill) {
     MenuPlayer menus(driver);
     const int arena = menus.StartBattle();
     const double start = Time::RealNow();
-    const bool won = AutoPlayer(driver, skill).PlayMatch();
+    AutoPlayer player(driver, skill);
+    const bool won = player.PlayMatch();
+    const auto [turns, inView, findable, limbOnly] = player.CountTurnStarts();
     const double seconds = Time::RealNow() - start;
     const bool comeback = !won && menus.OffersComebackPack();
     const Tending done = menus.Tend();
@@ -43,6 +45,10 @@ Json PlayBattle(Driver& driver, float skill) {
         {"skins", done.skins},
         {"boosters", done.boosters},
         {"ammo", done.ammo},
+        {"turns", turns},
+        {"in_view", inView},
+        {"findable", findable},
+        {"limb_only", limbOnly},
     };
 }
 

@@ -44,8 +44,12 @@ Json UntilState(Driver& driver, const CommandArguments& arguments) {
 
 Json Autoplay(Driver& driver, const CommandArguments& arguments) {
     const double start = Time::RealNow();
-    const bool won = AutoPlayer(driver, float(arguments.Number(0))).PlayMatch();
-    return Json::Object{{"won", won}, {"seconds", Time::RealNow() - start}};
+    AutoPlayer player(driver, float(arguments.Number(0)));
+    const bool won = player.PlayMatch();
+    const auto [turns, inView, findable, limbOnly] = player.CountTurnStarts();
+    return Json::Object{{"won", won},           {"seconds", Time::RealNow() - start},
+                        {"turns", turns},       {"in_view", inView},
+                        {"findable", findable}, {"limb_only", limbOnly}};
 }
 
 /// Aims by a drag as a player would, so the shot goes wherever the rifle's sway and the scope take it.

@@ -92,15 +92,21 @@ TEST_P(ShippedLevelTest, PickupsFindSpotsInCoverAndInTheOpen) {
     EXPECT_GE(std::ssize(spots) - open, 4);
 }
 
-// Safe cover is about 1.9 m wide and reaches 1.1 m, medium cover 0.9 m wide: each side offers both, so that a hider chooses.
-TEST_P(ShippedLevelTest, EachSideHasSafeAndMediumCover) {
-    constexpr float NoPlayer = 1e6f;           // leaves in the spots that the player would stand on
-    const bool range = GetParam() == "Range";  // whose far side holds targets, not a hider
-    for (const LevelSide* side : {&*level.PlayerSide, range ? nullptr : &*level.EnemySide}) {
-        if (!side) continue;
-        const std::vector<CollectibleSpot> spots = SpotsOnSide(side->Object(), NoPlayer);
-        EXPECT_GE(std::ranges::count(spots, DangerLevel::Safe, &CollectibleSpot::danger), 1) << side->Object().Name();
-        EXPECT_GE(std::ranges::count(spots, DangerLevel::Medium, &CollectibleSpot::danger), 1) << side->Object().Name();
+// Safe cover is about 1.9 m wide and reaches 1.1 m, medium cover 0.9 m wide. The player's side offers both, so that the player
+// chooses; the bot's side only narrow cover, which a shot or two opens, so that a player who looks for the bot finds it.
+TEST_P(ShippedLevelTest, ThePlayerChoosesCoverAndTheBotHasNarrowCover) {
+    constexpr float NoPlayer = 1e6f;  // leaves in the spots that the player would stand on
+    const std::vector<CollectibleSpot> ours = SpotsOnSide(level.PlayerSide->Object(), NoPlayer);
+    EXPECT_GE(std::ranges::count(ours, DangerLevel::Safe, &CollectibleSpot::danger), 1);
+    EXPECT_GE(std::ranges::count(ours, DangerLevel::Medium, &CollectibleSpot::danger), 1);
+    if (GetParam() == "Range") return;  // whose far side holds targets, not a hider
+
+    const std::vector<CollectibleSpot> theirs = SpotsOnSide(level.EnemySide->Object(), NoPlayer);
+    EXPECT_GE(std::ranges::count(theirs, DangerLevel::Medium, &CollectibleSpot::danger), 1);
+    for (const Ref<SceneObject>& cover : level.EnemyCovers) {
+        if (!cover->GetComponent<MovingCoverHidingSpot>()) {
+            EXPECT_LE(cover->LocalScale().x, 1.3f) << cover->Name();
+        }
     }
 }
 
