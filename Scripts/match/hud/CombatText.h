@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/scene/ObjectPool.h"
@@ -19,9 +20,15 @@ public:
 
     void Describe(Fields& fields) override;
     void SetData(Vec3 position, std::string text, bool animateUp);
-    /// Keeps its letters on the screen under the hit banner and clear of `taken`, the boxes of the texts settled before it, by moving
-    /// it down and aside at the same depth; then adds its own box. Boxes are pixels from the bottom left.
-    void Settle(const Camera& camera, std::vector<Rect>& taken);
+    /// The box of its letters on the screen this frame, after this frame's rise; none while it is behind the camera. Boxes are pixels
+    /// from the bottom left.
+    std::optional<Rect> Letters(const Camera& camera) const;
+    /// The box lowered so that it stands under the hit banner.
+    Rect UnderBanner(const Camera& camera, Rect box) const;
+    /// Moves it by `shift` pixels on the screen, at the same depth.
+    void MoveOnScreen(const Camera& camera, Vec2 shift);
+    /// Kept between two texts' letters, in pixels.
+    float Gap(const Camera& camera) const;
 
 protected:
     void OnCreate() override { _scale = Object().LocalScale().x; }
@@ -46,7 +53,7 @@ public:
 
     /// Does nothing in a scene without a manager. A text that pops up where another just did goes beside it, so that two hits of
     /// one shot (the opponent's and a barrel's) read as two numbers; through whatever camera shows them, each frame, the texts keep
-    /// apart and under the hit banner (`CombatText::Settle`).
+    /// apart and under the hit banner, and a row of them stays inside the screen's safe area in the order it stands in (`LateUpdate`).
     static void Show(Vec3 position, std::string text, bool animateUp);
 
 protected:
