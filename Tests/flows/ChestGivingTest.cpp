@@ -25,6 +25,14 @@ protected:
         _controller->OnChestFullyOpened.Subscribe(_controller.Get(), [this] { ++_fullyOpened; });
     }
     const Asset<ChestConfig>& Chest(std::string_view itemName) { return Service<ChestConfigProvider>().GetChestConfig(itemName); }
+    /// An elite chest's items, with this money and these gems and no ammunition.
+    ChestRewards EliteRewards(int money, int gems) {
+        ChestRewards rewards = _controller->GenerateChestContent(*Chest("chest_elite"), "test", Acquisition::Gameplay());
+        rewards.Money = money;
+        rewards.Gems = gems;
+        rewards.AmmoDrops.clear();
+        return rewards;
+    }
     size_t OwnedItems() { return Service<GearDatabase>().GearDictionary().size(); }
     void CollectOne() {
         Do("until tappable Collect 30");
@@ -183,10 +191,7 @@ TEST_F(ChestGivingTest, ABonusChestComesBetweenTheChestsOfASequence) {
 // hurries only the card it is pressed on.
 TEST_F(ChestGivingTest, EachRewardTakesItsTurnAndASkipHurriesOneCard) {
     LaunchHome();
-    ChestRewards rewards = _controller->GenerateChestContent(*Chest("chest_elite"), "test", Acquisition::Gameplay());
-    rewards.Money = 500;
-    rewards.Gems = 0;
-    rewards.AmmoDrops.clear();
+    ChestRewards rewards = EliteRewards(500, 0);
     std::vector<std::string> names;
     std::erase_if(rewards.Gears, [&](const GearItem& item) {
         const std::string& name = item->Config->ElementName();
@@ -211,10 +216,7 @@ TEST_F(ChestGivingTest, EachRewardTakesItsTurnAndASkipHurriesOneCard) {
 
 TEST_F(ChestGivingTest, ACardComesUpOutOfTheChestFadingInAndAnItemLandsWithAnImpact) {
     LaunchHome();
-    ChestRewards rewards = _controller->GenerateChestContent(*Chest("chest_elite"), "test", Acquisition::Gameplay());
-    rewards.Money = 500;
-    rewards.Gems = 5;
-    rewards.AmmoDrops.clear();
+    ChestRewards rewards = EliteRewards(500, 5);
     rewards.Gears.resize(1);
     _controller->ShowChests(CurrencyType::EliteChest, {std::move(rewards)}, nullptr);
     SceneObject& screen = FindInScenes<GearChestUnlockUI>()->Object();

@@ -42,6 +42,16 @@ std::string FlowTest::CentreOf(std::string_view pathEnd, bool tappable) {
     return {};
 }
 
+std::string FlowTest::TextOf(std::string_view pathEnd) {
+    const std::string suffix = "/" + std::string(pathEnd);
+    const Json answer = Do("ui");
+    for (const Json& element : answer["elements"].Items()) {
+        const std::string path = element["path"].AsString();
+        if (path.ends_with(suffix) || path == pathEnd) return element["text"].AsString();
+    }
+    return {};
+}
+
 Container& FlowTest::GameServices() { return FindInScenes<GameManager>()->Object().Services(); }
 
 void FlowTest::Launch() {

@@ -38,6 +38,8 @@ protected:
     /// The centre of the first element on screen whose path ends with `/pathEnd` (or is it), as "x y" in the driver's pixels, ready
     /// for `tap` or `drag`; empty when there is none. With `tappable`, only an element that takes a tap counts.
     std::string CentreOf(std::string_view pathEnd, bool tappable = false);
+    /// The text of the first element on screen whose path ends with `/pathEnd` (or is it); empty when there is none.
+    std::string TextOf(std::string_view pathEnd);
     /// A service of the running game's scene, as the game has bound it.
     template <class T>
     static T& Service() {

@@ -511,11 +511,7 @@ TEST_F(GearRulesTest, TheMergeBadgeCountsTheMergesTheShelfAllows) {
     for (const char* element : {"SteelPot", "SteelPot", "SteelPot", "SteelPot", "Whisper", "Whisper", "Whisper"}) Own(element);
     Do("tap GearTab");
     Do("wait 1");
-    std::string count;
-    const Json ui = Do("ui");
-    for (const Json& element : ui["elements"].Items())
-        if (element["path"].AsString().ends_with("MergeBadge/Count")) count = element["text"].AsString();
-    EXPECT_EQ(count, "2") << "four helmets and three rifles make one merge each";
+    EXPECT_EQ(TextOf("MergeBadge/Count"), "2") << "four helmets and three rifles make one merge each";
 }
 
 TEST_F(GearRulesTest, TheSortButtonStepsThroughTheOrdersAndBackToTheFirst) {
@@ -551,11 +547,7 @@ TEST_F(GearRulesTest, ALevelUpCountsTheTotalUpAndShowsTheGainAWhile) {
     Do("tap Close");
     Do("until text +3 1");
     Do("wait 1.2");
-    const Json ui = Do("ui");
-    std::string damage;
-    for (const Json& element : ui["elements"].Items())
-        if (element["path"].AsString().ends_with("Damage/Value")) damage = element["text"].AsString();
-    EXPECT_EQ(damage, "28");
+    EXPECT_EQ(TextOf("Damage/Value"), "28");
     Do("wait 1.5");
     EXPECT_ANY_THROW(Do("until text +3 0.1"));
 }

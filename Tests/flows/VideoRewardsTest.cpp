@@ -83,11 +83,7 @@ TEST_F(VideoRewardsFlow, TheGemAndChestVideosPayOnceAndCoolDownWhereverTheyAreOf
 TEST_F(VideoRewardsFlow, TheGemButtonReadsItsAmountOnceAndLeavesTheOffersAloneWhileItWaits) {
     LaunchWithTrophies(101);
     Do("wait 1");
-    std::string amount;
-    const Json ui = Do("ui");
-    for (const Json& element : ui["elements"].Items())
-        if (element["path"].AsString().ends_with("GemRvButton/Free")) amount = element["text"].AsString();
-    EXPECT_EQ(amount, "5") << "The shop's free gems.";
+    EXPECT_EQ(TextOf("GemRvButton/Free"), "5") << "The shop's free gems.";
     Do("log");
     Do("wait 10");
     int evaluations = 0;

@@ -17,7 +17,14 @@
 namespace Kestrane {
 namespace {
 
-using EffectsTest = GameTest;
+class EffectsTest : public GameTest {
+protected:
+    /// A title effect on its own canvas, its label the object's first child.
+    TitleUIVFX& SpawnTitle() {
+        return Spawn<TitleUIVFX>(R"({"Canvas": {}, "TitleUIVFX": {"group": "Title", "titleText": "Title"},
+            "children": [{"name": "Title", "CanvasGroup": {}, "Text": {}}]})");
+    }
+};
 
 TEST_F(EffectsTest, AVignetteYieldsOnlyToItsOwnPriorityOrHigher) {
     auto& controller = Spawn<VignetteController>(R"({"VignetteController": {}})");
@@ -48,8 +55,7 @@ TEST_F(EffectsTest, AVeilShownWhileSinkingStaysUp) {
 }
 
 TEST_F(EffectsTest, ATitleReplayedInMidPopSettlesAtItsOwnSize) {
-    auto& title = Spawn<TitleUIVFX>(R"({"Canvas": {}, "TitleUIVFX": {"group": "Title", "titleText": "Title"},
-        "children": [{"name": "Title", "CanvasGroup": {}, "Text": {}}]})");
+    auto& title = SpawnTitle();
     SceneObject& label = title.Object().Child(0);
     title.Play("ONE");
     RunSeconds(0.1);
@@ -63,8 +69,7 @@ TEST_F(EffectsTest, ATitleReplayedInMidPopSettlesAtItsOwnSize) {
 }
 
 TEST_F(EffectsTest, ATitleStillUpWhenItsWindowClosesIsGoneWhenItOpensAgain) {
-    auto& title = Spawn<TitleUIVFX>(R"({"Canvas": {}, "TitleUIVFX": {"group": "Title", "titleText": "Title"},
-        "children": [{"name": "Title", "CanvasGroup": {}, "Text": {}}]})");
+    auto& title = SpawnTitle();
     SceneObject& label = title.Object().Child(0);
     title.Play("ONE");
     RunSeconds(0.3);
